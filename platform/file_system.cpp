@@ -1,0 +1,137 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool equalIgnoringCase(const std::string& a, const char* b) {
+    const std::size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty()) return name;
+    return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+}  // namespace
+
+std::optional<std::string> findFile(const std::string& name, const std::string& directory) {
+    if (name.empty()) return std::nullopt;
+    // A name with a directory part: look up the last component in that directory.
+    const auto slash = name.find_last_of('/');
+    if (slash != std::string::npos)
+        return findFile(name.substr(slash + 1), joinPath(directory, name.substr(0, slash)));
+
+    const std::string exact = joinPath(directory, name);
+    struct stat st {};
+    if (::stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return exact;
+
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (equalIgnoringCase(name, entry->d_name)) {
+            const std::string candidate = joinPath(directory, entry->d_name);
+            if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                found = candidate;
+                break;
+            }
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+std::unique_ptr<TextReader> TextReader::open(const std::string& name) {
+    const auto path = findFile(name);
+    if (!path) return nullptr;
+    std::FILE* f = std::fopen(path->c_str(), "rb");
+    if (!f) return nullptr;
+    return std::unique_ptr<TextReader>(new TextReader(f));
+}
+
+TextReader::~TextReader() { std::fclose(file_); }
+
+bool TextReader::readLine(std::string& line) {
+    line.clear();
+    int c = std::getc(file_);
+    if (c == EOF) return false;
+    while (c != EOF && c != '\n') {
+        line += char(c);
+        c = std::getc(file_);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool TextReader::atEnd() {
+    const int c = std::getc(file_);
+    if (c == EOF) return true;
+    std::ungetc(c, file_);
+    return false;
+}
+
+void TextReader::rewind() { std::rewind(file_); }
+
+std::unique_ptr<TextWriter> TextWriter::create(const std::string& name) {
+    std::string path = name;
+    if (const auto existing = findFile(name)) path = *existing;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return nullptr;
+    return std::unique_ptr<TextWriter>(new TextWriter(f));
+}
+
+TextWriter::~TextWriter() {
+    if (file_) std::fclose(file_);
+}
+
+void TextWriter::write(const std::string& text) {
+    if (!file_) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+}
+
+void TextWriter::writeLine(const std::string& text) {
+    write(text);
+    write("\r\n");
+}
+
+bool TextWriter::close() {
+    if (!file_) return !failed_;
+    const bool ok = std::fclose(file_) == 0 && !failed_;
+    file_ = nullptr;
+    return ok;
+}
+
+bool changeDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+bool makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+
+bool renameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& name) {
+    const auto path = findFile(name);
+    return path && std::remove(path->c_str()) == 0;
+}
+
+std::string currentDirectory() {
+    char buf[4096];
+    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+}  // namespace platform

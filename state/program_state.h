@@ -1,0 +1,226 @@
+// The whole run state of the program in one object: settings, the catalogue, the two
+// observers, the run state, the last satellite and Sun states, the text kit's state and
+// the lists. Every function takes what it needs from it by reference; nothing else holds
+// mutable state, so each test builds a fresh one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace state {
+
+// ---------------------------------------------------------------- settings (SATELLIT.INI)
+
+// A named place: used by the QTH list and the observer list.
+struct Site {
+    std::string name;  // at most 25 characters
+    float longitudeDeg = 0;  // east positive
+    float latitudeDeg = 0;   // north positive
+    float heightM = 0;
+};
+
+inline constexpr int kMaxListEntries = 32;
+
+struct Settings {
+    std::string call;      // at most 13 characters
+    std::string locator;   // 6 characters or empty
+    std::string locator2;  // 6 characters or empty
+    int footprintPoints = 50;
+    long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
+    long double incrementSeconds = 0;
+    bool aosOn = false;
+    bool soundOn = true;
+    bool trackOn = true;
+    bool footprintOn = true;
+    bool checksumOn = true;
+    bool copro387 = false;
+    bool milesOn = false;
+    bool english = true;
+    bool mono = false;
+    bool terminatorOn = false;
+    bool rotorOn = false;
+    std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
+    std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
+    std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
+    std::vector<Site> qthList;              // at most 32 places
+};
+
+// ---------------------------------------------------------------- catalogue (ELEMENTE.DAT)
+
+inline constexpr int kCatalogCapacity = 700;
+inline constexpr int kSunSlot = 0;
+inline constexpr int kMaxModes = 10;
+
+// One satellite's element set with its per-satellite working values.
+struct ElementSet {
+    std::int32_t catalogNumber = 0;  // five-digit numbers fit
+    std::string name;                // upper case; exactly 11 characters after loading
+    long double raan = 0;            // degrees
+    long double argPerigee = 0;      // degrees
+    long double semiMajorAxis = 0;   // km, written by every propagation
+    long double inclination = 0;     // degrees
+    long double epochYear = 0;       // years since 1900 after the century rule
+    long double decayRate = 0;       // rev/day^2
+    long double epoch = 0;           // day number
+    long double eccentricity = 0;
+    long double meanMotion = 0;      // rev/day
+    long double epochRev = 0;
+    long double meanAnomaly = 0;     // degrees
+    long double lastRange = 0;       // km, previous range-rate sample
+    long double lastRangeTime = 0;   // day number of that sample; Sun entry: cache time
+    long double lastElevation = 0;   // degrees, observer 1, for rise/set detection
+    long double lastElevation2 = 0;  // degrees, observer 2
+    std::uint8_t trend = ' ';        // 24 rising, 25 falling (code page 437 arrows)
+    std::uint8_t trend2 = ' ';
+    long double rangeRate = 0;       // km/s
+    // Next-pass data. aosTime and losTime keep only a 6-byte real's precision.
+    long double aosTime = 0;
+    std::string aosText = "*****";
+    long double maxElevation = 0;
+    long double maxElevationTime = 0;
+    long double losTime = 0;
+    std::string losText = "*****";
+    // Transponder mode schedule.
+    bool hasModes = false;
+    int modeCount = 0;
+    std::array<std::uint8_t, kMaxModes> modeStartPhase{};
+    std::array<std::string, kMaxModes> modeName{};
+    bool marked = false;
+};
+
+// Slot 0 holds the Sun; slots 1..count() the satellites.
+struct SatelliteCatalog {
+    std::vector<ElementSet> slots = std::vector<ElementSet>(1);
+
+    int count() const { return int(slots.size()) - 1; }
+    ElementSet& operator[](int slot) { return slots[std::size_t(slot)]; }
+    const ElementSet& operator[](int slot) const { return slots[std::size_t(slot)]; }
+};
+
+// ---------------------------------------------------------------- observers
+
+struct Observer {
+    std::string siteName;  // at most 25 characters
+    long double latitude = 0;   // degrees, geodetic, north positive
+    long double longitude = 0;  // degrees, east positive
+    long double altitude = 0;   // metres
+    // Derived by prepareObserver.
+    long double sinLon = 0, cosLon = 1, sinLat = 0, cosLat = 1;
+    long double stationX = 0, stationY = 0, stationZ = 0;  // km, Earth-fixed
+    long double geocentricRadius = 0;                      // km
+    long double geocentricLatitude = 0;                    // radians
+};
+
+// Count 1 = not loaded, 0 = missing or empty (not read again), 2+ = loaded.
+struct ObserverList {
+    std::vector<Site> sites;
+    int count = 1;
+};
+
+// ---------------------------------------------------------------- orbit model results
+
+struct SatState {
+    long double subLongitude = 0;  // degrees east, -180 <= value < 180
+    long double subLatitude = 0;   // degrees
+    long double height = 0;        // km, or miles when milesOn
+    long double range = 0;         // km, or miles when milesOn
+    long double orbitNumber = 0;
+    long double elevation = 0;     // degrees
+    long double azimuth = 0;       // degrees, 0 <= value < 360
+    long double phase = 0;         // 1/256 revolution, negated when height < 0
+    std::array<long double, 3> position{0, 0, 0};  // km, inertial equatorial frame
+};
+
+// The table of elementary functions the orbit model uses (radians throughout).
+struct MathFunctions {
+    long double (*sine)(long double) = nullptr;
+    long double (*cosine)(long double) = nullptr;
+    long double (*tangent)(long double) = nullptr;
+    long double (*cotangent)(long double) = nullptr;
+    long double (*arctangent)(long double) = nullptr;
+    long double (*arcsine)(long double) = nullptr;
+    long double (*arccosine)(long double) = nullptr;
+    long double (*exponential)(long double) = nullptr;
+    long double (*logarithm)(long double) = nullptr;
+    long double (*pi)() = nullptr;
+    void (*sineCosine)(long double, long double&, long double&) = nullptr;
+};
+
+// ---------------------------------------------------------------- run state
+
+struct RunState {
+    long double simulatedTime = 0;
+    long double timeStep = 0.00011574074L;  // 10 seconds
+    long double predictionEnd = 0;
+    bool predicting = false;
+    bool predictionToFile = false;
+    int predictedSatellite = 0;
+    bool shortOutput = false;
+    bool twoSiteMode = false;
+    bool rotorTracking = false;
+    int rotorSatellite = 1;
+    int cursorSatellite = 0;
+    int topSatellite = 1;
+    int menuItem = 0;
+    bool savedAosOn = false;
+    bool mapView = false;
+    bool graphicsActive = false;
+};
+
+// Prediction dialog values; the dialog itself fills the rest.
+struct PredictionParameters {
+    long double incrementMinutes = 1.0L;
+};
+
+// ---------------------------------------------------------------- text kit state
+
+// A rectangle of the screen saved by openWindow.
+struct SavedRect {
+    int top = 1, left = 1, height = 0, width = 0;
+    std::vector<platform::Cell> cells;  // height x width, row by row
+};
+
+struct TextWindow {
+    int x1 = 1, y1 = 1, x2 = platform::kScreenColumns, y2 = platform::kScreenRows;
+};
+
+struct KitState {
+    std::array<std::uint8_t, 16> colorMap{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::uint8_t textAttr = 0x07;
+    std::uint8_t previousAttr = 0x07;
+    TextWindow window{};
+    std::string statusText;  // last text shown on the status line
+    bool mousePresent = false;
+    // readEditKey translation and the mouse-as-keys layer.
+    std::deque<std::uint8_t> keyQueue;  // at most 80 pending key characters
+    bool scanCodePending = false;
+    std::uint8_t lastKey = 0;
+    int mouseAccumX = 0, mouseAccumY = 0;  // mickeys
+};
+
+// ---------------------------------------------------------------- the program state
+
+struct ProgramState {
+    explicit ProgramState(platform::Platform& p) : platform(p) {}
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+    platform::Platform& platform;
+    Settings settings;
+    SatelliteCatalog catalog;
+    std::array<Observer, 3> observers{};  // 1 = the station, 2 = the second station
+    RunState run;
+    SatState sat;
+    SatState sun;
+    MathFunctions math;
+    KitState kit;
+    PredictionParameters prediction;
+    ObserverList observerList;
+};
+
+}  // namespace state
