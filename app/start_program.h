@@ -1,0 +1,17 @@
+// The start-up: module initialisation, the start screen with the reading sequence, the
+// output directory, the notice window, and the hand-over to the tracking screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/program_state.h"
+
+namespace app {
+
+// Sets the defaults that the start-up gives before SATELLIT.INI is read.
+void initialiseModules(state::ProgramState& s);
+// The whole run; throws state::FatalError for a fatal error.
+void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments);
+
+}  // namespace app

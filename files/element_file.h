@@ -1,0 +1,21 @@
+// ELEMENTE.DAT: the element sets, in the two-line and the keyword form.
+#pragma once
+
+#include <string>
+
+#include "state/program_state.h"
+
+namespace files {
+
+void loadElementFile(state::ProgramState& s);  // throws state::FatalError
+state::ElementSet sunEntry();
+
+bool lineChecksumOk(const state::ProgramState& s, const std::string& line);
+bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
+                     const std::string& line2);
+void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e);
+long double epochFromYearDay(long double year, long double dayOfYear);
+long long fieldInteger(const std::string& line, int firstColumn, int width);
+long double fieldReal(const std::string& line, int firstColumn, int width);
+
+}  // namespace files

@@ -1,0 +1,14 @@
+// SATMODE.DAT: transponder modes over the orbit.
+#pragma once
+
+#include <string>
+
+#include "state/program_state.h"
+
+namespace files {
+
+void loadModeSchedules(state::ProgramState& s);  // throws state::FatalError on a bad phase
+// "---" without a schedule; else the mode of the last entry starting at or below the phase.
+std::string modeFor(const state::ElementSet& e, int phase);
+
+}  // namespace files

@@ -1,0 +1,14 @@
+// Numbers in fixed-point form right-aligned in a field (w:d); a number that needs more
+// room takes it.
+#pragma once
+
+#include <string>
+
+namespace textui {
+
+std::string fixed(long double value, int width, int decimals);
+std::string integerText(long long value, int width = 0);  // right-aligned, blanks on the left
+std::string twoDigits(int value);                         // leading "0" below 10
+std::string padRight(std::string text, int width);        // cut or padded with blanks
+
+}  // namespace textui
