@@ -56,14 +56,15 @@ constexpr std::uint8_t cp437FromUnicode(char32_t cp) {
     return '?';
 }
 
-// Decodes UTF-8 into code page 437; invalid sequences become '?'.
-constexpr std::string cp437FromUtf8(std::string_view utf8) {
-    std::string out;
+// Decodes UTF-8 into code page 437 and hands each byte to `emit`; invalid sequences
+// become '?'. Usable at compile time.
+template <class Emit>
+constexpr void decodeUtf8ToCp437(std::string_view utf8, Emit emit) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto b = std::uint8_t(utf8[i]);
         char32_t cp = 0;
-        int extra = 0;
+        std::size_t extra = 0;
         if (b < 0x80) {
             cp = b;
         } else if ((b & 0xE0) == 0xC0) {
@@ -76,12 +77,12 @@ constexpr std::string cp437FromUtf8(std::string_view utf8) {
             cp = b & 0x07;
             extra = 3;
         } else {
-            out += '?';
+            emit('?');
             ++i;
             continue;
         }
         bool ok = true;
-        for (int k = 1; ok && k <= extra; ++k) {
+        for (std::size_t k = 1; k <= extra; ++k) {
             if (i + k >= utf8.size() || (std::uint8_t(utf8[i + k]) & 0xC0) != 0x80) {
                 ok = false;
                 break;
@@ -89,13 +90,18 @@ constexpr std::string cp437FromUtf8(std::string_view utf8) {
             cp = (cp << 6) | (std::uint8_t(utf8[i + k]) & 0x3F);
         }
         if (!ok) {
-            out += '?';
+            emit('?');
             ++i;
             continue;
         }
-        out += char(cp437FromUnicode(cp));
+        emit(char(cp437FromUnicode(cp)));
         i += extra + 1;
     }
+}
+
+inline std::string cp437FromUtf8(std::string_view utf8) {
+    std::string out;
+    decodeUtf8ToCp437(utf8, [&out](char c) { out += c; });
     return out;
 }
 
@@ -112,13 +118,20 @@ struct Utf8Literal {
     }
 };
 
+constexpr std::size_t cp437Length(std::string_view utf8) {
+    std::size_t n = 0;
+    decodeUtf8ToCp437(utf8, [&n](char) { ++n; });
+    return n;
+}
+
 template <Utf8Literal S>
 struct Cp437Literal {
-    static constexpr std::size_t size = cp437FromUtf8(std::string_view(S.text, sizeof(S.text) - 1)).size();
+    static constexpr std::string_view source{S.text, sizeof(S.text) - 1};
+    static constexpr std::size_t size = cp437Length(source);
     static constexpr std::array<char, size + 1> data = [] {
         std::array<char, size + 1> a{};
-        const std::string s = cp437FromUtf8(std::string_view(S.text, sizeof(S.text) - 1));
-        for (std::size_t i = 0; i < size; ++i) a[i] = s[i];
+        std::size_t i = 0;
+        decodeUtf8ToCp437(source, [&a, &i](char c) { a[i++] = c; });
         return a;
     }();
 };
