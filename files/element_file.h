@@ -18,4 +18,12 @@ long double epochFromYearDay(long double year, long double dayOfYear);
 long long fieldInteger(const std::string& line, int firstColumn, int width);
 long double fieldReal(const std::string& line, int firstColumn, int width);
 
+// True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
+// and a mean motion above 0.
+bool elementsUsable(const state::ElementSet& e);
+
+// The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
+void applySequenceList(state::ProgramState& s);
+void applyOrderList(state::ProgramState& s);
+
 }  // namespace files

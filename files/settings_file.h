@@ -11,6 +11,8 @@ namespace files {
 void loadSettings(state::ProgramState& s);
 
 // The fatal line "<file> : line  <n> : <message>" (German "Zeile "), thrown as FatalError.
+std::string configErrorLine(const state::ProgramState& s, const std::string& fileName,
+                            const std::string& message, int lineNumber);
 [[noreturn]] void configError(const state::ProgramState& s, const std::string& fileName,
                               const std::string& message, int lineNumber);
 

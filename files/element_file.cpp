@@ -1,0 +1,264 @@
+#include "files/element_file.h"
+
+#include <optional>
+#include <string_view>
+
+#include "files/key_line.h"
+#include "files/settings_file.h"
+#include "platform/file_system.h"
+#include "state/fatal_error.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/number_text.h"
+
+namespace files {
+
+namespace {
+
+constexpr const char* kFileName = "elemente.dat";
+constexpr std::size_t kLineColumns = 80;
+constexpr std::size_t kLine2Columns = 69;
+constexpr std::size_t kNameWidth = 11;
+constexpr int kProgressRow = 8;
+constexpr int kProgressColumn = 12;
+constexpr int kErrorRowBase = 9;
+constexpr int kErrorRows = 10;
+constexpr int kErrorColumn = 2;
+constexpr int kErrorToneHz = 1000;
+constexpr int kErrorToneMs = 100;
+constexpr int kErrorPauseMs = 1000;
+constexpr long double kCenturyPivotYear = 57;
+
+// Keyword-form keys, compared exactly with the text before the colon.
+enum class Key { Catalog, Inclination, Raan, Eccentricity, ArgPerigee, MeanAnomaly, MeanMotion,
+                 DecayRate, EpochRev };
+
+struct KeywordRule {
+    std::string_view key;
+    Key field;
+    std::string_view message;  // the same in both languages
+};
+
+constexpr KeywordRule kKeywordRules[] = {
+    {"CATALOG NUMBER", Key::Catalog, "Katalognummer falsch!!!"},
+    {"INCLINATION", Key::Inclination, "Inclination falsch!!!"},
+    {"RA OF NODE", Key::Raan, "RAAN falsch!!!"},
+    {"ECCENTRICITY", Key::Eccentricity, "Eccentricity falsch!!!"},
+    {"ARG OF PERIGEE", Key::ArgPerigee, "Arg of perigee falsch!!!"},
+    {"MEAN ANOMALY", Key::MeanAnomaly, "Mean anomaly falsch!!!"},
+    {"MEAN MOTION", Key::MeanMotion, "Mean motion falsch!!!"},
+    {"DECAY RATE", Key::DecayRate, "Decay rate falsch!!!"},
+    {"EPOCH REV", Key::EpochRev, "Epoch rev falsch!!!"},
+};
+
+// The line as the element reader looks at it: at most 80 characters, upper case.
+std::string elementLine(const std::string& raw) {
+    return upperCaseAscii(std::string_view(raw).substr(0, kLineColumns));
+}
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The key of a line: "1" for element line 1, else the text before the first colon.
+std::string keyOf(const std::string& line, std::size_t& valueStart) {
+    if (line.size() >= 2 && line[0] == '1' && line[1] == ' ') {
+        valueStart = 2;
+        return "1";
+    }
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t colon = line.find(':');
+    if (start == std::string::npos) {
+        valueStart = line.size();
+        return {};
+    }
+    if (colon == std::string::npos) {
+        valueStart = line.size();
+        return line.substr(start, kLineColumns - 1 - std::min(start, kLineColumns - 1));
+    }
+    valueStart = colon + 1;
+    return start < colon ? line.substr(start, colon - start) : std::string();
+}
+
+class ElementReader {
+public:
+    ElementReader(state::ProgramState& s, platform::TextReader& file) : s_(s), file_(file) {}
+
+    void run() {
+        std::string previous;
+        std::string line;
+        while (true) {
+            std::string raw;
+            const bool gotLine = file_.readLine(raw);
+            line = gotLine ? elementLine(raw) : std::string();
+            ++lineNumber_;
+            if (isBlank(line) && !file_.atEnd()) continue;
+            std::size_t valueStart = 0;
+            const std::string key = keyOf(line, valueStart);
+            if (key == "1") {
+                if (!readTwoLineEntry(previous, line)) break;
+            } else if (key == "SATELLITE") {
+                if (!beginKeywordEntry(line, valueStart)) break;
+            } else {
+                readKeyword(key, line, valueStart);
+            }
+            previous = line;
+            if (line == "ENDE" || line == "END" || file_.atEnd()) break;
+        }
+        closeKeywordEntry();
+    }
+
+    bool rejectedAny() const { return rejected_ > 0; }
+
+private:
+    state::ElementSet& current() { return s_.catalog[s_.catalog.count()]; }
+
+    // A new entry in the next slot; false when the catalogue is full.
+    bool createEntry(const std::string& name) {
+        closeKeywordEntry();
+        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
+        s_.catalog.slots.emplace_back();
+        current().name = name.substr(0, kNameWidth);
+        textui::gotoXY(s_, kProgressColumn, kProgressRow);
+        textui::writeText(s_, current().name + textui::integerText(s_.catalog.count(), 5));
+        textui::clearToEndOfLine(s_);
+        return true;
+    }
+
+    bool readTwoLineEntry(const std::string& nameLine, const std::string& line1) {
+        if (!createEntry(nameLine)) return false;
+        std::string line2;
+        if (file_.readLine(line2)) ++lineNumber_;
+        line2 = line2.substr(0, kLine2Columns);
+        if (checkTwoLineSet(s_, line1, line2)) {
+            parseTwoLineSet(line1, line2, current());
+            return true;
+        }
+        errorRow_ = errorRow_ % kErrorRows + 1;
+        textui::gotoXY(s_, kErrorColumn, kErrorRowBase + errorRow_);
+        textui::writeText(s_, current().name + " checksum error");
+        textui::beep(s_, kErrorToneHz, kErrorToneMs);
+        s_.catalog.slots.pop_back();
+        ++rejected_;
+        return true;
+    }
+
+    bool beginKeywordEntry(const std::string& line, std::size_t valueStart) {
+        closeKeywordEntry();
+        const std::string name = valueText(line, valueStart, ' ').substr(0, kNameWidth);
+        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
+        if (name.empty())
+            configError(s_, kFileName,
+                        s_.settings.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
+                        lineNumber_);
+        createEntry(name);
+        keywordEntryLine_ = lineNumber_;
+        return true;
+    }
+
+    // A keyword entry must end up with a mean motion the orbit model can use.
+    void closeKeywordEntry() {
+        if (keywordEntryLine_ == 0) return;
+        const int entryLine = keywordEntryLine_;
+        keywordEntryLine_ = 0;
+        if (!(current().meanMotion > 0))
+            configError(s_, kFileName, "Mean motion falsch!!!", entryLine);
+    }
+
+    void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
+        if (key == "EPOCH TIME") {
+            if (s_.catalog.count() > 0) readEpochTime(line, valueStart);
+            return;
+        }
+        for (const KeywordRule& rule : kKeywordRules) {
+            if (key != rule.key) continue;
+            // A keyword before the first entry has no entry to fill; the Sun is not touched.
+            if (s_.catalog.count() == 0) return;
+            const std::string value = valueText(line, valueStart, ' ');
+            const auto fail = [&] {
+                configError(s_, kFileName, std::string(rule.message), lineNumber_);
+            };
+            state::ElementSet& e = current();
+            if (rule.field == Key::Catalog) {
+                const auto number = longIntegerValue(value);
+                if (!number) fail();
+                e.catalogNumber = *number;
+                return;
+            }
+            const auto real = realValue(value);
+            if (!real) fail();
+            const long double v = *real;
+            switch (rule.field) {
+                case Key::Inclination: e.inclination = v; break;
+                case Key::Raan: e.raan = v; break;
+                case Key::Eccentricity:
+                    if (!(v >= 0 && v < 1)) fail();
+                    e.eccentricity = v;
+                    break;
+                case Key::ArgPerigee: e.argPerigee = v; break;
+                case Key::MeanAnomaly: e.meanAnomaly = v; break;
+                case Key::MeanMotion:
+                    if (!(v > 0)) fail();
+                    e.meanMotion = v;
+                    break;
+                case Key::DecayRate: e.decayRate = v; break;
+                case Key::EpochRev: e.epochRev = v; break;
+                case Key::Catalog: break;
+            }
+            return;
+        }
+    }
+
+    // YYDDD.ddd: two characters of year, then the day of year up to the next blank. A part
+    // that is not a number reads as 0.
+    void readEpochTime(const std::string& line, std::size_t valueStart) {
+        std::size_t i = std::min(line.find_first_not_of(' ', valueStart), line.size());
+        const std::string year = line.substr(i, 2);
+        i = std::min(i + 2, line.size());
+        const std::string day = line.substr(i, line.find(' ', i) - i);
+        state::ElementSet& e = current();
+        e.epochYear = parseDecimal(year).value_or(0);
+        if (e.epochYear < kCenturyPivotYear) e.epochYear += 100;
+        e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
+    }
+
+    state::ProgramState& s_;
+    platform::TextReader& file_;
+    int lineNumber_ = 0;
+    int errorRow_ = 0;
+    int rejected_ = 0;
+    int keywordEntryLine_ = 0;  // line of the open keyword entry's SATELLITE line, 0 = none
+};
+
+}  // namespace
+
+state::ElementSet sunEntry() {
+    state::ElementSet sun;
+    sun.name = "SUN        ";
+    sun.epochYear = 89;
+    sun.epoch = epochFromYearDay(89, 79.638194444L);
+    sun.inclination = 23.4406L;
+    sun.eccentricity = 0.0167133L;
+    sun.argPerigee = 282.7685L;
+    sun.meanAnomaly = 75.38L;
+    sun.meanMotion = 0.002737909256L;
+    sun.epochRev = 1989.0L;
+    return sun;
+}
+
+void loadElementFile(state::ProgramState& s) {
+    textui::setCursorShape(s, 2);
+    const auto file = platform::TextReader::open(kFileName);
+    if (!file)
+        configError(s, kFileName,
+                    s.settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!",
+                    0);
+    s.catalog.slots.assign(1, sunEntry());
+    ElementReader reader(s, *file);
+    reader.run();
+    applySequenceList(s);
+    applyOrderList(s);
+    textui::setCursorShape(s, 0);
+    if (reader.rejectedAny()) s.platform.delayMs(kErrorPauseMs);
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].name.resize(kNameWidth, ' ');
+}
+
+}  // namespace files

@@ -1,0 +1,159 @@
+#include "files/key_line.h"
+
+#include <cmath>
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace files {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i;
+}
+
+// Digits with an optional sign, and nothing else, after optional leading blanks.
+std::optional<long long> parseWholeNumber(std::string_view text) {
+    std::size_t i = skipBlanks(text, 0);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size()) return std::nullopt;
+    long long value = 0;
+    constexpr long long kLimit = 1LL << 40;  // far beyond any field; keeps the sum exact
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i])) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > kLimit) return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string commaAsPoint(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+}  // namespace
+
+std::string upperCaseAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return out;
+}
+
+std::string configLineBuffer(std::string_view raw, bool upperCase) {
+    std::string buffer(raw.substr(0, kConfigLineColumns));
+    buffer.resize(kConfigLineColumns, ' ');
+    return upperCase ? upperCaseAscii(buffer) : buffer;
+}
+
+bool isBlankOrComment(std::string_view buffer) {
+    const std::size_t lastColumn = std::min(buffer.size(), kConfigLineColumns - 1);
+    const std::size_t i = skipBlanks(buffer.substr(0, lastColumn), 0);
+    return i >= lastColumn || buffer[i] == '#';
+}
+
+std::optional<KeyLine> parseKeyLine(std::string_view buffer) {
+    if (isBlankOrComment(buffer)) return std::nullopt;
+    const std::size_t start = skipBlanks(buffer, 0);
+    std::size_t end = start;
+    while (end < buffer.size() && buffer[end] != ' ' && buffer[end] != '=') ++end;
+    return KeyLine{std::string(buffer.substr(start, end - start)), end};
+}
+
+std::string firstWord(std::string_view buffer) {
+    const auto line = parseKeyLine(buffer);
+    return line ? line->key : std::string();
+}
+
+std::string fieldText(std::string_view buffer, std::size_t from, char terminator,
+                      std::size_t* next) {
+    const std::size_t limit = std::min(buffer.size(), kConfigLineColumns - 1);
+    std::size_t end = std::min(from, limit);
+    while (end < limit && buffer[end] != terminator) ++end;
+    if (next) *next = end < buffer.size() && buffer[end] == terminator ? end + 1 : end;
+    return std::string(buffer.substr(std::min(from, end), end - std::min(from, end)));
+}
+
+std::string valueText(std::string_view buffer, std::size_t from, char terminator,
+                      std::size_t* next) {
+    std::size_t i = from;
+    while (i < buffer.size() && (buffer[i] == ' ' || buffer[i] == '=')) ++i;
+    return fieldText(buffer, i, terminator, next);
+}
+
+std::optional<long double> parseDecimal(std::string_view text) {
+    std::size_t i = skipBlanks(text, 0);
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && isDigit(text[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    // from_chars ignores the locale; it takes no "+" sign.
+    std::size_t first = start;
+    if (text[first] == '+') ++first;
+    long double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + first, text.data() + i, value);
+    if (error != std::errc() || end != text.data() + i || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<long double> realValue(std::string_view text) {
+    return parseDecimal(commaAsPoint(text));
+}
+
+std::optional<float> singleValue(std::string_view text) {
+    const auto value = realValue(text);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return float(*value);
+}
+
+std::optional<std::int16_t> integerValue(std::string_view text) {
+    const auto value = parseWholeNumber(commaAsPoint(text));
+    if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
+        *value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return std::int16_t(*value);
+}
+
+std::optional<std::int32_t> longIntegerValue(std::string_view text) {
+    const auto value = parseWholeNumber(commaAsPoint(text));
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(*value);
+}
+
+std::optional<bool> yesNoValue(std::string_view text) {
+    const auto value = integerValue(text);
+    if (!value) return std::nullopt;
+    return (std::uint16_t(*value) & 0xFF) != 0;
+}
+
+std::optional<std::string> textValue(std::string_view text, std::size_t width) {
+    constexpr std::size_t kMaxTextValue = 30;
+    if (text.empty()) return std::nullopt;
+    return std::string(text.substr(0, std::min({text.size(), kMaxTextValue, width})));
+}
+
+}  // namespace files

@@ -1,0 +1,133 @@
+// The NASA two-line form: fixed columns, the line checksum and the pair test.
+#include <cmath>
+
+#include "files/element_file.h"
+#include "files/key_line.h"
+
+namespace files {
+
+namespace {
+
+// A field of a two-line line: first column (counted from 1) and width.
+struct Field {
+    int firstColumn;
+    int width;
+};
+
+constexpr Field kCatalogNumber{3, 5};
+constexpr Field kEpochYear{19, 2};
+constexpr Field kEpochDay{21, 12};
+constexpr Field kDecayRate{34, 10};
+constexpr Field kInclination{9, 8};
+constexpr Field kRaan{18, 8};
+constexpr Field kEccentricity{27, 7};
+constexpr Field kArgPerigee{35, 8};
+constexpr Field kMeanAnomaly{44, 8};
+constexpr Field kMeanMotion{53, 11};
+constexpr Field kEpochRev{64, 5};
+
+constexpr int kChecksumColumns = 68;
+constexpr int kCheckDigitColumn = 69;
+constexpr long double kEccentricityScale = 1e-7L;
+// Two-digit years below this are in the 21st century (57 = 1957, 56 = 2056).
+constexpr long double kCenturyPivotYear = 57;
+
+// Line 1: "." in these columns and " 0 " in columns 62-64; line 2: "." in these columns.
+constexpr int kLine1PointColumns[] = {24, 35};
+constexpr Field kLine1EphemerisType{62, 3};
+constexpr int kLine2PointColumns[] = {12, 21, 38, 47, 55};
+
+std::string cut(const std::string& line, int firstColumn, int width) {
+    if (firstColumn < 1 || width <= 0 || std::size_t(firstColumn) > line.size()) return {};
+    std::string text = line.substr(std::size_t(firstColumn - 1), std::size_t(width));
+    for (char& c : text)
+        if (c == ' ') c = '0';
+    return text;
+}
+
+bool columnIs(const std::string& line, int column, char c) {
+    return column >= 1 && std::size_t(column) <= line.size() && line[std::size_t(column - 1)] == c;
+}
+
+long double read(const std::string& line, Field f) {
+    return fieldReal(line, f.firstColumn, f.width);
+}
+
+}  // namespace
+
+long long fieldInteger(const std::string& line, int firstColumn, int width) {
+    const auto value = longIntegerValue(cut(line, firstColumn, width));
+    return value ? *value : 0;
+}
+
+long double fieldReal(const std::string& line, int firstColumn, int width) {
+    const auto value = parseDecimal(cut(line, firstColumn, width));
+    return value ? *value : 0;
+}
+
+long double epochFromYearDay(long double year, long double dayOfYear) {
+    return dayOfYear + std::trunc((year - 1) * 365.25L) - 28124;
+}
+
+bool lineChecksumOk(const state::ProgramState& s, const std::string& line) {
+    if (!s.settings.checksumOn) return true;
+    if (line.size() < std::size_t(kCheckDigitColumn)) return false;
+    int sum = 0;
+    for (int i = 0; i < kChecksumColumns; ++i) {
+        const char c = line[std::size_t(i)];
+        if (c >= '0' && c <= '9') sum += c - '0';
+        if (c == '-') sum += 1;
+    }
+    const char check = line[std::size_t(kCheckDigitColumn - 1)];
+    return check >= '0' && check <= '9' && sum % 10 == check - '0';
+}
+
+bool elementsUsable(const state::ElementSet& e) {
+    for (long double v : {e.raan, e.argPerigee, e.inclination, e.epochYear, e.decayRate, e.epoch,
+                          e.eccentricity, e.meanMotion, e.epochRev, e.meanAnomaly})
+        if (!std::isfinite(v)) return false;
+    return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
+}
+
+bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
+                     const std::string& line2) {
+    if (!lineChecksumOk(s, line1) || !lineChecksumOk(s, line2)) return false;
+    if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return false;
+    const auto number = [](const std::string& line) {
+        return line.size() >= std::size_t(kCatalogNumber.firstColumn + kCatalogNumber.width - 1)
+                   ? line.substr(std::size_t(kCatalogNumber.firstColumn - 1),
+                                 std::size_t(kCatalogNumber.width))
+                   : std::string();
+    };
+    if (number(line1).empty() || number(line1) != number(line2)) return false;
+    for (int column : kLine1PointColumns)
+        if (!columnIs(line1, column, '.')) return false;
+    if (!columnIs(line1, kLine1EphemerisType.firstColumn, ' ') ||
+        !columnIs(line1, kLine1EphemerisType.firstColumn + 1, '0') ||
+        !columnIs(line1, kLine1EphemerisType.firstColumn + 2, ' '))
+        return false;
+    for (int column : kLine2PointColumns)
+        if (!columnIs(line2, column, '.')) return false;
+    // A set the orbit model cannot propagate is refused like a damaged one.
+    state::ElementSet parsed;
+    parseTwoLineSet(line1, line2, parsed);
+    return elementsUsable(parsed);
+}
+
+void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e) {
+    e.catalogNumber = std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn,
+                                                kCatalogNumber.width));
+    e.epochYear = read(line1, kEpochYear);
+    if (e.epochYear < kCenturyPivotYear) e.epochYear += 100;
+    e.epoch = epochFromYearDay(e.epochYear, read(line1, kEpochDay));
+    e.decayRate = read(line1, kDecayRate);
+    e.inclination = read(line2, kInclination);
+    e.raan = read(line2, kRaan);
+    e.eccentricity = read(line2, kEccentricity) * kEccentricityScale;
+    e.argPerigee = read(line2, kArgPerigee);
+    e.meanAnomaly = read(line2, kMeanAnomaly);
+    e.meanMotion = read(line2, kMeanMotion);
+    e.epochRev = read(line2, kEpochRev);
+}
+
+}  // namespace files
