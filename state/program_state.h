@@ -122,6 +122,29 @@ struct ObserverList {
     int count = 1;
 };
 
+// ---------------------------------------------------------------- world map (WELT.MAP)
+
+// One point of a map outline; the longitude is kept negated (west positive) as the map
+// drawing expects, the file itself is east positive.
+struct MapPoint {
+    float negatedLongitudeDeg = 0;
+    float latitudeDeg = 0;
+};
+
+inline constexpr int kMaxMapObjects = 128;  // per list
+inline constexpr int kMaxMapPoints = 350;   // per object
+
+struct MapObject {
+    std::vector<MapPoint> points;  // at most kMaxMapPoints
+};
+
+// Land areas (filled green), inland waters (filled light blue) and rivers (open lines).
+struct WorldMap {
+    std::vector<MapObject> landAreas;   // WOBJEKT
+    std::vector<MapObject> waterAreas;  // LOBJEKT
+    std::vector<MapObject> waterLines;  // ROBJEKT
+};
+
 // ---------------------------------------------------------------- orbit model results
 
 struct SatState {
@@ -221,6 +244,7 @@ struct ProgramState {
     KitState kit;
     PredictionParameters prediction;
     ObserverList observerList;
+    WorldMap worldMap;
 };
 
 }  // namespace state

@@ -1,0 +1,95 @@
+// Limits: a list keeps its first 128 objects and an object its first 350 points; further
+// objects and points are read (and their numbers checked) but not kept. A coordinate line
+// before the first object keyword belongs to no object and is likewise checked and dropped.
+// A line of blanks only counts as an empty line.
+#include "files/world_map.h"
+
+#include <cmath>
+#include <limits>
+
+#include "files/key_line.h"
+#include "platform/cp437.h"
+#include "platform/file_system.h"
+#include "state/fatal_error.h"
+#include "textui/boxes.h"
+
+namespace files {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr const char* kFileName = "welt.map";
+
+std::optional<float> mapNumber(const std::string& text) {
+    const auto value = parseDecimal(text);
+    if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return float(*value);
+}
+
+// The next run of non-blank characters from `i`; `i` moves behind it.
+std::string nextWord(const std::string& line, std::size_t& i) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    return line.substr(start, i - start);
+}
+
+[[noreturn]] void badNumber(const state::ProgramState& s, int lineNumber, bool longitude) {
+    const bool en = s.settings.english;
+    const std::string message =
+        longitude ? (en ? " : bad longitude!!!" : std::string(" : Länge falsch!!!"_cp))
+                  : (en ? " : bad latitude!!!" : " : Breite falsch!!!");
+    throw state::FatalError(std::string(kFileName) + " : " + (en ? "line  " : "Zeile ") +
+                            std::to_string(lineNumber) + message);
+}
+
+}  // namespace
+
+bool readWorldMap(state::ProgramState& s) {
+    if (!s.run.graphicsActive)
+        textui::showStatus(s, s.settings.english ? "reading world map" : "Weltkarte lesen");
+    freeWorldMap(s);
+    const auto file = platform::TextReader::open(kFileName);
+    if (!file) return false;
+
+    state::WorldMap& map = s.worldMap;
+    state::MapObject* current = nullptr;
+    int lineNumber = 0;
+    std::string raw;
+    while (file->readLine(raw)) {
+        ++lineNumber;
+        const std::string buffer = configLineBuffer(raw, false);
+        if (buffer[0] == '#' || buffer.find_first_not_of(' ') == std::string::npos) continue;
+        const std::string line = upperCaseAscii(buffer);
+        std::vector<state::MapObject>* list = nullptr;
+        if (line.find("WOBJEKT") != std::string::npos)
+            list = &map.landAreas;
+        else if (line.find("LOBJEKT") != std::string::npos)
+            list = &map.waterAreas;
+        else if (line.find("ROBJEKT") != std::string::npos)
+            list = &map.waterLines;
+        else if (line.find("END") != std::string::npos)
+            break;
+        if (list) {
+            current = nullptr;
+            if (list->size() < std::size_t(state::kMaxMapObjects)) {
+                list->emplace_back();
+                current = &list->back();
+            }
+            continue;
+        }
+        std::size_t i = 0;
+        const auto longitudeDeg = mapNumber(nextWord(line, i));
+        if (!longitudeDeg) badNumber(s, lineNumber, true);
+        const auto latitudeDeg = mapNumber(nextWord(line, i));
+        if (!latitudeDeg) badNumber(s, lineNumber, false);
+        if (current && current->points.size() < std::size_t(state::kMaxMapPoints))
+            current->points.push_back({-*longitudeDeg, *latitudeDeg});
+    }
+    return true;
+}
+
+void freeWorldMap(state::ProgramState& s) { s.worldMap = state::WorldMap{}; }
+
+}  // namespace files
