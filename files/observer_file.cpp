@@ -26,12 +26,12 @@ constexpr int kProgressRow = 2;
 // A name that starts with "#" or with END marks a line that is not an entry.
 std::optional<state::Site> parseSiteLine(const state::ProgramState& s, const std::string& raw,
                                          int lineNumber) {
-    const std::string line = raw.substr(0, kConfigLineColumns);
+    const std::string line = configLineBuffer(raw, false);
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '=')) ++i;
     if (i >= line.size() || line[i] != '\'') return std::nullopt;
     const std::size_t nameStart = i + 1;
-    const std::size_t nameEnd = std::min(line.find('\'', nameStart), line.size());
+    const std::size_t nameEnd = std::min(line.find('\'', nameStart), kConfigLineColumns - 1);
     const std::string name = line.substr(nameStart, nameEnd - nameStart);
     if (name.rfind("END", 0) == 0 || name.rfind("#", 0) == 0) return std::nullopt;
     std::size_t next = std::min(nameEnd + 1, line.size());

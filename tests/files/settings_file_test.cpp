@@ -1,0 +1,305 @@
+#include "files/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/headless_platform.h"
+#include "state/fatal_error.h"
+#include "tests/files/temp_dir.h"
+
+namespace {
+
+using namespace platform::literals;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    // Loads the text as SATELLIT.INI; returns the fatal line, or "" on success.
+    std::string load(const std::string& content) {
+        dir.write("SATELLIT.INI", content);
+        try {
+            files::loadSettings(s);
+        } catch (const state::FatalError& e) {
+            return e.line();
+        }
+        return "";
+    }
+
+    testing_files::TempDir dir;
+    platform::HeadlessPlatform p;
+    state::ProgramState s{p};
+};
+
+TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
+    ASSERT_EQ(load("CALL = dl0abc;\n"), "");
+    const state::Settings& t = s.settings;
+    EXPECT_EQ(t.call, "DL0ABC");
+    EXPECT_EQ(t.footprintPoints, 50);
+    EXPECT_EQ(t.timeShiftDays, 0);
+    EXPECT_FALSE(t.aosOn);
+    EXPECT_TRUE(t.soundOn);
+    EXPECT_TRUE(t.trackOn);
+    EXPECT_TRUE(t.footprintOn);
+    EXPECT_TRUE(t.checksumOn);
+    EXPECT_FALSE(t.copro387);
+    EXPECT_FALSE(t.milesOn);
+    EXPECT_TRUE(t.english);
+    EXPECT_FALSE(t.mono);
+    EXPECT_FALSE(t.terminatorOn);
+    EXPECT_FALSE(t.rotorOn);
+    EXPECT_EQ(t.locator, "JJ00AA");
+    EXPECT_EQ(t.locator2, "JJ00AA");
+    EXPECT_EQ(s.observers[2].longitude, s.observers[1].longitude);
+    EXPECT_EQ(s.observers[2].latitude, s.observers[1].latitude);
+    EXPECT_EQ(s.prediction.incrementMinutes, 1.0L);
+    EXPECT_NE(s.math.sine, nullptr);  // the math functions are installed at the end
+}
+
+TEST_F(SettingsFile, MissingFileNamesTheFileBeforeTheErrorLine) {
+    try {
+        files::loadSettings(s);
+        FAIL() << "no error";
+    } catch (const state::FatalError& e) {
+        EXPECT_EQ(e.line(), "satellit.ini satellit.ini : line  0 : not found!");
+    }
+}
+
+TEST_F(SettingsFile, FileNameIsFoundInAnyCase) {
+    dir.write("satellit.ini", "CALL=DK0TU;\n");
+    ASSERT_NO_THROW(files::loadSettings(s));
+    EXPECT_EQ(s.settings.call, "DK0TU");
+}
+
+struct MessageCase {
+    std::string line;
+    std::string english;
+    std::string german;
+};
+
+// Each line is read once before and once after ENGLISH = 0 (line 2 then).
+TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
+    const MessageCase cases[] = {
+        {"CALL = ;", "Call expected/invalid!!!", "Call falsch/fehlend!!!"},
+        {"LOCATOR = ;", "LOCATOR expected!!!", "Locator fehlt!!!"},
+        {"LOCATOR = JZ51MM;", "Bad LOCATOR!!! (AA00AA..RR99XX)",
+         "LOCATOR falsch!!! (AA00AA..RR99XX)"},
+        {"LOCATOR = JO51;", "Bad LOCATOR!!! (AA00AA..RR99XX)",
+         "LOCATOR falsch!!! (AA00AA..RR99XX)"},
+        {"LOCATOR2 = ;", "LOCATOR expected!!!", "Locator fehlt!!!"},
+        {"LOCATOR2 = JO51MZ;", "Bad LOCATOR2!!! (AA00AA..RR99XX)",
+         "LOCATOR2 falsch!!! (AA00AA..RR99XX)"},
+        {"HEIGHT = abc;", "Bad HEIGHT!!!", std::string("Höhe falsch!!!"_cp)},
+        {"HEIGHT = 120", "Bad HEIGHT!!!", std::string("Höhe falsch!!!"_cp)},
+        {"HEIGHT = -1;", "HEIGHT to small!!!", std::string("Höhe zu klein!!!"_cp)},
+        {"LONGITUDE = 1.2.3;", "Bad LONGITUDE!!!", std::string("Länge falsch!!!"_cp)},
+        {"LATITUDE = ;", "Bad LATITUDE!!!", "Breite falsch!!!"},
+        {"POINTS = 1,5;", "Bad POINTS!!", "POINTS falsch!!!"},
+        {"PUNKTE = 40000;", "Bad POINTS!!", "POINTS falsch!!!"},
+        {"TIME = x;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"ZEIT = -12.5;", "Timeshift to large (-12..+12)",
+         std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
+        {"TIME = 13;", "Timeshift to large (-12..+12)",
+         std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
+        {"INCREMENT = 1e;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"AOS = yes;", "Bad AOS!!!", "AOS falsch!!!"},
+        {"SOUND = 1.0;", "Bad SOUND!!!", "SOUND falsch!!!"},
+        {"TRACK = ;", "Bad TRACK!!!", "SPUR falsch!!!"},
+        {"SPUR = -;", "Bad TRACK!!!", "SPUR falsch!!!"},
+        {"FOOTPRINT = o;", "Bad FOOTPRINT!!!", "FLECK falsch!!!"},
+        {"FLECK = 1 ;", "Bad FOOTPRINT!!!", "FLECK falsch!!!"},
+        {"CHECKSUM = a;", "Bad CHECKSUM!!!", "CHECKSUMME falsch!!!"},
+        {"CHECKSUMME = a;", "Bad CHECKSUM!!!", "CHECKSUMME falsch!!!"},
+        {"COPRO387 = a;", "Bad COPRO387!!!", "COPRO387 falsch!!!"},
+        {"MILES = a;", "Bad MILES!!!", "MILEN falsch!!!"},
+        {"MEILEN = a;", "Bad MILES!!!", "MILEN falsch!!!"},
+        {"MONO = a;", "Bad MONO!!!", "MONO falsch!!!"},
+        {"TERMINATOR = a;", "Bad TERMINATOR!!!", "TERMINATOR falsch!!!"},
+        {"ROTOR = a;", "Bad ROTOR!!!", "ROTOR falsch!!!"},
+        {"DOPPLER1 = a;", "Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
+        {"DOPPLER2 = a;", "Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
+        {"DOPPLER3 = 1e99999;", "Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
+        {"QTH\n, 1, 2;", "observer name", "observer name"},
+        {"QTH\nHOME, x, 2;", "observer longitude", "observer longitude"},
+        {"QTH\nHOME, 1, 2", "observer latitude", "observer latitude"},
+        {"QTH\nHOME 1 2;", "observer longitude", "observer longitude"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(load(c.line + "\n"), "satellit.ini : line  " +
+                                           std::to_string(c.line.find('\n') == std::string::npos ? 1 : 2) +
+                                           " : " + c.english)
+            << c.line;
+        s.settings = state::Settings{};
+        EXPECT_EQ(load("ENGLISH = 0;\n" + c.line + "\n"),
+                  "satellit.ini : Zeile " +
+                      std::to_string(c.line.find('\n') == std::string::npos ? 2 : 3) + " : " +
+                      c.german)
+            << c.line;
+        s.settings = state::Settings{};
+    }
+}
+
+TEST_F(SettingsFile, AnErrorBeforeTheEnglishLineIsReportedInEnglish) {
+    EXPECT_EQ(load("# station\n\nHEIGHT = x;\nENGLISH = 0;\n"),
+              "satellit.ini : line  3 : Bad HEIGHT!!!");
+}
+
+TEST_F(SettingsFile, EveryPhysicalLineIsCounted) {
+    EXPECT_EQ(load("# one\n\n   \nSEQUENCE\nAO-7\nEND\nQTH\nA, 1, 2;\nEND\nAOS = x;\n"),
+              "satellit.ini : line  10 : Bad AOS!!!");
+}
+
+struct ValueCase {
+    std::string line;
+    std::function<bool(const state::ProgramState&)> holds;
+    const char* what;
+};
+
+TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
+    const ValueCase cases[] = {
+        {"TIME = 1.9;", [](auto& t) { return t.settings.timeShiftDays == 1.0L / 24; }, "1.9 h"},
+        {"TIME = -1.9;", [](auto& t) { return t.settings.timeShiftDays == -1.0L / 24; }, "-1.9"},
+        {"TIME = 12;", [](auto& t) { return t.settings.timeShiftDays == 12.0L / 24; }, "12 h"},
+        {"ZEIT = -12;", [](auto& t) { return t.settings.timeShiftDays == -12.0L / 24; }, "-12"},
+        {"POINTS = 10;", [](auto& t) { return t.settings.footprintPoints == 25; }, "raised"},
+        {"POINTS = 1000;", [](auto& t) { return t.settings.footprintPoints == 255; }, "cut"},
+        {"PUNKTE = 100;", [](auto& t) { return t.settings.footprintPoints == 100; }, "kept"},
+        {"AOS = 256;", [](auto& t) { return !t.settings.aosOn; }, "low byte 0"},
+        {"AOS = 2;", [](auto& t) { return t.settings.aosOn; }, "2 is on"},
+        {"SOUND = 0;", [](auto& t) { return !t.settings.soundOn; }, "sound off"},
+        {"LATITUDE = 51,5;", [](auto& t) { return t.observers[1].latitude == 51.5L; }, "comma"},
+        {"HEIGHT=120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no blanks"},
+        {"HEIGHT 120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no ="},
+        {"  height ==  120; rest", [](auto& t) { return t.observers[1].altitude == 120; },
+         "lower case, =="},
+        {"HEIGHT = 1.2e3;", [](auto& t) { return t.observers[1].altitude == 1200; }, "exp"},
+        {"INCREMENT = 30;",
+         [](auto& t) {
+             return t.settings.incrementSeconds == 30 && t.prediction.incrementMinutes == 0.5L;
+         },
+         "increment"},
+        {"DOPPLER2 = 145.825;",
+         [](auto& t) { return t.settings.dopplerFrequencyMHz[1] == 145.825L; }, "doppler"},
+        {"CALL = dk0xyz/p portable;",
+         [](auto& t) { return t.settings.call == "DK0XYZ/P PORT"; }, "cut to 13"},
+        {"CALL = DL0ABC", [](auto& t) { return t.settings.call == "DL0ABC       "; },
+         "blanks kept"},
+        {"UNKNOWN = x;\nFOO", [](auto& t) { return t.settings.call.empty(); }, "unknown key"},
+        {"HEIGHT = 10;\nHEIGHT = 20;", [](auto& t) { return t.observers[1].altitude == 20; },
+         "last wins"},
+        {"COPRO387 = 1;", [](auto& t) { return t.settings.copro387 && t.math.sine; }, "copro"},
+        {"ENGLISH = 0;", [](auto& t) { return !t.settings.english; }, "german"},
+    };
+    for (const auto& c : cases) {
+        s.settings = state::Settings{};
+        s.observers = {};
+        ASSERT_EQ(load(c.line + "\n"), "") << c.what;
+        EXPECT_TRUE(c.holds(s)) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, LocatorWinsOverCoordinatesInAnyOrder) {
+    for (const std::string text : {"LONGITUDE = 5;\nLATITUDE = 5;\nLOCATOR = jo51mm;\n",
+                                   "LOCATOR = JO51MM;\nLONGITUDE = 5;\nLATITUDE = 5;\n"}) {
+        ASSERT_EQ(load(text), "");
+        EXPECT_EQ(s.settings.locator, "JO51MM");
+        EXPECT_EQ(s.observers[1].longitude, 11.0L);
+        EXPECT_EQ(s.observers[1].latitude, 51.5L);
+    }
+}
+
+TEST_F(SettingsFile, LocatorWithoutSemicolonIsCutToSix) {
+    ASSERT_EQ(load("LOCATOR = JO51MM\n"), "");
+    EXPECT_EQ(s.settings.locator, "JO51MM");
+}
+
+TEST_F(SettingsFile, CoordinatesGiveTheLocator) {
+    ASSERT_EQ(load("LONGITUDE = 13.4;\nLATITUDE = 52.52;\nHEIGHT = 34;\n"), "");
+    EXPECT_EQ(s.settings.locator, "JO62QM");
+    EXPECT_EQ(s.settings.locator2, "JO62QM");
+    EXPECT_EQ(s.observers[2].altitude, 34);
+    EXPECT_EQ(s.observers[2].longitude, 13.4L);
+}
+
+TEST_F(SettingsFile, SecondStationFromItsLocator) {
+    ASSERT_EQ(load("LOCATOR = JO51MM;\nHEIGHT = 300;\nLOCATOR2 = FN31PR;\n"), "");
+    EXPECT_EQ(s.settings.locator2, "FN31PR");
+    EXPECT_NEAR(double(s.observers[2].longitude), -74.0 + 15.0 / 12, 1e-12);
+    EXPECT_NEAR(double(s.observers[2].latitude), 41.0 + 17.0 / 24, 1e-12);
+    EXPECT_EQ(s.observers[2].altitude, 0);
+    EXPECT_EQ(s.observers[1].altitude, 300);
+}
+
+TEST_F(SettingsFile, SequenceBlockKeepsThirtyTwoAndReadsKeysAfterwards) {
+    std::string text = "SEQUENCE\n";
+    for (int i = 1; i <= 40; ++i) text += "SAT-" + std::to_string(i) + "\n";
+    text += "END\nAOS = 1;\n";
+    ASSERT_EQ(load(text), "");
+    ASSERT_EQ(s.settings.sequenceList.size(), 32u);
+    EXPECT_EQ(s.settings.sequenceList.front(), "SAT-1");
+    EXPECT_EQ(s.settings.sequenceList.back(), "SAT-32");
+    EXPECT_TRUE(s.settings.aosOn);
+}
+
+TEST_F(SettingsFile, NameBlocksTakeFirstWordsAndAppend) {
+    ASSERT_EQ(load("SEQUENCE rest ignored\n# comment\n\n  ao-07 is old\nVERYLONGNAME123 x\n"
+                   "END\nFOLGE\nISS\nWEEKEND\nORDER\nAO-10\nEND\nSEQUENCE\nNOAA\nend\n"),
+              "");
+    EXPECT_EQ(s.settings.sequenceList,
+              (std::vector<std::string>{"AO-07", "VERYLONGNAM", "NOAA"}));
+    EXPECT_EQ(s.settings.orderList, (std::vector<std::string>{"ISS", "AO-10"}));
+}
+
+TEST_F(SettingsFile, BlockOpenAtEndOfFileKeepsItsEntries) {
+    ASSERT_EQ(load("ORDER\nAO-07\nAO-10"), "");
+    EXPECT_EQ(s.settings.orderList, (std::vector<std::string>{"AO-07", "AO-10"}));
+}
+
+TEST_F(SettingsFile, QthBlockReadsPlacesAndThenKeys) {
+    ASSERT_EQ(load("QTH\n  Darmstadt, 8.65, 49.87;\n# Bonn, 7, 50;\nx#, 1, 1;\n\n"
+                   "Somewhere with a very long name indeed, -1.5, 2,25;\nEND\nAOS = 1;\n"),
+              "");
+    ASSERT_EQ(s.settings.qthList.size(), 2u);
+    EXPECT_EQ(s.settings.qthList[0].name, "DARMSTADT");
+    EXPECT_FLOAT_EQ(s.settings.qthList[0].longitudeDeg, 8.65f);
+    EXPECT_FLOAT_EQ(s.settings.qthList[0].latitudeDeg, 49.87f);
+    EXPECT_EQ(s.settings.qthList[1].name, "SOMEWHERE WITH A VERY LON");
+    EXPECT_FLOAT_EQ(s.settings.qthList[1].longitudeDeg, -1.5f);
+    EXPECT_FLOAT_EQ(s.settings.qthList[1].latitudeDeg, 2.25f);
+    EXPECT_TRUE(s.settings.aosOn);
+}
+
+TEST_F(SettingsFile, QthBlockKeepsThirtyTwoPlacesAndASecondBlockStartsAfresh) {
+    std::string text = "QTH\n";
+    for (int i = 0; i < 40; ++i) text += "P" + std::to_string(i) + ", 1, 2;\n";
+    text += "END\n";
+    ASSERT_EQ(load(text), "");
+    EXPECT_EQ(s.settings.qthList.size(), 32u);
+    ASSERT_EQ(load(text + "QTH\nONE, 3, 4;\nEND\n"), "");
+    ASSERT_EQ(s.settings.qthList.size(), 1u);
+    EXPECT_EQ(s.settings.qthList[0].name, "ONE");
+}
+
+TEST_F(SettingsFile, CharactersBeyondColumnEightyAreDiscarded) {
+    // The ";" stands in column 81, so the value takes in the blanks before it.
+    const std::string height = "HEIGHT = 12";
+    ASSERT_EQ(load(height + std::string(80 - height.size(), ' ') + ";\n"),
+              "satellit.ini : line  1 : Bad HEIGHT!!!");
+    ASSERT_EQ(load("CALL = " + std::string(100, 'x') + ";\n"), "");
+    EXPECT_EQ(s.settings.call, std::string(13, 'X'));
+}
+
+TEST(ConfigError, FormsTheLineInEitherLanguage) {
+    platform::HeadlessPlatform p;
+    state::ProgramState s{p};
+    EXPECT_EQ(files::configErrorLine(s, "satellit.ini", "Bad HEIGHT!!!", 7),
+              "satellit.ini : line  7 : Bad HEIGHT!!!");
+    s.settings.english = false;
+    EXPECT_EQ(files::configErrorLine(s, "OBSERVER.DAT", "observer height", 123),
+              "OBSERVER.DAT : Zeile 123 : observer height");
+    EXPECT_THROW(files::configError(s, "x", "y", 1), state::FatalError);
+}
+
+}  // namespace
