@@ -9,6 +9,8 @@ state::MathFunctions coprocessorMathFunctions();
 state::MathFunctions softwareMathFunctions();
 // Installs the variant that settings.copro387 selects.
 void selectMathFunctions(state::ProgramState& s);
+// The installed table; installs the selected variant first when none is installed yet.
+const state::MathFunctions& mathFunctions(state::ProgramState& s);
 
 // Angle of (x, y) in radians, 0 <= angle < 2 pi.
 long double fullCircleAngle(const state::MathFunctions& m, long double y, long double x);

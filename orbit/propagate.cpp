@@ -1,0 +1,141 @@
+// The Keplerian orbit model: linear decay of the mean motion, secular J2 drift of node and
+// perigee, an oblate Earth, and a simple sidereal time for the Earth-fixed frame.
+#include "orbit/propagate.h"
+
+#include <cmath>
+
+#include "orbit/math_functions.h"
+#include "orbit/observer_geometry.h"
+
+namespace orbit {
+
+namespace {
+
+constexpr long double kEarthRadiusKm = 6378.135L;
+constexpr long double kHeightFactorBase = 0.9983230480279045L;    // 1 - f/2
+constexpr long double kHeightFactorSwing = 0.0016769519720955192L;  // f/2
+constexpr long double kKeplerConstant = 75369793000000.0L;  // km^3 per (rev/day)^2
+constexpr long double kJ2RateDegPerDay = 9.95L;
+constexpr long double kKeplerToleranceRad = 1e-06L;
+// The second-order start settles in a few steps for every usable orbit; the bound only keeps
+// an element set the iteration cannot settle on (or a non-finite one) from hanging.
+constexpr int kMaxKeplerIterations = 50;
+constexpr long double kSiderealRevPerDay = 1.0027379093L;
+constexpr long double kSiderealReferenceDay = 5479.0L;  // 1993 January 0, 0h UT
+constexpr long double kYearStartDeg = 99.6367L;
+constexpr long double kYearStartDriftDegPerYear = 0.2387L;
+constexpr long double kLeapDayDeg = 0.9856L;
+constexpr long double kYearStartReferenceYear = 1989;
+constexpr long double kPhaseUnitsPerRev = 256;
+
+long double eccentricAnomaly(const state::MathFunctions& m, long double meanAnomalyRad,
+                             long double e) {
+    long double ek = meanAnomalyRad + e * m.sine(meanAnomalyRad) +
+                     e * e / 2 * m.sine(2 * meanAnomalyRad);
+    for (int i = 0; i < kMaxKeplerIterations; ++i) {
+        long double sinE = 0, cosE = 0;
+        m.sineCosine(ek, sinE, cosE);
+        const long double f = ek - e * sinE - meanAnomalyRad;
+        ek -= f / (1 - e * cosE);  // the last correction is applied too
+        if (!(std::fabs(f) >= kKeplerToleranceRad)) break;
+    }
+    return ek;
+}
+
+}  // namespace
+
+long double yearStartAngle(long double year) {
+    const long double years = year - kYearStartReferenceYear;
+    return (kYearStartDeg - kYearStartDriftDegPerYear * years + std::trunc(years / 4) * kLeapDayDeg) /
+           360;
+}
+
+long double greenwichAngle(const state::MathFunctions& m, long double t, long double epochYear) {
+    const long double revs =
+        (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartAngle(1900 + epochYear);
+    return (revs - std::trunc(revs)) * 2 * m.pi();
+}
+
+void propagate(state::ProgramState& s, long double t, int slot, int observer,
+               bool sampleRangeRate) {
+    const state::MathFunctions& m = mathFunctions(s);
+    state::ElementSet& el = s.catalog[slot];
+    const bool isSun = slot == state::kSunSlot;
+    const state::SatState saved = isSun ? s.sat : state::SatState{};
+    state::SatState& out = s.sat;
+    const long double twoPi = 2 * m.pi();
+
+    const long double dt = t - el.epoch;
+    const long double n = el.meanMotion + el.decayRate * dt;
+
+    const long double rev = el.epochRev + el.meanAnomaly / 360 + n * dt;
+    out.orbitNumber = std::trunc(rev);
+    const long double frac = rev - out.orbitNumber;
+    out.phase = std::trunc(frac * kPhaseUnitsPerRev);
+    const long double meanAnomalyRad = frac * twoPi;
+
+    const long double e = el.eccentricity;
+    const long double ek = eccentricAnomaly(m, meanAnomalyRad, e);
+
+    const long double a = m.exponential(m.logarithm(kKeplerConstant / (n * n)) / 3);
+    el.semiMajorAxis = a;
+
+    long double sinE = 0, cosE = 0;
+    m.sineCosine(ek, sinE, cosE);
+    const long double oneMinusE2 = 1 - e * e;
+    const long double xw = a * (cosE - e);
+    const long double yw = a * std::sqrt(oneMinusE2) * sinE;
+    const long double r = a * (1 - e * cosE);
+
+    const long double driftDegPerDay =
+        kJ2RateDegPerDay * m.exponential(3.5L * m.logarithm(kEarthRadiusKm / a)) /
+        (oneMinusE2 * oneMinusE2);
+    long double sinI = 0, cosI = 0;
+    m.sineCosine(el.inclination * kDegToRad, sinI, cosI);
+    const long double nodeDeg = el.raan - dt * driftDegPerDay * cosI;
+    const long double perigeeDeg =
+        el.argPerigee + dt * driftDegPerDay * (2.5L * cosI * cosI - 0.5L);
+
+    long double sinW = 0, cosW = 0, sinO = 0, cosO = 0;
+    m.sineCosine(perigeeDeg * kDegToRad, sinW, cosW);
+    m.sineCosine(nodeDeg * kDegToRad, sinO, cosO);
+    const long double px = cosW * cosO - sinW * sinO * cosI;
+    const long double qx = -sinW * cosO - cosW * sinO * cosI;
+    const long double py = cosW * sinO + sinW * cosO * cosI;
+    const long double qy = -sinW * sinO + cosW * cosO * cosI;
+    const long double pz = sinW * sinI;
+    const long double qz = cosW * sinI;
+    const long double x = xw * px + yw * qx;
+    const long double y = xw * py + yw * qy;
+    const long double z = xw * pz + yw * qz;
+    out.position = {x, y, z};
+
+    long double sinG = 0, cosG = 0;
+    m.sineCosine(greenwichAngle(m, t, el.epochYear), sinG, cosG);
+    const long double xe = x * cosG + y * sinG;
+    const long double ye = -x * sinG + y * cosG;
+    const long double ze = z;
+
+    const long double lonDeg = fullCircleAngle(m, ye, xe) * kRadToDeg;
+    out.subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
+    out.subLatitude = m.arcsine(ze / r) * kRadToDeg;
+
+    observeFrom(s, xe, ye, ze, observer);
+
+    out.height = (r - kEarthRadiusKm) *
+                 (kHeightFactorBase + kHeightFactorSwing * m.cosine(2 * out.subLatitude * kDegToRad));
+    if (out.height < 0) out.phase = -out.phase;
+
+    if (sampleRangeRate) takeRangeRateSample(el, out.range, t);
+    if (s.settings.milesOn) {
+        out.height *= kMileFactor;
+        out.range *= kMileFactor;
+    }
+
+    if (isSun) {
+        s.sun = s.sat;
+        s.sat = saved;
+    }
+}
+
+}  // namespace orbit
