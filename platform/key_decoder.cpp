@@ -1,0 +1,253 @@
+#include "platform/key_decoder.h"
+
+#include <array>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kDelete = 127;
+
+// DOS scan codes.
+constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
+constexpr std::uint8_t kPgUp = 73, kPgDn = 81, kHome = 71, kEnd = 79, kIns = 82, kDel = 83;
+constexpr std::uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlHome = 119, kCtrlEnd = 117;
+constexpr std::uint8_t kCtrlPgUp = 132, kCtrlPgDn = 118, kCtrlUp = 141, kCtrlDown = 145;
+constexpr std::uint8_t kF1 = 59, kF11 = 133, kF12 = 134, kShiftTab = 15;
+// Ctrl+@ (byte 0) is an extended key in DOS, so a bare 0 never starts a false scan code.
+constexpr std::uint8_t kCtrlAt = 3;
+
+constexpr DosKey ext(std::uint8_t scan) { return DosKey::extended(scan); }
+constexpr DosKey fkey(int n) { return DosKey::extended(std::uint8_t(kF1 + n - 1)); }
+
+constexpr std::array kCommon = std::to_array<KeySequence>({
+    // Cursor keys, normal and application mode.
+    {"\x1b[A", ext(kUp)}, {"\x1b[B", ext(kDown)}, {"\x1b[D", ext(kLeft)}, {"\x1b[C", ext(kRight)},
+    {"\x1bOA", ext(kUp)}, {"\x1bOB", ext(kDown)}, {"\x1bOD", ext(kLeft)}, {"\x1bOC", ext(kRight)},
+    // Editing keys: xterm, vt220/tmux/Linux console, rxvt.
+    {"\x1b[H", ext(kHome)}, {"\x1bOH", ext(kHome)}, {"\x1b[1~", ext(kHome)}, {"\x1b[7~", ext(kHome)},
+    {"\x1b[F", ext(kEnd)}, {"\x1bOF", ext(kEnd)}, {"\x1b[4~", ext(kEnd)}, {"\x1b[8~", ext(kEnd)},
+    {"\x1b[2~", ext(kIns)}, {"\x1b[3~", ext(kDel)}, {"\x1b[5~", ext(kPgUp)}, {"\x1b[6~", ext(kPgDn)},
+    // Ctrl with cursor and editing keys: xterm modifier form and rxvt.
+    {"\x1b[1;5D", ext(kCtrlLeft)}, {"\x1b[1;5C", ext(kCtrlRight)},
+    {"\x1bOd", ext(kCtrlLeft)}, {"\x1bOc", ext(kCtrlRight)},
+    {"\x1b[1;5A", ext(kCtrlUp)}, {"\x1b[1;5B", ext(kCtrlDown)},
+    {"\x1b[1;5H", ext(kCtrlHome)}, {"\x1b[1;5F", ext(kCtrlEnd)},
+    {"\x1b[7^", ext(kCtrlHome)}, {"\x1b[8^", ext(kCtrlEnd)},
+    {"\x1b[5;5~", ext(kCtrlPgUp)}, {"\x1b[6;5~", ext(kCtrlPgDn)},
+    {"\x1b[5^", ext(kCtrlPgUp)}, {"\x1b[6^", ext(kCtrlPgDn)},
+    // Function keys: xterm, vt220/rxvt, Linux console.
+    {"\x1bOP", fkey(1)}, {"\x1bOQ", fkey(2)}, {"\x1bOR", fkey(3)}, {"\x1bOS", fkey(4)},
+    {"\x1b[11~", fkey(1)}, {"\x1b[12~", fkey(2)}, {"\x1b[13~", fkey(3)}, {"\x1b[14~", fkey(4)},
+    {"\x1b[[A", fkey(1)}, {"\x1b[[B", fkey(2)}, {"\x1b[[C", fkey(3)}, {"\x1b[[D", fkey(4)},
+    {"\x1b[[E", fkey(5)}, {"\x1b[15~", fkey(5)}, {"\x1b[17~", fkey(6)}, {"\x1b[18~", fkey(7)},
+    {"\x1b[19~", fkey(8)}, {"\x1b[20~", fkey(9)}, {"\x1b[21~", fkey(10)},
+    {"\x1b[23~", ext(kF11)}, {"\x1b[24~", ext(kF12)},
+    {"\x1b[Z", ext(kShiftTab)}, {"\x1bOM", DosKey::plain(13)},
+});
+
+constexpr std::array kTerminfo = std::to_array<TerminfoKey>({
+    {"kcuu1", ext(kUp)}, {"kcud1", ext(kDown)}, {"kcub1", ext(kLeft)}, {"kcuf1", ext(kRight)},
+    {"khome", ext(kHome)}, {"kend", ext(kEnd)}, {"kpp", ext(kPgUp)}, {"knp", ext(kPgDn)},
+    {"kich1", ext(kIns)}, {"kdch1", ext(kDel)},
+    {"kLFT5", ext(kCtrlLeft)}, {"kRIT5", ext(kCtrlRight)}, {"kUP5", ext(kCtrlUp)},
+    {"kDN5", ext(kCtrlDown)}, {"kHOM5", ext(kCtrlHome)}, {"kEND5", ext(kCtrlEnd)},
+    {"kPRV5", ext(kCtrlPgUp)}, {"kNXT5", ext(kCtrlPgDn)},
+    {"kf1", fkey(1)}, {"kf2", fkey(2)}, {"kf3", fkey(3)}, {"kf4", fkey(4)}, {"kf5", fkey(5)},
+    {"kf6", fkey(6)}, {"kf7", fkey(7)}, {"kf8", fkey(8)}, {"kf9", fkey(9)}, {"kf10", fkey(10)},
+    {"kf11", ext(kF11)}, {"kf12", ext(kF12)}, {"kcbt", ext(kShiftTab)}, {"kent", DosKey::plain(13)},
+});
+
+void emit(DecodedInput& out, DosKey key) {
+    out.keyCodes.push_back(key.character);
+    if (key.character == 0) out.keyCodes.push_back(key.scanCode);
+}
+
+// A decoded character to its code page 437 byte; false when the page has no such character.
+bool emitCharacter(DecodedInput& out, char32_t codePoint) {
+    if (codePoint < 0x80 || codePoint == 0xFFFD) return false;
+    const std::uint8_t c = cp437FromUnicode(codePoint);
+    if (c == '?') return false;
+    out.keyCodes.push_back(c);
+    return true;
+}
+
+bool isCsiParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
+bool isCsiIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
+bool isCsiFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+
+constexpr std::size_t kX10ReportLength = 6;  // "\e[M" and three bytes
+
+}  // namespace
+
+std::span<const KeySequence> commonKeySequences() { return kCommon; }
+std::span<const TerminfoKey> terminfoKeys() { return kTerminfo; }
+
+KeyDecoder::KeyDecoder(bool utf8Input) : utf8Input_(utf8Input) {
+    for (const auto& s : kCommon) addSequence(s.bytes, s.key);
+}
+
+void KeyDecoder::addSequence(std::string_view bytes, DosKey key) {
+    if (bytes.size() < 2 || std::uint8_t(bytes[0]) != kEsc) return;
+    for (auto& [b, k] : sequences_) {
+        if (b == bytes) {
+            k = key;
+            return;
+        }
+    }
+    sequences_.emplace_back(std::string(bytes), key);
+}
+
+DecodedInput KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
+    DecodedInput out = expire(nowMs);
+    if (bytes.empty()) return out;
+    pending_.append(bytes);
+    lastByteMs_ = nowMs;
+    decodePending(out, false);
+    return out;
+}
+
+DecodedInput KeyDecoder::expire(std::int64_t nowMs) {
+    DecodedInput out;
+    if (!pending_.empty() && nowMs - lastByteMs_ >= kEscapeTimeoutMs) decodePending(out, true);
+    return out;
+}
+
+std::optional<std::int64_t> KeyDecoder::deadlineMs() const {
+    if (pending_.empty()) return std::nullopt;
+    return lastByteMs_ + kEscapeTimeoutMs;
+}
+
+void KeyDecoder::decodePending(DecodedInput& out, bool timedOut) {
+    while (!pending_.empty()) {
+        const auto b = std::uint8_t(pending_[0]);
+        if (b == kEsc) {
+            if (!decodeEscape(out, timedOut)) return;
+        } else if (b >= 0x80 && utf8Input_) {
+            if (!decodeUtf8(out, timedOut)) return;
+        } else {
+            pending_.erase(0, 1);
+            if (b >= 0x80)
+                emitCharacter(out, char32_t(b));  // ISO 8859-1 is the first 256 code points
+            else if (b == kDelete)
+                out.keyCodes.push_back(kBackspace);
+            else if (b == 0)
+                emit(out, ext(kCtrlAt));
+            else
+                out.keyCodes.push_back(b);
+        }
+    }
+}
+
+bool KeyDecoder::decodeEscape(DecodedInput& out, bool timedOut) {
+    const std::string_view buf = pending_;
+    bool waitsForLonger = false;
+    const std::pair<std::string, DosKey>* longestPrefix = nullptr;
+    for (const auto& s : sequences_) {
+        const std::string_view seq = s.first;
+        if (seq.size() > buf.size() && seq.substr(0, buf.size()) == buf) waitsForLonger = true;
+        if (seq.size() <= buf.size() && buf.substr(0, seq.size()) == seq &&
+            (!longestPrefix || seq.size() > longestPrefix->first.size()))
+            longestPrefix = &s;
+    }
+    auto consume = [this](std::size_t n) { pending_.erase(0, n); };
+    auto aloneEsc = [&] {  // Esc itself, then what follows as ordinary input (Alt+key)
+        out.keyCodes.push_back(kEsc);
+        consume(1);
+    };
+
+    if (waitsForLonger && !timedOut) return false;
+    if (longestPrefix) {
+        emit(out, longestPrefix->second);
+        consume(longestPrefix->first.size());
+        return true;
+    }
+    if (buf.size() == 1) {
+        if (!timedOut) return false;
+        aloneEsc();
+        return true;
+    }
+    if (buf[1] == '[') {
+        std::size_t i = 2;
+        while (i < buf.size() && isCsiParameter(std::uint8_t(buf[i]))) ++i;
+        while (i < buf.size() && isCsiIntermediate(std::uint8_t(buf[i]))) ++i;
+        if (i == buf.size()) {  // the sequence is not complete yet
+            if (!timedOut) return false;
+            if (buf.size() <= 2) aloneEsc();
+            else consume(buf.size());  // a torn sequence is dropped, not typed
+            return true;
+        }
+        const auto finalByte = std::uint8_t(buf[i]);
+        if (!isCsiFinal(finalByte)) {
+            aloneEsc();
+            return true;
+        }
+        if (i == 2 && finalByte == 'M') {
+            if (buf.size() < kX10ReportLength) {
+                if (!timedOut) return false;
+                consume(buf.size());
+                return true;
+            }
+            if (auto r = parseX10Mouse(buf.substr(3, 3))) out.mouse.push_back(*r);
+            consume(kX10ReportLength);
+            return true;
+        }
+        if (buf.size() > 2 && buf[2] == '<') {
+            if (auto r = parseSgrMouse(buf.substr(3, i - 3), char(finalByte))) out.mouse.push_back(*r);
+        }
+        consume(i + 1);  // an unknown sequence is dropped as a whole
+        return true;
+    }
+    if (buf[1] == 'O') {
+        if (buf.size() < 3) {
+            if (!timedOut) return false;
+            aloneEsc();
+            return true;
+        }
+        consume(3);
+        return true;
+    }
+    aloneEsc();
+    return true;
+}
+
+bool KeyDecoder::decodeUtf8(DecodedInput& out, bool timedOut) {
+    const auto lead = std::uint8_t(pending_[0]);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        pending_.erase(0, 1);  // a stray continuation byte
+        return true;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (k >= pending_.size()) {
+            if (!timedOut) return false;
+            pending_.erase(0, k);  // the character never completed
+            return true;
+        }
+        const auto b = std::uint8_t(pending_[k]);
+        if ((b & 0xC0) != 0x80) {
+            pending_.erase(0, k);  // broken: drop it, keep the byte that broke it
+            return true;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    pending_.erase(0, length);
+    emitCharacter(out, cp);
+    return true;
+}
+
+}  // namespace platform
