@@ -1,0 +1,76 @@
+// The bundled sample station reads without an error and gives what its comments promise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "files/element_file.h"
+#include "files/horizon_profile.h"
+#include "files/mode_schedule.h"
+#include "files/observer_file.h"
+#include "files/settings_file.h"
+#include "platform/headless_platform.h"
+#include "tests/files/temp_dir.h"
+
+namespace {
+
+class SampleStation : public ::testing::Test {
+protected:
+    SampleStation() {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
+            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+        files::loadSettings(s);
+        files::loadElementFile(s);
+        files::loadModeSchedules(s);
+    }
+    int slotOf(int catalogNumber) const {
+        for (int i = 1; i <= s.catalog.count(); ++i)
+            if (s.catalog[i].catalogNumber == catalogNumber) return i;
+        return 0;
+    }
+
+    testing_files::TempDir dir;
+    platform::HeadlessPlatform p;
+    state::ProgramState s{p};
+};
+
+TEST_F(SampleStation, SettingsDescribeTheClubStation) {
+    EXPECT_EQ(s.settings.call, "DL0DA");
+    EXPECT_EQ(s.settings.locator, "JO41RG");
+    EXPECT_EQ(s.settings.locator2, "JO31OK");
+    EXPECT_TRUE(s.settings.aosOn);
+    EXPECT_TRUE(s.settings.soundOn);
+    EXPECT_TRUE(s.settings.english);
+    EXPECT_NEAR(double(s.observers[1].latitude), 51.263, 1e-9);
+    EXPECT_EQ(s.observers[1].altitude, 205);
+    EXPECT_EQ(s.settings.qthList.size(), 4u);
+}
+
+TEST_F(SampleStation, ElementsAreUsableAndOrdered) {
+    EXPECT_EQ(s.catalog.count(), 400);
+    for (int i = 1; i <= s.catalog.count(); ++i) {
+        EXPECT_TRUE(files::elementsUsable(s.catalog[i])) << i;
+        EXPECT_EQ(s.catalog[i].name.size(), 11u);
+    }
+    const int order[] = {25544, 7530, 24278, 27607, 39444, 43017, 43137, 25338, 28654, 33591};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(s.catalog[i + 1].catalogNumber, order[i]) << i;
+    EXPECT_EQ(s.catalog[2].name, "AO-7       ");  // keyword form
+    EXPECT_TRUE(s.catalog[1].marked);
+    // Epochs of the bulletin: 2018 January 20-21 (day numbers 14630-14631), a few older.
+    EXPECT_NEAR(double(s.catalog[1].epoch), 14630.9, 0.1);
+}
+
+TEST_F(SampleStation, ModeSchedulesAndObservers) {
+    EXPECT_EQ(files::modeFor(s.catalog[slotOf(7530)], 10), "B  ");
+    EXPECT_EQ(files::modeFor(s.catalog[slotOf(39444)], 100), "U/V");
+    EXPECT_EQ(files::modeFor(s.catalog[slotOf(25544)], 200), "APR");
+    EXPECT_EQ(files::modeFor(s.catalog[slotOf(25338)], 0), "---");
+    files::loadObserverList(s);
+    EXPECT_GE(s.observerList.count, 40);
+    const auto horizon = files::readHorizonProfile();
+    ASSERT_TRUE(horizon.has_value());
+    EXPECT_EQ(horizon->front().azimuthDeg, -180);
+    EXPECT_EQ(horizon->back().azimuthDeg, 180);
+}
+
+}  // namespace
