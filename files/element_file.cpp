@@ -30,8 +30,17 @@ constexpr int kErrorPauseMs = 1000;
 constexpr long double kCenturyPivotYear = 57;
 
 // Keyword-form keys, compared exactly with the text before the colon.
-enum class Key { Catalog, Inclination, Raan, Eccentricity, ArgPerigee, MeanAnomaly, MeanMotion,
-                 DecayRate, EpochRev };
+enum class Key {
+    Catalog,
+    Inclination,
+    Raan,
+    Eccentricity,
+    ArgPerigee,
+    MeanAnomaly,
+    MeanMotion,
+    DecayRate,
+    EpochRev
+};
 
 struct KeywordRule {
     std::string_view key;
@@ -56,7 +65,9 @@ std::string elementLine(const std::string& raw) {
     return upperCaseAscii(std::string_view(raw).substr(0, kLineColumns));
 }
 
-bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+bool isBlank(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
 
 // The key of a line: "1" for element line 1, else the text before the first colon.
 std::string keyOf(const std::string& line, std::size_t& valueStart) {
@@ -79,7 +90,7 @@ std::string keyOf(const std::string& line, std::size_t& valueStart) {
 }
 
 class ElementReader {
-public:
+  public:
     ElementReader(state::ProgramState& s, platform::TextReader& file) : s_(s), file_(file) {}
 
     void run() {
@@ -108,7 +119,7 @@ public:
 
     bool rejectedAny() const { return rejected_ > 0; }
 
-private:
+  private:
     state::ElementSet& current() { return s_.catalog[s_.catalog.count()]; }
 
     // A new entry in the next slot; false when the catalogue is full.
@@ -146,9 +157,10 @@ private:
         const std::string name = valueText(line, valueStart, ' ').substr(0, kNameWidth);
         if (s_.catalog.count() >= state::kCatalogCapacity) return false;
         if (name.empty())
-            configError(s_, kFileName,
-                        s_.settings.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
-                        lineNumber_);
+            configError(
+                s_, kFileName,
+                s_.settings.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
+                lineNumber_);
         createEntry(name);
         keywordEntryLine_ = lineNumber_;
         return true;
@@ -187,21 +199,34 @@ private:
             if (!real) fail();
             const long double v = *real;
             switch (rule.field) {
-                case Key::Inclination: e.inclination = v; break;
-                case Key::Raan: e.raan = v; break;
+                case Key::Inclination:
+                    e.inclination = v;
+                    break;
+                case Key::Raan:
+                    e.raan = v;
+                    break;
                 case Key::Eccentricity:
                     if (!(v >= 0 && v < 1)) fail();
                     e.eccentricity = v;
                     break;
-                case Key::ArgPerigee: e.argPerigee = v; break;
-                case Key::MeanAnomaly: e.meanAnomaly = v; break;
+                case Key::ArgPerigee:
+                    e.argPerigee = v;
+                    break;
+                case Key::MeanAnomaly:
+                    e.meanAnomaly = v;
+                    break;
                 case Key::MeanMotion:
                     if (!(v > 0)) fail();
                     e.meanMotion = v;
                     break;
-                case Key::DecayRate: e.decayRate = v; break;
-                case Key::EpochRev: e.epochRev = v; break;
-                case Key::Catalog: break;
+                case Key::DecayRate:
+                    e.decayRate = v;
+                    break;
+                case Key::EpochRev:
+                    e.epochRev = v;
+                    break;
+                case Key::Catalog:
+                    break;
             }
             return;
         }
@@ -248,9 +273,9 @@ void loadElementFile(state::ProgramState& s) {
     textui::setCursorShape(s, 2);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
-        configError(s, kFileName,
-                    s.settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!",
-                    0);
+        configError(
+            s, kFileName,
+            s.settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
     s.catalog.slots.assign(1, sunEntry());
     ElementReader reader(s, *file);
     reader.run();
@@ -258,7 +283,8 @@ void loadElementFile(state::ProgramState& s) {
     applyOrderList(s);
     textui::setCursorShape(s, 0);
     if (reader.rejectedAny()) s.platform.delayMs(kErrorPauseMs);
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].name.resize(kNameWidth, ' ');
+    for (int slot = 1; slot <= s.catalog.count(); ++slot)
+        s.catalog[slot].name.resize(kNameWidth, ' ');
 }
 
 }  // namespace files

@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kFileName = "umgebung.dat";
 
-bool isSeparator(char c) { return c == ' ' || c == '\t'; }
+bool isSeparator(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::optional<float> nextNumber(const std::string& line, std::size_t& i) {
     while (i < line.size() && isSeparator(line[i])) ++i;

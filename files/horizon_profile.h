@@ -7,7 +7,7 @@
 namespace files {
 
 struct HorizonPoint {
-    float azimuthDeg = 0;    // -180 (south through west) .. 0 (north) .. +180 (south via east)
+    float azimuthDeg = 0;  // -180 (south through west) .. 0 (north) .. +180 (south via east)
     float elevationDeg = 0;
 };
 

@@ -1,15 +1,17 @@
 #include "files/key_line.h"
 
-#include <cmath>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace files {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipBlanks(std::string_view text, std::size_t i) {
     while (i < text.size() && text[i] == ' ') ++i;

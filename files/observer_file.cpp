@@ -74,7 +74,8 @@ void loadObserverList(state::ProgramState& s) {
         if (!site) continue;
         sites.push_back(std::move(*site));
         if (sites.size() % kProgressEvery == 0)
-            textui::writeAt(s, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
+            textui::writeAt(s, kProgressColumn, kProgressRow,
+                            textui::integerText(long(sites.size())));
         if (textui::keyPressed(s)) {
             const std::uint8_t key = textui::readKey(s);
             if (key == 0 && textui::keyPressed(s)) textui::readKey(s);  // scan code

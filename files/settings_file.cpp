@@ -1,7 +1,7 @@
 #include "files/settings_file.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -41,8 +41,8 @@ struct KeyRule {
     std::string_view names[2];
     Kind kind;
     Message message;
-    Apply apply;                             // reals, integers and texts
-    bool state::Settings::* flag = nullptr;  // yes/no keys
+    Apply apply;                            // reals, integers and texts
+    bool state::Settings::*flag = nullptr;  // yes/no keys
 };
 
 // The state of one pass over the file.
@@ -55,8 +55,7 @@ struct Reader {
     state::Observer& station() { return s.observers[1]; }
 
     [[noreturn]] void fail(const Message& m) const {
-        configError(s, kFileName, std::string(s.settings.english ? m.english : m.german),
-                    line);
+        configError(s, kFileName, std::string(s.settings.english ? m.english : m.german), line);
     }
     [[noreturn]] void fail(std::string_view sameInBoth) const {
         configError(s, kFileName, std::string(sameInBoth), line);
@@ -78,83 +77,146 @@ long double requireReal(Reader& r, const std::string& value, const Message& m) {
     return *v;
 }
 
+// A locator value is valid when its first six characters are.
+std::string validLocator(Reader& r, const std::string& value, const Message& m) {
+    const std::string locator = value.substr(0, kLocatorWidth);
+    if (!geo::locatorValid(locator)) r.fail(m);
+    return locator;
+}
+
 const Message kHeightMessage{"Bad HEIGHT!!!", "Höhe falsch!!!"_cp};
 const Message kTimeMessage{"Bad Timeshift!!!", "Zeitverschiebung falsch!!!"};
 
 const KeyRule kRules[] = {
-    {{"CALL", ""}, Kind::Text, {"Call expected/invalid!!!", "Call falsch/fehlend!!!"},
+    {{"CALL", ""},
+     Kind::Text,
+     {"Call expected/invalid!!!", "Call falsch/fehlend!!!"},
      [](Reader& r, const std::string& v) { r.settings().call = v.substr(0, kCallWidth); }},
-    {{"LOCATOR", ""}, Kind::Text, {"LOCATOR expected!!!", "Locator fehlt!!!"},
+    {{"LOCATOR", ""},
+     Kind::Text,
+     {"LOCATOR expected!!!", "Locator fehlt!!!"},
      [](Reader& r, const std::string& v) {
-         const std::string locator = v.substr(0, kLocatorWidth);
-         if (!geo::locatorValid(locator))
-             r.fail(Message{"Bad LOCATOR!!! (AA00AA..RR99XX)", "LOCATOR falsch!!! (AA00AA..RR99XX)"});
-         r.settings().locator = locator;
+         r.settings().locator = validLocator(
+             r, v, {"Bad LOCATOR!!! (AA00AA..RR99XX)", "LOCATOR falsch!!! (AA00AA..RR99XX)"});
      }},
-    {{"LOCATOR2", ""}, Kind::Text, {"LOCATOR expected!!!", "Locator fehlt!!!"},
+    {{"LOCATOR2", ""},
+     Kind::Text,
+     {"LOCATOR expected!!!", "Locator fehlt!!!"},
      [](Reader& r, const std::string& v) {
-         const std::string locator = v.substr(0, kLocatorWidth);
-         if (!geo::locatorValid(locator))
-             r.fail(Message{"Bad LOCATOR2!!! (AA00AA..RR99XX)", "LOCATOR2 falsch!!! (AA00AA..RR99XX)"});
-         r.settings().locator2 = locator;
+         r.settings().locator2 = validLocator(
+             r, v, {"Bad LOCATOR2!!! (AA00AA..RR99XX)", "LOCATOR2 falsch!!! (AA00AA..RR99XX)"});
      }},
-    {{"HEIGHT", ""}, Kind::Real, kHeightMessage,
+    {{"HEIGHT", ""},
+     Kind::Real,
+     kHeightMessage,
      [](Reader& r, const std::string& v) {
          const long double heightM = requireReal(r, v, kHeightMessage);
          if (heightM < 0) r.fail(Message{"HEIGHT to small!!!", "Höhe zu klein!!!"_cp});
          r.station().altitude = heightM;
      }},
-    {{"LONGITUDE", ""}, Kind::Real, {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp},
+    {{"LONGITUDE", ""},
+     Kind::Real,
+     {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp},
      [](Reader& r, const std::string& v) {
          r.station().longitude = requireReal(r, v, {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp});
      }},
-    {{"LATITUDE", ""}, Kind::Real, {"Bad LATITUDE!!!", "Breite falsch!!!"},
+    {{"LATITUDE", ""},
+     Kind::Real,
+     {"Bad LATITUDE!!!", "Breite falsch!!!"},
      [](Reader& r, const std::string& v) {
          r.station().latitude = requireReal(r, v, {"Bad LATITUDE!!!", "Breite falsch!!!"});
      }},
-    {{"POINTS", "PUNKTE"}, Kind::Integer, {"Bad POINTS!!", "POINTS falsch!!!"},
+    {{"POINTS", "PUNKTE"},
+     Kind::Integer,
+     {"Bad POINTS!!", "POINTS falsch!!!"},
      [](Reader& r, const std::string& v) {
          const auto points = integerValue(v);
          if (!points) r.fail(Message{"Bad POINTS!!", "POINTS falsch!!!"});
          r.settings().footprintPoints =
              std::clamp(int(*points), kMinFootprintPoints, kMaxFootprintPoints);
      }},
-    {{"TIME", "ZEIT"}, Kind::Real, kTimeMessage,
+    {{"TIME", "ZEIT"},
+     Kind::Real,
+     kTimeMessage,
      [](Reader& r, const std::string& v) {
          const long double hours = requireReal(r, v, kTimeMessage);
          if (hours < -kMaxTimeShiftHours || hours > kMaxTimeShiftHours)
-             r.fail(Message{"Timeshift to large (-12..+12)", "Zeitverschiebung zu groß (-12..+12)"_cp});
+             r.fail(Message{"Timeshift to large (-12..+12)",
+                            "Zeitverschiebung zu groß (-12..+12)"_cp});
          r.settings().timeShiftDays = std::trunc(hours) / 24;
      }},
-    {{"INCREMENT", ""}, Kind::Real, {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+    {{"INCREMENT", ""},
+     Kind::Real,
+     {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const std::string& v) {
-         const long double seconds =
-             requireReal(r, v, {"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
+         const long double seconds = requireReal(r, v, {"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
          r.settings().incrementSeconds = seconds;
          r.s.prediction.incrementMinutes = seconds / 60;
      }},
     {{"AOS", ""}, Kind::YesNo, {"Bad AOS!!!", "AOS falsch!!!"}, nullptr, &state::Settings::aosOn},
-    {{"SOUND", ""}, Kind::YesNo, {"Bad SOUND!!!", "SOUND falsch!!!"}, nullptr, &state::Settings::soundOn},
-    {{"SPUR", "TRACK"}, Kind::YesNo, {"Bad TRACK!!!", "SPUR falsch!!!"}, nullptr, &state::Settings::trackOn},
-    {{"FLECK", "FOOTPRINT"}, Kind::YesNo, {"Bad FOOTPRINT!!!", "FLECK falsch!!!"}, nullptr, &state::Settings::footprintOn},
-    {{"CHECKSUM", "CHECKSUMME"}, Kind::YesNo, {"Bad CHECKSUM!!!", "CHECKSUMME falsch!!!"}, nullptr, &state::Settings::checksumOn},
-    {{"COPRO387", ""}, Kind::YesNo, {"Bad COPRO387!!!", "COPRO387 falsch!!!"}, nullptr, &state::Settings::copro387},
-    {{"MILES", "MEILEN"}, Kind::YesNo, {"Bad MILES!!!", "MILEN falsch!!!"}, nullptr, &state::Settings::milesOn},
-    {{"ENGLISH", ""}, Kind::YesNo, {"Bad ENGLISH!!!", "ENGLISH falsch!!!"}, nullptr, &state::Settings::english},
+    {{"SOUND", ""},
+     Kind::YesNo,
+     {"Bad SOUND!!!", "SOUND falsch!!!"},
+     nullptr,
+     &state::Settings::soundOn},
+    {{"SPUR", "TRACK"},
+     Kind::YesNo,
+     {"Bad TRACK!!!", "SPUR falsch!!!"},
+     nullptr,
+     &state::Settings::trackOn},
+    {{"FLECK", "FOOTPRINT"},
+     Kind::YesNo,
+     {"Bad FOOTPRINT!!!", "FLECK falsch!!!"},
+     nullptr,
+     &state::Settings::footprintOn},
+    {{"CHECKSUM", "CHECKSUMME"},
+     Kind::YesNo,
+     {"Bad CHECKSUM!!!", "CHECKSUMME falsch!!!"},
+     nullptr,
+     &state::Settings::checksumOn},
+    {{"COPRO387", ""},
+     Kind::YesNo,
+     {"Bad COPRO387!!!", "COPRO387 falsch!!!"},
+     nullptr,
+     &state::Settings::copro387},
+    {{"MILES", "MEILEN"},
+     Kind::YesNo,
+     {"Bad MILES!!!", "MILEN falsch!!!"},
+     nullptr,
+     &state::Settings::milesOn},
+    {{"ENGLISH", ""},
+     Kind::YesNo,
+     {"Bad ENGLISH!!!", "ENGLISH falsch!!!"},
+     nullptr,
+     &state::Settings::english},
     {{"MONO", ""}, Kind::YesNo, {"Bad MONO!!!", "MONO falsch!!!"}, nullptr, &state::Settings::mono},
-    {{"TERMINATOR", ""}, Kind::YesNo, {"Bad TERMINATOR!!!", "TERMINATOR falsch!!!"}, nullptr, &state::Settings::terminatorOn},
-    {{"ROTOR", ""}, Kind::YesNo, {"Bad ROTOR!!!", "ROTOR falsch!!!"}, nullptr, &state::Settings::rotorOn},
-    {{"DOPPLER1", ""}, Kind::Real, {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
+    {{"TERMINATOR", ""},
+     Kind::YesNo,
+     {"Bad TERMINATOR!!!", "TERMINATOR falsch!!!"},
+     nullptr,
+     &state::Settings::terminatorOn},
+    {{"ROTOR", ""},
+     Kind::YesNo,
+     {"Bad ROTOR!!!", "ROTOR falsch!!!"},
+     nullptr,
+     &state::Settings::rotorOn},
+    {{"DOPPLER1", ""},
+     Kind::Real,
+     {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
      [](Reader& r, const std::string& v) {
          r.settings().dopplerFrequencyMHz[0] =
              requireReal(r, v, {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"});
      }},
-    {{"DOPPLER2", ""}, Kind::Real, {"Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
+    {{"DOPPLER2", ""},
+     Kind::Real,
+     {"Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
      [](Reader& r, const std::string& v) {
          r.settings().dopplerFrequencyMHz[1] =
              requireReal(r, v, {"Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"});
      }},
-    {{"DOPPLER3", ""}, Kind::Real, {"Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
+    {{"DOPPLER3", ""},
+     Kind::Real,
+     {"Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
      [](Reader& r, const std::string& v) {
          r.settings().dopplerFrequencyMHz[2] =
              requireReal(r, v, {"Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"});
@@ -166,8 +228,7 @@ const KeyRule kRules[] = {
 
 const KeyRule* ruleFor(std::string_view key) {
     for (const KeyRule& rule : kRules)
-        if (key == rule.names[0] || (!rule.names[1].empty() && key == rule.names[1]))
-            return &rule;
+        if (key == rule.names[0] || (!rule.names[1].empty() && key == rule.names[1])) return &rule;
     return nullptr;
 }
 
@@ -277,13 +338,15 @@ void loadSettings(state::ProgramState& s) {
     if (!file)
         throw state::FatalError(
             std::string(kFileName) + " " +
-            configErrorLine(s, kFileName, s.settings.english ? "not found!" : "nicht gefunden!", 0));
+            configErrorLine(s, kFileName, s.settings.english ? "not found!" : "nicht gefunden!",
+                            0));
     Reader r{s, *file};
     std::string buffer;
     while (r.next(buffer)) {
         const auto keyLine = parseKeyLine(buffer);
         if (!keyLine) continue;
-        if (const KeyRule* rule = ruleFor(keyLine->key)) applyKey(r, *rule, buffer, keyLine->afterKey);
+        if (const KeyRule* rule = ruleFor(keyLine->key))
+            applyKey(r, *rule, buffer, keyLine->afterKey);
     }
     deriveStations(s);
     orbit::selectMathFunctions(s);

@@ -115,8 +115,8 @@ bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
 }
 
 void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e) {
-    e.catalogNumber = std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn,
-                                                kCatalogNumber.width));
+    e.catalogNumber =
+        std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn, kCatalogNumber.width));
     e.epochYear = read(line1, kEpochYear);
     if (e.epochYear < kCenturyPivotYear) e.epochYear += 100;
     e.epoch = epochFromYearDay(e.epochYear, read(line1, kEpochDay));

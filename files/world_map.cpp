@@ -90,6 +90,8 @@ bool readWorldMap(state::ProgramState& s) {
     return true;
 }
 
-void freeWorldMap(state::ProgramState& s) { s.worldMap = state::WorldMap{}; }
+void freeWorldMap(state::ProgramState& s) {
+    s.worldMap = state::WorldMap{};
+}
 
 }  // namespace files

@@ -14,8 +14,8 @@ long double greatCircleDistance(long double lon1Deg, long double lat1Deg, long d
                                 long double lat2Deg, bool miles) {
     const long double lon1 = lon1Deg / kRadToDeg, lat1 = lat1Deg / kRadToDeg;
     const long double lon2 = lon2Deg / kRadToDeg, lat2 = lat2Deg / kRadToDeg;
-    long double c = std::sin(lat1) * std::sin(lat2) +
-                    std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
+    long double c =
+        std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
     c = std::fmax(-1.0L, std::fmin(1.0L, c));
     long double angle = 0;
     if (c >= 1)

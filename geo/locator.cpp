@@ -20,7 +20,9 @@ int truncated(long double value) {
     return int(value);
 }
 
-char offsetChar(char base, int offset) { return char((unsigned char)(base) + offset); }
+char offsetChar(char base, int offset) {
+    return char((unsigned char)(base) + offset);
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "platform/headless_platform.h"
 #include "state/fatal_error.h"
+#include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -49,15 +50,10 @@ std::string pair(const std::string& name, const std::string& l1, const std::stri
 }
 
 class ElementFile : public ::testing::Test {
-protected:
+  protected:
     std::string load(const std::string& content) {
         dir.write("ELEMENTE.DAT", content);
-        try {
-            files::loadElementFile(s);
-        } catch (const state::FatalError& e) {
-            return e.line();
-        }
-        return "";
+        return testing_files::fatalLineOf([&] { files::loadElementFile(s); });
     }
     const state::ElementSet& slot(int n) const { return s.catalog[n]; }
 
@@ -260,7 +256,9 @@ TEST_F(ElementFile, ChecksumOffAcceptsWrongDigitsButNotWrongStructure) {
     s.settings.checksumOn = false;
     std::string bad = kNoaa16Line1;
     bad[68] = bad[68] == '9' ? '0' : char(bad[68] + 1);
-    ASSERT_EQ(load(pair("A", bad, kNoaa16Line2) + pair("B", patched(kNoaa16Line1, 24, "1"), kNoaa16Line2)), "");
+    ASSERT_EQ(load(pair("A", bad, kNoaa16Line2) +
+                   pair("B", patched(kNoaa16Line1, 24, "1"), kNoaa16Line2)),
+              "");
     ASSERT_EQ(s.catalog.count(), 1);
     EXPECT_EQ(slot(1).name, "A          ");
 }
@@ -278,7 +276,8 @@ TEST_F(ElementFile, EndLinesAreExact) {
 
 TEST_F(ElementFile, CapacityKeepsTheFirstSevenHundred) {
     std::string text;
-    for (int i = 1; i <= 705; ++i) text += pair("SAT " + std::to_string(i), kNoaa16Line1, kNoaa16Line2);
+    for (int i = 1; i <= 705; ++i)
+        text += pair("SAT " + std::to_string(i), kNoaa16Line1, kNoaa16Line2);
     ASSERT_EQ(load(text), "");
     EXPECT_EQ(s.catalog.count(), 700);
     EXPECT_EQ(slot(700).name, "SAT 700    ");
@@ -395,8 +394,13 @@ TEST_F(ElementFile, SequenceMarksAndOrderMoves) {
         text += "SATELLITE: " + std::string(name).substr(0, std::string(name).find(' ')) +
                 "\nCATALOG NUMBER: " + std::to_string(number) + "\nMEAN MOTION: 1\n";
     const ListCase cases[] = {
-        {{"AO-1"}, {}, {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"}, {false, true, true, false, false}},
-        {{"25544", "753"}, {}, {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"},
+        {{"AO-1"},
+         {},
+         {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"},
+         {false, true, true, false, false}},
+        {{"25544", "753"},
+         {},
+         {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"},
          {true, false, false, true, false}},
         {{}, {"AO-13", "AO-10"}, {"AO-13", "AO-10", "AO-07", "ISS", "NOAA"}, {}},
         {{}, {"25338"}, {"NOAA", "AO-10", "AO-13", "ISS", "AO-07"}, {}},

@@ -6,12 +6,13 @@
 
 #include "platform/headless_platform.h"
 #include "state/fatal_error.h"
+#include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
 
 class ModeSchedules : public ::testing::Test {
-protected:
+  protected:
     ModeSchedules() {
         add("AO-10", 14129);
         add("AO-13", 19216);
@@ -27,12 +28,7 @@ protected:
     }
     std::string load(const std::string& content) {
         dir.write("SATMODE.DAT", content);
-        try {
-            files::loadModeSchedules(s);
-        } catch (const state::FatalError& e) {
-            return e.line();
-        }
-        return "";
+        return testing_files::fatalLineOf([&] { files::loadModeSchedules(s); });
     }
     const state::ElementSet& sat(int slot) const { return s.catalog[slot]; }
 
@@ -95,7 +91,8 @@ TEST_F(ModeSchedules, BadPhaseStopsInEitherLanguage) {
 
 TEST_F(ModeSchedules, AtMostTenEntriesAndOnlyTheFirstBlockCounts) {
     std::string text = "AO-10\n";
-    for (int i = 0; i < 12; ++i) text += std::to_string(100 + i) + " M" + std::to_string(i % 10) + "\n";
+    for (int i = 0; i < 12; ++i)
+        text += std::to_string(100 + i) + " M" + std::to_string(i % 10) + "\n";
     text += "END\nAO-10\n000 X\nEND\n";
     ASSERT_EQ(load(text), "");
     EXPECT_EQ(sat(1).modeCount, 10);

@@ -7,20 +7,16 @@
 
 #include "platform/headless_platform.h"
 #include "state/fatal_error.h"
+#include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
 
 class ObserverFile : public ::testing::Test {
-protected:
+  protected:
     std::string load(const std::string& content) {
         dir.write("OBSERVER.DAT", content);
-        try {
-            files::loadObserverList(s);
-        } catch (const state::FatalError& e) {
-            return e.line();
-        }
-        return "";
+        return testing_files::fatalLineOf([&] { files::loadObserverList(s); });
     }
     static std::string entries(int n) {
         std::string text;
@@ -89,7 +85,7 @@ TEST_F(ObserverFile, ProgressEveryThirtyTwoAndTheFinalCount) {
 
 // Looks at the screen each time the reader tests for a key, while its window is open.
 class RecordingPlatform : public platform::HeadlessPlatform {
-public:
+  public:
     bool keyPressed() override {
         label = rowText(9, 22, 10);
         counts.push_back(rowText(9, 32, 5));

@@ -14,7 +14,7 @@
 namespace {
 
 class SampleStation : public ::testing::Test {
-protected:
+  protected:
     SampleStation() {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))

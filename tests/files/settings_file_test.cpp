@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
 #include "state/fatal_error.h"
+#include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -16,16 +17,11 @@ namespace {
 using namespace platform::literals;
 
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     // Loads the text as SATELLIT.INI; returns the fatal line, or "" on success.
     std::string load(const std::string& content) {
         dir.write("SATELLIT.INI", content);
-        try {
-            files::loadSettings(s);
-        } catch (const state::FatalError& e) {
-            return e.line();
-        }
-        return "";
+        return testing_files::fatalLineOf([&] { files::loadSettings(s); });
     }
 
     testing_files::TempDir dir;
@@ -127,9 +123,10 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"QTH\nHOME 1 2;", "observer longitude", "observer longitude"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(load(c.line + "\n"), "satellit.ini : line  " +
-                                           std::to_string(c.line.find('\n') == std::string::npos ? 1 : 2) +
-                                           " : " + c.english)
+        EXPECT_EQ(load(c.line + "\n"),
+                  "satellit.ini : line  " +
+                      std::to_string(c.line.find('\n') == std::string::npos ? 1 : 2) + " : " +
+                      c.english)
             << c.line;
         s.settings = state::Settings{};
         EXPECT_EQ(load("ENGLISH = 0;\n" + c.line + "\n"),
@@ -182,8 +179,8 @@ TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
          "increment"},
         {"DOPPLER2 = 145.825;",
          [](auto& t) { return t.settings.dopplerFrequencyMHz[1] == 145.825L; }, "doppler"},
-        {"CALL = dk0xyz/p portable;",
-         [](auto& t) { return t.settings.call == "DK0XYZ/P PORT"; }, "cut to 13"},
+        {"CALL = dk0xyz/p portable;", [](auto& t) { return t.settings.call == "DK0XYZ/P PORT"; },
+         "cut to 13"},
         {"CALL = DL0ABC", [](auto& t) { return t.settings.call == "DL0ABC       "; },
          "blanks kept"},
         {"UNKNOWN = x;\nFOO", [](auto& t) { return t.settings.call.empty(); }, "unknown key"},
@@ -247,8 +244,7 @@ TEST_F(SettingsFile, NameBlocksTakeFirstWordsAndAppend) {
     ASSERT_EQ(load("SEQUENCE rest ignored\n# comment\n\n  ao-07 is old\nVERYLONGNAME123 x\n"
                    "END\nFOLGE\nISS\nWEEKEND\nORDER\nAO-10\nEND\nSEQUENCE\nNOAA\nend\n"),
               "");
-    EXPECT_EQ(s.settings.sequenceList,
-              (std::vector<std::string>{"AO-07", "VERYLONGNAM", "NOAA"}));
+    EXPECT_EQ(s.settings.sequenceList, (std::vector<std::string>{"AO-07", "VERYLONGNAM", "NOAA"}));
     EXPECT_EQ(s.settings.orderList, (std::vector<std::string>{"ISS", "AO-10"}));
 }
 

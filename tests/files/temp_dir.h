@@ -11,7 +11,7 @@
 namespace testing_files {
 
 class TempDir {
-public:
+  public:
     TempDir() : previous_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "celvista-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -35,7 +35,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };

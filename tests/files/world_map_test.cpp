@@ -14,7 +14,7 @@ namespace {
 using namespace platform::literals;
 
 class WorldMapFile : public ::testing::Test {
-protected:
+  protected:
     std::string load(const std::string& content, bool* result = nullptr) {
         dir.write("WELT.MAP", content);
         try {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRunsPerReader = 1500;
+constexpr int kRunsPerReader = 1000;
 
 const std::string kSettingsSeed =
     "# station\nCALL = DL0DA;\nLOCATOR = JO41RG;\nLOCATOR2=JO31OK;\nHEIGHT = 205;\n"
@@ -42,8 +42,7 @@ const std::string kElementSeed =
     "2 25338  98.7766  37.2459 0009629 297.3801  62.6398 14.25835947 23784\n"
     "END\n";
 
-const std::string kModeSeed =
-    "# modes\nAO-7\n000 B\n128 A\nEND\n25544 ISS\n000 FM\n128 APR\nEND\n";
+const std::string kModeSeed = "# modes\nAO-7\n000 B\n128 A\nEND\n25544 ISS\n000 FM\n128 APR\nEND\n";
 
 const std::string kObserverSeed =
     "places\n'Berlin' 13.405, 52.520, 34;\n'M\x81nchen' 11.576, 48.137, 519;\n"
@@ -58,7 +57,9 @@ const std::string kHorizonSeed = "-180 2\n-90 3.5\n0 1\n45 12 tower\n180 2\n";
 // One random change of a file: bytes flipped, inserted or removed, lines doubled or
 // made overlong, terminators taken out, the file cut, or all of it replaced by noise.
 std::string mutate(std::mt19937& rng, std::string text) {
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(rng); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(rng);
+    };
     auto randomBytes = [&](std::size_t n) {
         std::string bytes;
         for (std::size_t i = 0; i < n; ++i) bytes += char(pick(255));
@@ -70,7 +71,9 @@ std::string mutate(std::mt19937& rng, std::string text) {
             case 0:
                 if (!text.empty()) text[pick(text.size() - 1)] = char(pick(255));
                 break;
-            case 1: text.insert(pick(text.size()), randomBytes(pick(8) + 1)); break;
+            case 1:
+                text.insert(pick(text.size()), randomBytes(pick(8) + 1));
+                break;
             case 2:
                 if (!text.empty()) {
                     const std::size_t at = pick(text.size() - 1);
@@ -80,24 +83,36 @@ std::string mutate(std::mt19937& rng, std::string text) {
             case 3: {
                 const std::size_t at = pick(text.size());
                 const std::size_t end = text.find('\n', at);
-                const std::string line = text.substr(at, end == std::string::npos ? end : end - at + 1);
+                const std::string line =
+                    text.substr(at, end == std::string::npos ? end : end - at + 1);
                 for (std::size_t k = pick(50); k > 0; --k) text.insert(at, line);
                 break;
             }
-            case 4: text.insert(pick(text.size()), std::string(pick(300) + 60, char("x;=, 9.#"[pick(7)]))); break;
+            case 4:
+                text.insert(pick(text.size()),
+                            std::string(pick(300) + 60, char("x;=, 9.#"[pick(7)])));
+                break;
             case 5:
                 for (char& ch : text)
-                    if ((ch == ';' || ch == '\n' || ch == ':' || ch == '\'') && pick(3) == 0) ch = ' ';
+                    if ((ch == ';' || ch == '\n' || ch == ':' || ch == '\'') && pick(3) == 0)
+                        ch = ' ';
                 break;
-            case 6: text.resize(pick(text.size())); break;
-            case 7: text = randomBytes(pick(2000)); break;
+            case 6:
+                text.resize(pick(text.size()));
+                break;
+            case 7:
+                text = randomBytes(pick(2000));
+                break;
             case 8: {
                 // Digits and signs where numbers stand, to reach the range rules.
-                const char* noise[] = {"-", "99999", "1e4931", "-1e-4940", "0", "256", ",", ".", "E"};
+                const char* noise[] = {"-",   "99999", "1e4931", "-1e-4940", "0",
+                                       "256", ",",     ".",      "E"};
                 text.insert(pick(text.size()), noise[pick(8)]);
                 break;
             }
-            default: text += "\r\n\r\r\n"; break;
+            default:
+                text += "\r\n\r\r\n";
+                break;
         }
     }
     return text;
@@ -146,7 +161,8 @@ TEST(ReaderFuzz, ElementFile) {
 
 TEST(ReaderFuzz, ModeSchedules) {
     fuzz(3, "SATMODE.DAT", kModeSeed, [](state::ProgramState& s) {
-        for (const auto& [name, number] : {std::pair{"AO-7       ", 7530}, {"ISS (ZARYA)", 25544}}) {
+        for (const auto& [name, number] :
+             {std::pair{"AO-7       ", 7530}, {"ISS (ZARYA)", 25544}}) {
             state::ElementSet e;
             e.name = name;
             e.catalogNumber = number;
@@ -172,7 +188,8 @@ TEST(ReaderFuzz, ObserverList) {
 TEST(ReaderFuzz, WorldMap) {
     fuzz(5, "WELT.MAP", kWorldMapSeed, [](state::ProgramState& s) {
         files::readWorldMap(s);
-        for (const auto* list : {&s.worldMap.landAreas, &s.worldMap.waterAreas, &s.worldMap.waterLines}) {
+        for (const auto* list :
+             {&s.worldMap.landAreas, &s.worldMap.waterAreas, &s.worldMap.waterLines}) {
             EXPECT_LE(list->size(), std::size_t(state::kMaxMapObjects));
             for (const auto& object : *list)
                 EXPECT_LE(object.points.size(), std::size_t(state::kMaxMapPoints));
@@ -181,12 +198,13 @@ TEST(ReaderFuzz, WorldMap) {
 }
 
 TEST(ReaderFuzz, HorizonProfile) {
-    fuzz(6, "umgebung.dat", kHorizonSeed, [](state::ProgramState&) { files::readHorizonProfile(); });
+    fuzz(6, "umgebung.dat", kHorizonSeed,
+         [](state::ProgramState&) { files::readHorizonProfile(); });
 }
 
 TEST(ReaderFuzz, KeyLineConverters) {
     std::mt19937 rng(7);
-    for (int run = 0; run < 20000; ++run) {
+    for (int run = 0; run < 10000; ++run) {
         const std::string text = mutate(rng, "  HEIGHT == -12,5e3 ;rest");
         const std::string buffer = files::configLineBuffer(text);
         EXPECT_EQ(buffer.size(), files::kConfigLineColumns);

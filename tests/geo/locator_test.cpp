@@ -11,9 +11,9 @@ struct ValidityCase {
 
 TEST(LocatorValid, AcceptsOnlySixCharactersInTheirRanges) {
     const ValidityCase cases[] = {
-        {"AA00AA", true},  {"RR99XX", true},  {"JO51MM", true},  {"jo51mm", false},
+        {"AA00AA", true},  {"RR99XX", true},   {"JO51MM", true},  {"jo51mm", false},
         {"JO51M", false},  {"JO51MMA", false}, {"SA00AA", false}, {"AS00AA", false},
-        {"JO51MY", false}, {"JO51YM", false}, {"JOA1MM", false}, {"JO5AMM", false},
+        {"JO51MY", false}, {"JO51YM", false},  {"JOA1MM", false}, {"JO5AMM", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(geo::locatorValid(c.text), c.valid) << c.text;
@@ -53,9 +53,9 @@ struct ToLocatorCase {
 
 TEST(LonLatToLocator, MatchesKnownPoints) {
     const ToLocatorCase cases[] = {
-        {0, 0, "JJ00AA"},          {-0.01L, -0.01L, "II99XX"}, {350, 10, "IK50AA"},
-        {-10, 10, "IK50AA"},       {11.0L, 51.5L, "JO51MM"},   {13.4L, 52.52L, "JO62QM"},
-        {-180, -90, "AA00AA"},     {179.99L, 89.99L, "RR99XX"}, {180, 90, "SS00AA"},
+        {0, 0, "JJ00AA"},      {-0.01L, -0.01L, "II99XX"},  {350, 10, "IK50AA"},
+        {-10, 10, "IK50AA"},   {11.0L, 51.5L, "JO51MM"},    {13.4L, 52.52L, "JO62QM"},
+        {-180, -90, "AA00AA"}, {179.99L, 89.99L, "RR99XX"}, {180, 90, "SS00AA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(geo::lonLatToLocator(c.longitudeDeg, c.latitudeDeg), c.locator)
