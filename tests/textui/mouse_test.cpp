@@ -1,0 +1,48 @@
+#include "textui/mouse.h"
+
+#include "kit_fixture.h"
+#include "platform/cp437.h"
+
+using namespace platform::literals;
+using MouseTest = KitTest;
+
+TEST_F(MouseTest, WithoutAMouseTwoGermanLinesAreWritten) {
+    s.settings.english = true;
+    textui::detectMouse(s);
+    EXPECT_FALSE(s.kit.mousePresent);
+    EXPECT_EQ(text(1, 1, 31), "kein Maustreiber installiert!!!");
+    EXPECT_EQ(text(1, 2, 34), std::string("Bedienung erfolgt über Tastatur..."_cp));
+    EXPECT_EQ(p.screen().cursorRow, 3);
+}
+
+TEST_F(MouseTest, WithAMouseNothingIsWritten) {
+    p.setMousePresent(true);
+    textui::detectMouse(s);
+    EXPECT_TRUE(s.kit.mousePresent);
+    EXPECT_EQ(row(1), std::string(80, ' '));
+}
+
+TEST_F(MouseTest, CellsArePixelsDividedByEight) {
+    p.setMousePresent(true);
+    s.kit.mousePresent = true;
+    textui::mouseMoveToCell(s, 10, 5);
+    int buttons = -1, x = 0, y = 0;
+    textui::mouseState(s, buttons, x, y);
+    EXPECT_EQ(x, 72);
+    EXPECT_EQ(y, 32);
+    p.pushMouse({1, 79, 39});
+    textui::mouseStateCells(s, buttons, x, y);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 5);
+}
+
+TEST_F(MouseTest, WithoutAMouseNoButtonIsReported) {
+    p.setMousePresent(true);  // the platform has one, but it was not detected
+    p.pushMouse({1, 8, 8});
+    int buttons = -1, column = 3, row = 4;
+    textui::mouseStateCells(s, buttons, column, row);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(column, 3);
+    EXPECT_EQ(row, 4);
+}

@@ -1,0 +1,41 @@
+// A line typed at the cursor, echoed as it is typed.
+#include "textui/line_input.h"
+
+#include "textui/console.h"
+#include "textui/keyboard.h"
+
+namespace textui {
+
+namespace {
+
+// Printable code page 437 characters: ASCII from the blank on, and the upper half
+// (umlauts, ß, the degree sign).
+bool printable(std::uint8_t key) {
+    return (key >= 32 && key < 127) || key >= 128;
+}
+
+}  // namespace
+
+std::optional<std::string> readLine(state::ProgramState& s, int maxChars,
+                                    const std::string& initial) {
+    std::string text = initial.substr(0, std::size_t(maxChars > 0 ? maxChars : 0));
+    writeText(s, text);
+    for (;;) {
+        const std::uint8_t key = readKey(s);
+        if (key == kEnter) return text;
+        if (key == kEsc) return std::nullopt;
+        if (key == 0) {
+            readKey(s);  // extended keys do not edit the line
+        } else if (key == kBackspace) {
+            if (!text.empty() && whereX(s) > 1) {
+                text.pop_back();
+                writeText(s, "\b \b");
+            }
+        } else if (printable(key) && int(text.size()) < maxChars) {
+            text += char(key);
+            writeText(s, std::string(1, char(key)));
+        }
+    }
+}
+
+}  // namespace textui

@@ -1,0 +1,77 @@
+// Fixed-point number texts in the manner of Pascal's Str(x:w:d).
+#include "textui/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace textui {
+
+namespace {
+
+// Digits printed beyond the wanted decimals: more than a long double's 64-bit mantissa
+// carries, so the rounding below sees the value's exact decimal digits up to that depth.
+constexpr int kGuardDigits = 30;
+
+std::string rightAligned(std::string text, int width) {
+    if (int(text.size()) < width) text.insert(0, std::size_t(width - int(text.size())), ' ');
+    return text;
+}
+
+// The magnitude rounded half away from zero to `decimals` places, as digits with a point.
+std::string roundedMagnitude(long double magnitude, int decimals) {
+    std::vector<char> buffer(std::size_t(4952 + decimals + kGuardDigits + 8));
+    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals + kGuardDigits, magnitude);
+    std::string exact(buffer.data());
+    const std::size_t point = exact.find('.');
+    const std::size_t cut = point + 1 + std::size_t(decimals);
+    const bool roundUp = exact[cut] >= '5';
+    std::string kept = exact.substr(0, decimals > 0 ? cut : point);
+    if (roundUp) {
+        std::size_t i = kept.size();
+        for (;;) {
+            if (i == 0) {
+                kept.insert(0, "1");
+                break;
+            }
+            --i;
+            if (kept[i] == '.') continue;
+            if (kept[i] == '9') {
+                kept[i] = '0';
+            } else {
+                ++kept[i];
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::string fixed(long double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (std::isnan(value)) return rightAligned("NAN", width);
+    if (std::isinf(value)) return rightAligned(value < 0 ? "-INF" : "INF", width);
+    std::string digits = roundedMagnitude(std::fabs(value), decimals);
+    // A value that rounds to zero is shown without a sign.
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    if (value < 0 && !zero) digits.insert(0, "-");
+    return rightAligned(digits, width);
+}
+
+std::string integerText(long long value, int width) {
+    return rightAligned(std::to_string(value), width);
+}
+
+std::string twoDigits(int value) {
+    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+std::string padRight(std::string text, int width) {
+    if (width < 0) width = 0;
+    text.resize(std::size_t(width), ' ');
+    return text;
+}
+
+}  // namespace textui

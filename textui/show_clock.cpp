@@ -1,0 +1,35 @@
+// The date and time at the top right of the text screens.
+#include "textui/show_clock.h"
+
+#include "orbit/clock.h"
+#include "orbit/time_text.h"
+#include "textui/console.h"
+
+namespace textui {
+
+namespace {
+constexpr int kClockColumn = 57, kClockRow = 1;
+}
+
+void showClock(state::ProgramState& s) {
+    const state::TextWindow window = s.kit.window;
+    const int cursorColumn = s.platform.screen().cursorColumn;
+    const int cursorRow = s.platform.screen().cursorRow;
+    const std::uint8_t previousAttr = s.kit.previousAttr;
+
+    setFullWindow(s);
+    if (s.settings.mono)
+        setColors(s, mapped(s, 0), mapped(s, 7));
+    else
+        setColors(s, mapped(s, 7), mapped(s, 1));
+    writeAt(s, kClockColumn, kClockRow,
+            orbit::dateTimeText(orbit::currentTime(s), s.settings.english));
+    restoreColor(s);
+
+    s.kit.previousAttr = previousAttr;
+    s.kit.window = window;
+    s.platform.screen().cursorColumn = cursorColumn;
+    s.platform.screen().cursorRow = cursorRow;
+}
+
+}  // namespace textui
