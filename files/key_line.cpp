@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/file_system.h"
+
 namespace files {
 
 namespace {
@@ -54,6 +56,14 @@ std::string configLineBuffer(std::string_view raw, bool upperCase) {
     std::string buffer(raw.substr(0, kConfigLineColumns));
     buffer.resize(kConfigLineColumns, ' ');
     return upperCase ? upperCaseAscii(buffer) : buffer;
+}
+
+bool KeyLineFile::next(std::string& buffer) {
+    std::string raw;
+    if (!file_.readLine(raw)) return false;
+    ++lineNumber_;
+    buffer = configLineBuffer(raw);
+    return true;
 }
 
 bool isBlankOrComment(std::string_view buffer) {

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class TextReader;
+}
+
 namespace files {
 
 inline constexpr std::size_t kConfigLineColumns = 80;
@@ -17,6 +21,19 @@ inline constexpr std::size_t kConfigLineColumns = 80;
 // when `upperCase`, with the ASCII letters a..z in capitals.
 std::string configLineBuffer(std::string_view raw, bool upperCase = true);
 std::string upperCaseAscii(std::string_view text);
+
+// Reads a key-line file line by line into 80-column upper-case buffers and counts every
+// physical line read (blank, comment and block lines too) for the error line.
+class KeyLineFile {
+  public:
+    explicit KeyLineFile(platform::TextReader& file) : file_(file) {}
+    bool next(std::string& buffer);  // false at the end of the file
+    int lineNumber() const { return lineNumber_; }
+
+  private:
+    platform::TextReader& file_;
+    int lineNumber_ = 0;
+};
 
 // True when columns 1..79 hold only blanks, or the first non-blank character is "#".
 bool isBlankOrComment(std::string_view buffer);

@@ -48,27 +48,20 @@ struct KeyRule {
 // The state of one pass over the file.
 struct Reader {
     state::ProgramState& s;
-    platform::TextReader& file;
-    int line = 0;
+    KeyLineFile file;
 
     state::Settings& settings() { return s.settings; }
     state::Observer& station() { return s.observers[1]; }
 
     [[noreturn]] void fail(const Message& m) const {
-        configError(s, kFileName, std::string(s.settings.english ? m.english : m.german), line);
+        configError(s, kFileName, std::string(s.settings.english ? m.english : m.german),
+                    file.lineNumber());
     }
     [[noreturn]] void fail(std::string_view sameInBoth) const {
-        configError(s, kFileName, std::string(sameInBoth), line);
+        configError(s, kFileName, std::string(sameInBoth), file.lineNumber());
     }
 
-    // Reads the next line into the 80-column upper-case buffer; false at the end.
-    bool next(std::string& buffer) {
-        std::string raw;
-        if (!file.readLine(raw)) return false;
-        ++line;
-        buffer = configLineBuffer(raw);
-        return true;
-    }
+    bool next(std::string& buffer) { return file.next(buffer); }
 };
 
 long double requireReal(Reader& r, const std::string& value, const Message& m) {
@@ -340,7 +333,7 @@ void loadSettings(state::ProgramState& s) {
             std::string(kFileName) + " " +
             configErrorLine(s, kFileName, s.settings.english ? "not found!" : "nicht gefunden!",
                             0));
-    Reader r{s, *file};
+    Reader r{s, KeyLineFile(*file)};
     std::string buffer;
     while (r.next(buffer)) {
         const auto keyLine = parseKeyLine(buffer);
