@@ -1,0 +1,122 @@
+// The real program in a terminal: the size check, leaving the full screen on the way out,
+// and the end on SIGTERM from outside.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <array>
+#include <regex>
+#include <string>
+
+#include "tmux_harness.h"
+
+namespace {
+
+using e2e::TmuxSession;
+
+constexpr const char* kNotAssembled = "not yet assembled";
+constexpr const char* kSizeMessage = "needs a terminal of at least 80 x 25 characters";
+
+constexpr std::array kCheckedModes = {"icanon", "echo", "isig", "icrnl", "ixon"};
+
+// Runs the program under a shell that then reports its exit status and the terminal modes
+// that full-screen use changes, on one line: "MODES: isig icanon echo ...".
+std::string wrappedCommand() {
+    return "sh -c " +
+           e2e::shellQuote("\"$0\"; echo \"EXIT:$?\"; printf 'MODES: %s\\n' \"$(stty -a | "
+                           "tr -s ' ;\\n' '\\n\\n\\n' | grep -x -E -e '-?(icanon|echo|isig|icrnl|ixon)' | "
+                           "tr '\\n' ' ')\"; exec sleep 600") +
+           " " + e2e::shellQuote(CELVISTA_BINARY);
+}
+
+bool notAssembled(const TmuxSession& s) { return s.captureAll().find(kNotAssembled) != std::string::npos; }
+
+// Waits until the program has taken over the terminal; skips while the program is only a stub.
+void waitForFullScreen(const TmuxSession& s) {
+    TmuxSession::waitFor(
+        [&] { return s.format("#{alternate_on}") == "1" || s.exited() || notAssembled(s); });
+    if (notAssembled(s)) GTEST_SKIP() << "the program does not run yet";
+    ASSERT_EQ(s.format("#{alternate_on}"), "1") << s.captureAll();
+}
+
+// After the program: it left the alternate screen, switched the mouse reporting off, shows
+// the cursor again, and the terminal is back in its line mode.
+void expectTerminalRestored(const TmuxSession& s) {
+    ASSERT_TRUE(s.waitForText("MODES:")) << s.captureAll();
+    EXPECT_EQ(s.format("#{alternate_on}"), "0");
+    EXPECT_EQ(s.format("#{mouse_any_flag}"), "0");
+    EXPECT_EQ(s.format("#{mouse_sgr_flag}"), "0");
+    EXPECT_EQ(s.format("#{cursor_flag}"), "1");
+    const std::string text = s.capture();
+    const std::size_t start = text.find("MODES:");
+    const std::string modes = text.substr(start, text.find('\n', start) - start) + " ";
+    for (const char* mode : kCheckedModes)
+        EXPECT_NE(modes.find(std::string(" ") + mode + " "), std::string::npos) << modes;
+}
+
+int reportedExit(const std::string& text) {
+    std::smatch m;
+    const std::regex exitLine("EXIT:([0-9]+)");
+    return std::regex_search(text, m, exitLine) ? std::stoi(m[1]) : -1;
+}
+
+TEST(TerminalBackend, SmallTerminalShowsTheSizeMessageUntilItIsLargeEnough) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(CELVISTA_BINARY, station.path(), 60, 20);
+    ASSERT_TRUE(s.started());
+    waitForFullScreen(s);
+    if (testing::Test::IsSkipped()) return;
+    ASSERT_TRUE(s.waitForText(kSizeMessage)) << s.capture();
+    EXPECT_TRUE(s.waitForText("(now 60x20)")) << s.capture();
+
+    s.resize(70, 25);
+    EXPECT_TRUE(s.waitForText("(now 70x25)")) << s.capture();
+
+    s.resize(80, 25);
+    EXPECT_TRUE(s.waitForTextGone(kSizeMessage)) << s.capture();
+    EXPECT_FALSE(s.capture().find_first_not_of(" \n") == std::string::npos)
+        << "the program's screen is drawn after the resize";
+}
+
+TEST(TerminalBackend, SigtermRestoresTheTerminalAndEndsWithStatusOne) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(wrappedCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    waitForFullScreen(s);
+    if (testing::Test::IsSkipped()) return;
+    EXPECT_EQ(s.format("#{mouse_any_flag}"), "1");
+    EXPECT_EQ(s.format("#{mouse_sgr_flag}"), "1");
+
+    const auto program = s.childPid();
+    ASSERT_TRUE(program);
+    ASSERT_EQ(kill(*program, SIGTERM), 0);
+    expectTerminalRestored(s);
+    EXPECT_EQ(reportedExit(s.captureAll()), 1) << s.captureAll();
+}
+
+TEST(TerminalBackend, EndingFromTheTrackingScreenLeavesTheFullScreen) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(wrappedCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    waitForFullScreen(s);
+    if (testing::Test::IsSkipped()) return;
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForTextGone("Important!!!")) << s.capture();
+    s.sendKey("Escape");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("y");
+    expectTerminalRestored(s);
+    EXPECT_EQ(reportedExit(s.captureAll()), 0) << s.captureAll();
+}
+
+TEST(TerminalBackend, StubProgramOutputStaysVisibleAfterItsEnd) {
+    TmuxSession s(wrappedCommand(), CELVISTA_SAMPLE_DIR);
+    ASSERT_TRUE(s.started());
+    TmuxSession::waitFor([&] { return notAssembled(s) || s.format("#{alternate_on}") == "1"; });
+    if (!notAssembled(s))
+        GTEST_SKIP() << "the program is assembled; the other tests cover its end";
+    expectTerminalRestored(s);
+    EXPECT_EQ(reportedExit(s.captureAll()), 1);
+}
+
+}  // namespace
