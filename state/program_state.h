@@ -226,6 +226,34 @@ struct KitState {
     int mouseAccumX = 0, mouseAccumY = 0;  // mickeys
 };
 
+// ---------------------------------------------------------------- tracking list and menu
+
+// One satellite's next-pass data, kept while a prediction or the world map view overwrites it.
+struct PassBackup {
+    long double aosTime = 0;  // first block
+    std::string aosText;
+    long double maxElevation = 0;
+    long double maxElevationTime = 0;
+    long double losTime = 0;  // second block
+    std::string losText;
+};
+
+inline constexpr int kMenuItems = 6;
+
+struct TrackingList {
+    std::vector<PassBackup> passBackup;  // by catalogue slot, sized when the list starts
+    // The menu bar's item texts (13-character fields); index 0 is item 1.
+    std::array<std::string, kMenuItems> menuTexts;
+    // A short-form prediction into a file moves its start back before the first pass it writes
+    // until the satellite is below the horizon; armed at the start and after every such prediction.
+    bool backOffArmed = true;
+    // Values of the followed satellite handed to the prediction listing, degrees and km.
+    long double listingElevation = 0;      // observer 1, this pass
+    long double previousPassElevation = 0; // the elevation last computed in the previous row
+    long double listingAzimuth = 0;        // two-site layout, observer 1
+    long double listingRange = 0;          // two-site layout, observer 1
+};
+
 // ---------------------------------------------------------------- the program state
 
 struct ProgramState {
@@ -245,6 +273,7 @@ struct ProgramState {
     PredictionParameters prediction;
     ObserverList observerList;
     WorldMap worldMap;
+    TrackingList tracking;
 };
 
 }  // namespace state
