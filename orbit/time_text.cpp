@@ -26,9 +26,8 @@ constexpr long double kSecondsPerDay = 86400;
 
 // At least two digits, a leading "0" below 10.
 std::string twoDigits(long long value) {
-    std::string text = std::to_string(value);
-    if (value >= 0 && value < 10) text.insert(0, "0");
-    return text;
+    if (value >= 0 && value < 10) return std::string{'0', char('0' + value)};
+    return std::to_string(value);
 }
 
 int twoDigitYear(int year) { return year >= 2000 ? year - 2000 : year - 1900; }

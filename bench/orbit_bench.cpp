@@ -1,0 +1,105 @@
+// Speed of the orbit model over the sample catalogue: propagation, the sunlight test and the
+// AOS/LOS search for every satellite from cold.
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "files/element_file.h"
+#include "files/settings_file.h"
+#include "orbit/observer_geometry.h"
+#include "orbit/pass_search.h"
+#include "orbit/propagate.h"
+#include "platform/file_system.h"
+#include "platform/headless_platform.h"
+#include "state/program_state.h"
+
+namespace {
+
+constexpr long double kSecond = 1.0L / 86400;
+
+// The sample station with its element file, the clock at 2018-01-21 12:00 UTC.
+struct SampleStation {
+    platform::HeadlessPlatform platform;
+    state::ProgramState s{platform};
+    state::NullStatusSink status;
+
+    SampleStation() {
+        const std::string previous = platform::currentDirectory();
+        if (!platform::changeDirectory(CELVISTA_SAMPLE_DIR))
+            throw std::runtime_error("no sample directory " CELVISTA_SAMPLE_DIR);
+        files::loadSettings(s);
+        files::loadElementFile(s);
+        platform::changeDirectory(previous);
+        platform.setClock(2018, 1, 21, 12 * 3600);
+        orbit::prepareObserver(s, 1);
+        s.settings.aosOn = true;
+    }
+    long double now() const { return 14631.5L; }
+};
+
+void BM_Propagate(benchmark::State& state) {
+    SampleStation station;
+    const int count = station.s.catalog.count();
+    int slot = 1;
+    long double t = station.now();
+    for (auto _ : state) {
+        orbit::propagate(station.s, t, slot, 1, false);
+        benchmark::DoNotOptimize(station.s.sat.elevation);
+        if (++slot > count) {
+            slot = 1;
+            t += kSecond;
+        }
+    }
+    state.counters["satellites"] = count;
+}
+BENCHMARK(BM_Propagate);
+
+// The tracking list's row: propagate with a range-rate sample, then the sunlight letter
+// (the Sun renewed once per minute of model time).
+void BM_PropagateAndSunlight(benchmark::State& state) {
+    SampleStation station;
+    const int count = station.s.catalog.count();
+    int slot = 1;
+    long double t = station.now();
+    for (auto _ : state) {
+        orbit::propagate(station.s, t, slot, 1, true);
+        benchmark::DoNotOptimize(orbit::sunlight(station.s, t));
+        if (++slot > count) {
+            slot = 1;
+            t += kSecond;
+        }
+    }
+}
+BENCHMARK(BM_PropagateAndSunlight);
+
+// Every call a minute later: the Sun is propagated each time.
+void BM_SunlightSunRenewed(benchmark::State& state) {
+    SampleStation station;
+    long double t = station.now();
+    orbit::propagate(station.s, t, 1, 1, false);
+    for (auto _ : state) {
+        t += 61 * kSecond;
+        benchmark::DoNotOptimize(orbit::sunlight(station.s, t));
+    }
+}
+BENCHMARK(BM_SunlightSunRenewed);
+
+// The next AOS/LOS of the whole catalogue, from cold (no stored times).
+void BM_UpdatePassTimesCatalog(benchmark::State& state) {
+    SampleStation station;
+    const int count = station.s.catalog.count();
+    for (auto _ : state) {
+        for (int slot = 1; slot <= count; ++slot) {
+            state::ElementSet& e = station.s.catalog[slot];
+            e.aosTime = 0;
+            e.losTime = 0;
+        }
+        for (int slot = 1; slot <= count; ++slot)
+            orbit::updatePassTimes(station.s, slot, station.status);
+    }
+    state.counters["satellites"] = count;
+}
+BENCHMARK(BM_UpdatePassTimesCatalog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
