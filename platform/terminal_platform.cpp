@@ -69,6 +69,13 @@ bool localeIsUtf8() {
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// Terminals send UTF-8 even to programs in the plain C locale; only an ISO 8859 locale
+// means that typed bytes from 0x80 up are single characters.
+bool inputIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return !(codeset && std::strncmp(codeset, "ISO-8859", 8) == 0);
+}
+
 // True when the locale can write the character in one cell.
 bool localeShows(char32_t codePoint) {
     const auto wc = wchar_t(codePoint);
@@ -353,6 +360,8 @@ struct TerminalPlatform::State {
 
     void present(const ScreenBuffer& buffer) {
         if (!active) return;
+        // A program that only draws for a while still ends promptly on a termination signal.
+        if (pendingSignal != 0 && pendingSignal != SIGWINCH) leave();
         lastPresentMs = monotonicMs();
         if (terminalTooSmall()) {
             drawSizeMessage();
@@ -479,7 +488,7 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     }
     std::setlocale(LC_ALL, "");
     const bool utf8 = localeIsUtf8();
-    auto state = std::make_unique<State>(utf8);
+    auto state = std::make_unique<State>(inputIsUtf8());
     // Our handlers go in first, so that curses leaves SIGWINCH and the termination
     // signals to us.
     state->installSignalHandlers();
