@@ -7,6 +7,7 @@
 #include "files/horizon_profile.h"
 #include "files/mode_schedule.h"
 #include "files/observer_file.h"
+#include "files/world_map.h"
 #include "files/settings_file.h"
 #include "platform/headless_platform.h"
 #include "tests/files/temp_dir.h"
@@ -71,6 +72,16 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
     ASSERT_TRUE(horizon.has_value());
     EXPECT_EQ(horizon->front().azimuthDeg, -180);
     EXPECT_EQ(horizon->back().azimuthDeg, 180);
+}
+
+TEST_F(SampleStation, WorldMapHasLandLakesAndRivers) {
+    ASSERT_TRUE(files::readWorldMap(s));
+    EXPECT_GE(s.worldMap.landAreas.size(), 20u);
+    EXPECT_GE(s.worldMap.waterAreas.size(), 5u);
+    EXPECT_GE(s.worldMap.waterLines.size(), 5u);
+    // Africa first, its first point near Tangier (5.9 W, kept negated).
+    EXPECT_FLOAT_EQ(s.worldMap.landAreas[0].points[0].negatedLongitudeDeg, 5.9f);
+    EXPECT_FLOAT_EQ(s.worldMap.landAreas[0].points[0].latitudeDeg, 35.8f);
 }
 
 }  // namespace
