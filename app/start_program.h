@@ -14,4 +14,11 @@ void initialiseModules(state::ProgramState& s);
 // The whole run; throws state::FatalError for a fatal error.
 void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments);
 
+// The steps of the run, in the order startProgram takes them.
+void showStartScreen(state::ProgramState& s);  // the frame over the whole screen, the title
+void readStartFiles(state::ProgramState& s);   // SATELLIT.INI, ELEMENTE.DAT, SATMODE.DAT
+void ensureOutputDirectory();                  // OUTPUT below the current directory
+void showNotice(state::ProgramState& s);       // ROTOR.INI, "Initializing...", the notice
+void waitForAnyKey(state::ProgramState& s);    // a key or a click, which then has no effect
+
 }  // namespace app
