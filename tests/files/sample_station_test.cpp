@@ -7,8 +7,8 @@
 #include "files/horizon_profile.h"
 #include "files/mode_schedule.h"
 #include "files/observer_file.h"
-#include "files/world_map.h"
 #include "files/settings_file.h"
+#include "files/world_map.h"
 #include "platform/headless_platform.h"
 #include "tests/files/temp_dir.h"
 
