@@ -20,9 +20,17 @@ std::string rightAligned(std::string text, int width) {
 
 // The magnitude rounded half away from zero to `decimals` places, as digits with a point.
 std::string roundedMagnitude(long double magnitude, int decimals) {
-    std::vector<char> buffer(std::size_t(4952 + decimals + kGuardDigits + 8));
-    std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals + kGuardDigits, magnitude);
-    std::string exact(buffer.data());
+    char small[128];
+    const int length =
+        std::snprintf(small, sizeof small, "%.*Lf", decimals + kGuardDigits, magnitude);
+    std::string exact;
+    if (length < int(sizeof small)) {
+        exact = small;
+    } else {  // very large values
+        std::vector<char> buffer(std::size_t(length) + 1);
+        std::snprintf(buffer.data(), buffer.size(), "%.*Lf", decimals + kGuardDigits, magnitude);
+        exact = buffer.data();
+    }
     const std::size_t point = exact.find('.');
     const std::size_t cut = point + 1 + std::size_t(decimals);
     const bool roundUp = exact[cut] >= '5';
