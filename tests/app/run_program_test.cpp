@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/files/temp_dir.h"
+#include "app_fixture.h"
 
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CELVISTA_FIXTURES_DIR) + "/app/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct ProgramRun {
     int status;
@@ -38,11 +30,7 @@ ProgramRun runWithoutTerminal(std::vector<std::string> arguments) {
 
 class RunProgramTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir.write("SATELLIT.INI", fixture("SATELLIT.INI"));
-        dir.write("ELEMENTE.DAT", fixture("ELEMENTE.DAT"));
-        dir.write("SATMODE.DAT", fixture("SATMODE.DAT"));
-    }
+    void SetUp() override { writeStartFiles(dir); }
     testing_files::TempDir dir;
 };
 
@@ -59,7 +47,7 @@ TEST_F(RunProgramTest, AFatalLineEndsTheRunWithStatusOneAndStaysReadable) {
         std::string line;
     };
     const Case cases[] = {
-        {fixture("SATELLIT.INI"), "batch mode: not available in this version\n"},
+        {appFixture("SATELLIT.INI"), "batch mode: not available in this version\n"},
         {"ENGLISH = 0;\nHEIGHT = x;\n", "satellit.ini : Zeile 2 : Höhe falsch!!!\n"},
     };
     for (const Case& c : cases) {

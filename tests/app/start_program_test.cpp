@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/notice_text.h"
+#include "app_fixture.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
 #include "state/fatal_error.h"
-#include "tests/files/temp_dir.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 
 using namespace platform::literals;
 
 namespace {
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(CELVISTA_FIXTURES_DIR) + "/app/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Keeps a copy of the screen whenever a tone starts (the element reader beeps at a
 // checksum error, while the start screen shows the satellite being read).
@@ -40,13 +31,11 @@ class ScreenAtTone : public platform::HeadlessPlatform {
 class StartProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir.write("SATELLIT.INI", fixture("SATELLIT.INI"));
-        dir.write("ELEMENTE.DAT", fixture("ELEMENTE.DAT"));
-        dir.write("SATMODE.DAT", fixture("SATMODE.DAT"));
+        writeStartFiles(dir);
         app::initialiseModules(s);
     }
     void addSetting(const std::string& line) {
-        dir.write("SATELLIT.INI", fixture("SATELLIT.INI") + line + "\n");
+        dir.write("SATELLIT.INI", appFixture("SATELLIT.INI") + line + "\n");
     }
     std::string text(int column, int row, int width) const { return p.rowText(row, column, width); }
     std::uint8_t attr(int column, int row) const { return p.attrAt(column, row); }
@@ -98,7 +87,7 @@ TEST_F(StartProgramTest, TheSatelliteBeingReadShowsOnRow8) {
         {"MONO = 1;", "Satellite:", kBlackOnGrey, kBlackOnGrey},
     };
     // A wrong check digit makes the reader beep while the entry's name is shown.
-    std::string elements = fixture("ELEMENTE.DAT");
+    std::string elements = appFixture("ELEMENTE.DAT");
     elements.replace(elements.find("0  9990"), 7, "0  9991");
     dir.write("ELEMENTE.DAT", elements);
     for (const Case& c : cases) {

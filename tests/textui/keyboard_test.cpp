@@ -99,10 +99,9 @@ TEST_F(MouseKeysTest, MotionDirectionsGiveTheirKeys) {
                           {{0, -25}, scan::Up},
                           {{0, 40}, scan::Down}};
     for (const Case& c : cases) {
-        platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
-        hp.setMousePresent(true);
-        st.kit.mousePresent = true;
+        Machine m(true);
+        auto& hp = m.p;
+        auto& st = m.s;
         hp.pushMotion({0, 0});
         hp.pushMotion(c.motion);
         hp.pushKeys("z");  // ends the read should the motion give no key
@@ -125,10 +124,9 @@ TEST_F(MouseKeysTest, ButtonsGiveKeysAfterTheyAreReleased) {
     };
     const Case cases[] = {{1, {kEnter}}, {2, {kEsc}}, {4, {0, scan::F1}}};
     for (const Case& c : cases) {
-        platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
-        hp.setMousePresent(true);
-        st.kit.mousePresent = true;
+        Machine m(true);
+        auto& hp = m.p;
+        auto& st = m.s;
         hp.pushMouse({c.buttons, 0, 0}, 3);  // held for three readings
         hp.pushKeys("z");
         for (const std::uint8_t expected : c.keys) EXPECT_EQ(readKeyOrMouse(st), expected);
@@ -177,16 +175,16 @@ TEST_F(MouseKeysTest, WaitEventReportsTheClickedCell) {
         std::uint8_t expectedKey;
         int x, y;
     };
+    // Pixels (40, 16) are cell 6, 3 in text mode; only the right button alone gives Esc,
+    // the others leave the key unchanged.
     const Case cases[] = {
-        {1, false, '?', 6, 3},  // pixels (40, 16) are cell 6, 3; key left unchanged
-        {4, false, '?', 6, 3}, {2, false, kEsc, 6, 3},  // the right button alone is Esc
-        {3, false, '?', 6, 3}, {1, true, '?', 40, 16},  // pixels while the graphics screen shows
+        {1, false, '?', 6, 3}, {4, false, '?', 6, 3},  {2, false, kEsc, 6, 3},
+        {3, false, '?', 6, 3}, {1, true, '?', 40, 16},
     };
     for (const Case& c : cases) {
-        platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
-        hp.setMousePresent(true);
-        st.kit.mousePresent = true;
+        Machine m(true);
+        auto& hp = m.p;
+        auto& st = m.s;
         st.run.graphicsActive = c.graphics;
         hp.pushMouse({0, 0, 0}, 5);
         hp.pushMouse({c.buttons, 40, 16});

@@ -6,6 +6,16 @@
 #include "platform/headless_platform.h"
 #include "state/program_state.h"
 
+// A program state of its own, for one case of a table; with or without a mouse.
+struct Machine {
+    explicit Machine(bool mouse = false) {
+        p.setMousePresent(mouse);
+        s.kit.mousePresent = mouse;
+    }
+    platform::HeadlessPlatform p;
+    state::ProgramState s{p};
+};
+
 class KitTest : public ::testing::Test {
   protected:
     platform::HeadlessPlatform p;

@@ -1,0 +1,21 @@
+// The start-up's fixture files, read from tests/fixtures/app.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/files/temp_dir.h"
+
+inline std::string appFixture(const std::string& name) {
+    std::ifstream in(std::string(CELVISTA_FIXTURES_DIR) + "/app/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A temporary current directory holding the three files the start-up reads.
+inline void writeStartFiles(const testing_files::TempDir& dir) {
+    for (const char* name : {"SATELLIT.INI", "ELEMENTE.DAT", "SATMODE.DAT"})
+        dir.write(name, appFixture(name));
+}
