@@ -83,6 +83,12 @@ bool motionKey(int moved, int& accumulator, std::uint8_t negativeKey, std::uint8
     return true;
 }
 
+// Whether a wait must poll the mouse: a mouse is known, or, on an interactive platform,
+// one may make itself known during the wait. Otherwise only a key can come: block for it.
+bool pollMouse(state::ProgramState& s) {
+    return mouseAvailable(s) || s.platform.interactive();
+}
+
 }  // namespace
 
 void setCursorShape(state::ProgramState& s, int shape) {
@@ -134,7 +140,7 @@ void waitEvent(state::ProgramState& s, Event& event) {
         else
             mouseStateCells(s, buttons, x, y);
     };
-    if (s.kit.mousePresent) {
+    if (pollMouse(s)) {
         readMouse();
         while (buttons == 0 && !keyPressed(s)) {
             s.platform.waitForInput(kPollMs);
@@ -142,7 +148,6 @@ void waitEvent(state::ProgramState& s, Event& event) {
         }
         if (keyPressed(s)) event.key = readKey(s);
     } else {
-        // Only a key can end the wait: block for it.
         event.key = readKey(s);
     }
     if (buttons == kRightButton) event.key = kEsc;
@@ -157,8 +162,7 @@ bool keyOrButtonWaiting(state::ProgramState& s) {
 }
 
 std::uint8_t readKeyOrMouse(state::ProgramState& s) {
-    if (s.kit.scanCodePending) return readKey(s);
-    if (!s.kit.mousePresent) return readKey(s);
+    if (s.kit.scanCodePending || !pollMouse(s)) return readKey(s);
 
     s.platform.mouseMotion();  // motion from before this read does not count
     for (;;) {

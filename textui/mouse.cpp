@@ -27,16 +27,21 @@ void detectMouse(state::ProgramState& s) {
     writeLine(s, "Bedienung erfolgt über Tastatur..."_cp);
 }
 
+bool mouseAvailable(state::ProgramState& s) {
+    if (!s.kit.mousePresent && s.platform.mousePresent()) s.kit.mousePresent = true;
+    return s.kit.mousePresent;
+}
+
 void mouseShow(state::ProgramState& s) {
-    if (s.kit.mousePresent) s.platform.mouseShow();
+    if (mouseAvailable(s)) s.platform.mouseShow();
 }
 
 void mouseHide(state::ProgramState& s) {
-    if (s.kit.mousePresent) s.platform.mouseHide();
+    if (mouseAvailable(s)) s.platform.mouseHide();
 }
 
 void mouseState(state::ProgramState& s, int& buttons, int& xPixels, int& yPixels) {
-    if (!s.kit.mousePresent) {
+    if (!mouseAvailable(s)) {
         buttons = 0;
         return;
     }
@@ -54,7 +59,7 @@ void mouseStateCells(state::ProgramState& s, int& buttons, int& column, int& row
 }
 
 void mouseMoveTo(state::ProgramState& s, int xPixels, int yPixels) {
-    if (s.kit.mousePresent) s.platform.mouseMoveTo(xPixels, yPixels);
+    if (mouseAvailable(s)) s.platform.mouseMoveTo(xPixels, yPixels);
 }
 
 void mouseMoveToCell(state::ProgramState& s, int column, int row) {
@@ -62,7 +67,7 @@ void mouseMoveToCell(state::ProgramState& s, int column, int row) {
 }
 
 void mouseRange(state::ProgramState& s, int xMin, int xMax, int yMin, int yMax) {
-    if (s.kit.mousePresent) s.platform.mouseRange(xMin, xMax, yMin, yMax);
+    if (mouseAvailable(s)) s.platform.mouseRange(xMin, xMax, yMin, yMax);
 }
 
 void mouseRangeCells(state::ProgramState& s, int c1, int c2, int r1, int r2) {

@@ -6,6 +6,9 @@
 namespace textui {
 
 void detectMouse(state::ProgramState& s);  // sets kit.mousePresent; writes the two lines if none
+// kit.mousePresent, which also turns on when the platform's mouse first reports after the
+// start (a terminal's mouse is known only once it is used).
+bool mouseAvailable(state::ProgramState& s);
 void mouseShow(state::ProgramState& s);
 void mouseHide(state::ProgramState& s);
 void mouseState(state::ProgramState& s, int& buttons, int& xPixels, int& yPixels);

@@ -247,3 +247,29 @@ TEST_F(KeyboardTest, SignalsAreSilentWhenSoundIsOff) {
     EXPECT_TRUE(p.tones().empty());
     EXPECT_EQ(p.elapsedMs(), 0);
 }
+
+// A terminal whose mouse makes itself known with a click during the third wait.
+class TerminalWithLateMouse : public platform::HeadlessPlatform {
+public:
+    bool interactive() const override { return true; }
+    void waitForInput(int maxMs) override {
+        if (++waits == 3) {
+            setMousePresent(true);
+            pushMouse({1, 80, 80});
+        }
+        HeadlessPlatform::waitForInput(maxMs);
+    }
+    int waits = 0;
+};
+
+TEST(WaitEvent, OnATerminalAClickEndsTheWaitEvenBeforeTheMouseWasKnown) {
+    TerminalWithLateMouse terminal;
+    state::ProgramState st{terminal};
+    textui::Event e;
+    e.key = '?';
+    waitEvent(st, e);
+    EXPECT_EQ(e.buttons, 1);
+    EXPECT_EQ(e.key, '?');
+    EXPECT_EQ(e.x, 11);
+    EXPECT_EQ(terminal.waits, 3);
+}

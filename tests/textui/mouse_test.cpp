@@ -38,11 +38,22 @@ TEST_F(MouseTest, CellsArePixelsDividedByEight) {
 }
 
 TEST_F(MouseTest, WithoutAMouseNoButtonIsReported) {
-    p.setMousePresent(true);  // the platform has one, but it was not detected
     p.pushMouse({1, 8, 8});
     int buttons = -1, column = 3, row = 4;
     textui::mouseStateCells(s, buttons, column, row);
     EXPECT_EQ(buttons, 0);
     EXPECT_EQ(column, 3);
     EXPECT_EQ(row, 4);
+}
+
+TEST_F(MouseTest, AMouseThatFirstReportsLaterIsUsed) {
+    textui::detectMouse(s);
+    EXPECT_FALSE(textui::mouseAvailable(s));
+    p.setMousePresent(true);  // a terminal knows its mouse once it is used
+    p.pushMouse({2, 16, 16});
+    int buttons = 0, column = 0, row = 0;
+    textui::mouseStateCells(s, buttons, column, row);
+    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(column, 3);
+    EXPECT_TRUE(s.kit.mousePresent);
 }
