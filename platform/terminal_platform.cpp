@@ -43,6 +43,9 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1
 
 constexpr std::int64_t kPollPresentIntervalMs = 20;
 
+// Cursor styles of the terminal's cursor-style string.
+constexpr int kTerminalDefaultCursor = 0, kSteadyBlock = 2, kSteadyUnderline = 4;
+
 // Curses colour numbers of the DOS colours 0..7 (black, blue, green, cyan, red, magenta,
 // brown, light grey).
 constexpr std::array<int, 8> kCursesColourOfDos = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
@@ -232,7 +235,13 @@ struct TerminalPlatform::State {
     bool shadowValid = false;
     int shownCursorColumn = 0;
     int shownCursorRow = 0;
-    int shownCursorVisibility = -1;
+    int shownCursorVisibility = -1;  // curs_set value: 0 hidden, 1 normal, 2 block
+    // The terminal's cursor-style string (DECSCUSR), or null; with it the normal cursor is
+    // an underline and the block a block, as on the PC, whatever curs_set(2) would do.
+    // Written straight to the terminal after curses has flushed its frame, to keep the order.
+    const char* cursorStyle = nullptr;
+    int pendingCursorStyle = -1;
+    bool cursorStyleChanged = false;
     bool showingSizeMessage = false;
     std::int64_t lastPresentMs = 0;
 
@@ -341,8 +350,23 @@ struct TerminalPlatform::State {
 
     void setCursorVisibility(int visibility) {
         if (visibility == shownCursorVisibility) return;
-        if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
         shownCursorVisibility = visibility;
+        if (visibility == 0 || !cursorStyle) {
+            if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+            return;
+        }
+        curs_set(1);
+        pendingCursorStyle = visibility == 2 ? kSteadyBlock : kSteadyUnderline;
+    }
+
+    void flushFrame() {
+        wnoutrefresh(stdscr);
+        doupdate();
+        if (pendingCursorStyle >= 0) {
+            writeToTerminal(tiparm(cursorStyle, pendingCursorStyle));
+            pendingCursorStyle = -1;
+            cursorStyleChanged = true;
+        }
     }
 
     void drawSizeMessage() {
@@ -352,8 +376,7 @@ struct TerminalPlatform::State {
         for (std::size_t i = 0; i < lines.size() && int(i) < LINES; ++i)
             mvaddnstr(int(i), 0, lines[i].c_str(), COLS);
         setCursorVisibility(0);
-        wnoutrefresh(stdscr);
-        doupdate();
+        flushFrame();
         showingSizeMessage = true;
         shadowValid = false;
     }
@@ -395,8 +418,7 @@ struct TerminalPlatform::State {
         shownCursorColumn = column;
         shownCursorRow = row;
         setCursorVisibility(visibility);
-        wnoutrefresh(stdscr);
-        doupdate();
+        flushFrame();
     }
 
     void presentIfDue(const ScreenBuffer& buffer) {
@@ -475,6 +497,7 @@ struct TerminalPlatform::State {
         if (!active) return;
         active = false;
         writeToTerminal(kMouseOff);
+        if (cursorStyleChanged) writeToTerminal(tiparm(cursorStyle, kTerminalDefaultCursor));
         curs_set(1);
         endwin();
         restoreSignalHandlers();
@@ -508,6 +531,8 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     typeahead(-1);  // never cut a frame short because a key is waiting
     state->setUpColours();
     state->setUpGlyphs(utf8);
+    if (const char* style = tigetstr("Ss"); style && style != reinterpret_cast<const char*>(-1))
+        state->cursorStyle = style;
     for (const auto& key : terminfoKeys()) {
         const char* bytes = tigetstr(key.capability);
         if (bytes && bytes != reinterpret_cast<const char*>(-1))
