@@ -7,6 +7,7 @@
 
 #include "files/element_file.h"
 #include "files/settings_file.h"
+#include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "orbit/pass_search.h"
 #include "orbit/propagate.h"
@@ -18,13 +19,14 @@ namespace {
 
 constexpr long double kSecond = 1.0L / 86400;
 
-// The sample station with its element file, the clock at 2018-01-21 12:00 UTC.
+// The sample station with its element file, the clock at 2018-01-21 12:00 UTC; the
+// benchmark's argument selects the coprocessor (1) or the software (0) functions.
 struct SampleStation {
     platform::HeadlessPlatform platform;
     state::ProgramState s{platform};
     state::NullStatusSink status;
 
-    SampleStation() {
+    explicit SampleStation(const benchmark::State& state) {
         const std::string previous = platform::currentDirectory();
         if (!platform::changeDirectory(CELVISTA_SAMPLE_DIR))
             throw std::runtime_error("no sample directory " CELVISTA_SAMPLE_DIR);
@@ -32,6 +34,8 @@ struct SampleStation {
         files::loadElementFile(s);
         platform::changeDirectory(previous);
         platform.setClock(2018, 1, 21, 12 * 3600);
+        s.settings.copro387 = state.range(0) != 0;
+        orbit::selectMathFunctions(s);
         orbit::prepareObserver(s, 1);
         s.settings.aosOn = true;
     }
@@ -39,7 +43,7 @@ struct SampleStation {
 };
 
 void BM_Propagate(benchmark::State& state) {
-    SampleStation station;
+    SampleStation station(state);
     const int count = station.s.catalog.count();
     int slot = 1;
     long double t = station.now();
@@ -53,12 +57,12 @@ void BM_Propagate(benchmark::State& state) {
     }
     state.counters["satellites"] = count;
 }
-BENCHMARK(BM_Propagate);
+BENCHMARK(BM_Propagate)->ArgName("copro")->Arg(0)->Arg(1);
 
 // The tracking list's row: propagate with a range-rate sample, then the sunlight letter
 // (the Sun renewed once per minute of model time).
 void BM_PropagateAndSunlight(benchmark::State& state) {
-    SampleStation station;
+    SampleStation station(state);
     const int count = station.s.catalog.count();
     int slot = 1;
     long double t = station.now();
@@ -71,11 +75,11 @@ void BM_PropagateAndSunlight(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_PropagateAndSunlight);
+BENCHMARK(BM_PropagateAndSunlight)->ArgName("copro")->Arg(0)->Arg(1);
 
 // Every call a minute later: the Sun is propagated each time.
 void BM_SunlightSunRenewed(benchmark::State& state) {
-    SampleStation station;
+    SampleStation station(state);
     long double t = station.now();
     orbit::propagate(station.s, t, 1, 1, false);
     for (auto _ : state) {
@@ -83,11 +87,11 @@ void BM_SunlightSunRenewed(benchmark::State& state) {
         benchmark::DoNotOptimize(orbit::sunlight(station.s, t));
     }
 }
-BENCHMARK(BM_SunlightSunRenewed);
+BENCHMARK(BM_SunlightSunRenewed)->ArgName("copro")->Arg(0)->Arg(1);
 
 // The next AOS/LOS of the whole catalogue, from cold (no stored times).
 void BM_UpdatePassTimesCatalog(benchmark::State& state) {
-    SampleStation station;
+    SampleStation station(state);
     const int count = station.s.catalog.count();
     for (auto _ : state) {
         for (int slot = 1; slot <= count; ++slot) {
@@ -100,6 +104,6 @@ void BM_UpdatePassTimesCatalog(benchmark::State& state) {
     }
     state.counters["satellites"] = count;
 }
-BENCHMARK(BM_UpdatePassTimesCatalog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePassTimesCatalog)->ArgName("copro")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // routines. Both give the same results within rounding, apart from the unused cotangent.
 #include "orbit/math_functions.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -49,11 +50,14 @@ long double logarithm(long double x) {
 }
 long double exponential(long double x) {
     const long double t = x * std::numbers::log2e_v<long double>;
-    if (!std::isfinite(t) || std::fabs(t) > 65536) return std::exp(x);
-    const long double whole = std::nearbyint(t);
+    if (!(std::fabs(t) < 16384)) return std::exp(x);
+    long double whole;
+    asm("frndint" : "=t"(whole) : "0"(t));
+    long double fraction;
+    asm("f2xm1" : "=t"(fraction) : "0"(t - whole));  // 2^f - 1 for |f| <= 1/2
     long double r;
-    asm("f2xm1" : "=t"(r) : "0"(t - whole));  // 2^f - 1 for |f| <= 1/2
-    return std::ldexp(r + 1, int(whole));
+    asm("fscale" : "=t"(r) : "0"(fraction + 1), "u"(whole));
+    return r;
 }
 long double pi() {
     long double r;
@@ -94,30 +98,127 @@ long double arccosine(long double x) {
 }  // namespace copro
 
 namespace software {
-long double sine(long double x) { return std::sin(x); }
-long double cosine(long double x) { return std::cos(x); }
-long double tangent(long double x) { return std::sin(x) / std::cos(x); }
+// Sine and cosine: the argument reduced by multiples of pi/2 (pi/2 split into three parts so
+// that k times each of the first two is exact), then the Taylor series on |r| <= pi/4.
+constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
+constexpr long double kHalfPiHigh = 0x1.921fb54442000000p+0L;  // 40 bits
+constexpr long double kHalfPiMiddle = 0x1.a308d3131a000000p-41L;  // 40 bits
+constexpr long double kHalfPiLow = -0x1.d747f23e32ed6fdcp-83L;
+constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
+constexpr long double kReductionLimit = 1e7L;  // |k| < 2^24 keeps the products exact
+
+constexpr long double inverseFactorial(int n) {
+    long double f = 1;
+    for (int i = 2; i <= n; ++i) f /= i;
+    return f;
+}
+// Taylor coefficients: sine from r^3 to r^19, cosine from r^4 to r^18 (the rest is below 1e-21).
+constexpr int kSineTermCount = 9;
+constexpr int kCosineTermCount = 8;
+constexpr std::array<long double, kSineTermCount> kSineTerms = [] {
+    std::array<long double, kSineTermCount> c{};
+    for (int i = 0; i < kSineTermCount; ++i)
+        c[std::size_t(i)] = (i % 2 ? 1 : -1) * inverseFactorial(2 * i + 3);
+    return c;
+}();
+constexpr std::array<long double, kCosineTermCount> kCosineTerms = [] {
+    std::array<long double, kCosineTermCount> c{};
+    for (int i = 0; i < kCosineTermCount; ++i)
+        c[std::size_t(i)] = (i % 2 ? -1 : 1) * inverseFactorial(2 * i + 4);
+    return c;
+}();
+
+// sin r and cos r for |r| <= pi/4.
+void kernelSineCosine(long double r, long double& sinR, long double& cosR) {
+    const long double r2 = r * r;
+    long double sp = kSineTerms.back();
+    for (int i = kSineTermCount - 2; i >= 0; --i) sp = sp * r2 + kSineTerms[std::size_t(i)];
+    long double cp = kCosineTerms.back();
+    for (int i = kCosineTermCount - 2; i >= 0; --i) cp = cp * r2 + kCosineTerms[std::size_t(i)];
+    sinR = r + r * r2 * sp;
+    cosR = 1 + r2 * (r2 * cp - 0.5L);
+}
+
+void sineCosine(long double x, long double& sinX, long double& cosX) {
+    if (!(std::fabs(x) < kReductionLimit)) {
+        sinX = std::sin(x);
+        cosX = std::cos(x);
+        return;
+    }
+    const double quarterTurns = double(x * kTwoOverPi);
+    const long long k = (long long)(quarterTurns + (quarterTurns < 0 ? -0.5 : 0.5));
+    const long double kl = (long double)k;
+    const long double r = ((x - kl * kHalfPiHigh) - kl * kHalfPiMiddle) - kl * kHalfPiLow;
+    long double s = 0, c = 0;
+    kernelSineCosine(r, s, c);
+    switch (k & 3) {
+        case 0: sinX = s; cosX = c; break;
+        case 1: sinX = c; cosX = -s; break;
+        case 2: sinX = -s; cosX = -c; break;
+        default: sinX = -c; cosX = s; break;
+    }
+}
+long double sine(long double x) {
+    long double s = 0, c = 0;
+    sineCosine(x, s, c);
+    return s;
+}
+long double cosine(long double x) {
+    long double s = 0, c = 0;
+    sineCosine(x, s, c);
+    return c;
+}
+long double tangent(long double x) {
+    long double s = 0, c = 0;
+    sineCosine(x, s, c);
+    return s / c;
+}
 long double cotangent(long double) { return 0; }  // no computation uses it
-long double arctangent(long double x) { return std::atan(x); }
+
+// Arctangent: atan x = atan c + atan((x - c) / (1 + x c)) with c the nearest eighth, so the
+// series runs on |t| <= 1/16; beyond 1, pi/2 - atan(1/x).
+constexpr long double kArctangentOfEighths[] = {
+    0.0L,
+    0x1.fd5ba9aac2f6dc66p-4L,
+    0x1.f5b75f92c80dd62ap-3L,
+    0x1.6f61941e4def08e8p-2L,
+    0x1.dac670561bb4f68ap-2L,
+    0x1.1e00babdefeb3f36p-1L,
+    0x1.4978fa3269ee1248p-1L,
+    0x1.700a7c5784633ce8p-1L,
+    0x1.921fb54442d1846ap-1L,
+};
+long double arctangent(long double x) {
+    if (std::isnan(x)) return x;
+    const bool negative = x < 0;
+    long double a = negative ? -x : x;
+    const bool inverted = a > 1;
+    if (inverted) a = 1 / a;
+    const int k = int(double(a) * 8 + 0.5);
+    const long double c = k / 8.0L;
+    const long double t = (a - c) / (1 + a * c);
+    const long double t2 = t * t;
+    long double series = 1.0L / 17;  // terms up to t^17: the rest is below 1e-22 relative
+    for (int n = 15; n >= 1; n -= 2) series = series * -t2 + 1.0L / n;
+    long double result = kArctangentOfEighths[k] + t * series;
+    if (inverted) result = kHalfPi - result;
+    return negative ? -result : result;
+}
 long double arcsine(long double x) {
     x = clampUnit(x);
     if (x == 1) return kSoftwarePi / 2;
     if (x == -1) return -kSoftwarePi / 2;
-    return std::atan(x / std::sqrt(1 - x * x));
+    return arctangent(x / std::sqrt(1 - x * x));
 }
 long double arccosine(long double x) {
     x = clampUnit(x);
     if (x == 1) return 0;
     if (x == -1) return kSoftwarePi;
-    return kSoftwarePi / 2 - std::atan(x / std::sqrt(1 - x * x));
+    return kSoftwarePi / 2 - arctangent(x / std::sqrt(1 - x * x));
 }
 long double exponential(long double x) { return std::exp(x); }
 long double logarithm(long double x) { return std::log(x); }
 long double pi() { return kSoftwarePi; }
-void sineCosine(long double x, long double& sinX, long double& cosX) {
-    sinX = sine(x);
-    cosX = cosine(x);
-}
 }  // namespace software
 
 }  // namespace

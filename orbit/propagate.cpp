@@ -3,6 +3,7 @@
 #include "orbit/propagate.h"
 
 #include <cmath>
+#include <optional>
 
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
@@ -28,18 +29,36 @@ constexpr long double kLeapDayDeg = 0.9856L;
 constexpr long double kYearStartReferenceYear = 1989;
 constexpr long double kPhaseUnitsPerRev = 256;
 
-long double eccentricAnomaly(const state::MathFunctions& m, long double meanAnomalyRad,
-                             long double e) {
-    long double ek = meanAnomalyRad + e * m.sine(meanAnomalyRad) +
-                     e * e / 2 * m.sine(2 * meanAnomalyRad);
+// The eccentric anomaly with its sine and cosine.
+struct EccentricAnomaly {
+    long double rad = 0, sine = 0, cosine = 0;
+};
+
+// Below this last correction the sine and cosine follow from those before it by the angle
+// sum with the series of the correction to its cube (the rest is below 1e-21).
+constexpr long double kSmallCorrectionRad = 1e-5L;
+
+EccentricAnomaly eccentricAnomaly(const state::MathFunctions& m, long double meanAnomalyRad,
+                                  long double e) {
+    long double sinM = 0, cosM = 0;
+    m.sineCosine(meanAnomalyRad, sinM, cosM);
+    const long double sin2M = 2 * sinM * cosM;
+    long double ek = meanAnomalyRad + e * sinM + e * e / 2 * sin2M;
+    long double sinE = 0, cosE = 0, correction = 0;
     for (int i = 0; i < kMaxKeplerIterations; ++i) {
-        long double sinE = 0, cosE = 0;
         m.sineCosine(ek, sinE, cosE);
         const long double f = ek - e * sinE - meanAnomalyRad;
-        ek -= f / (1 - e * cosE);  // the last correction is applied too
+        correction = -f / (1 - e * cosE);
+        ek += correction;  // the last correction is applied too
         if (!(std::fabs(f) >= kKeplerToleranceRad)) break;
     }
-    return ek;
+    if (!(std::fabs(correction) < kSmallCorrectionRad)) {
+        m.sineCosine(ek, sinE, cosE);
+        return {ek, sinE, cosE};
+    }
+    const long double d = correction, d2 = d * d;
+    const long double sinD = d * (1 - d2 / 6), cosD = 1 - d2 / 2;
+    return {ek, sinE * cosD + cosE * sinD, cosE * cosD - sinE * sinD};
 }
 
 }  // namespace
@@ -61,7 +80,8 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     const state::MathFunctions& m = mathFunctions(s);
     state::ElementSet& el = s.catalog[slot];
     const bool isSun = slot == state::kSunSlot;
-    const state::SatState saved = isSun ? s.sat : state::SatState{};
+    std::optional<state::SatState> saved;
+    if (isSun) saved = s.sat;
     state::SatState& out = s.sat;
     const long double twoPi = 2 * m.pi();
 
@@ -75,21 +95,23 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     const long double meanAnomalyRad = frac * twoPi;
 
     const long double e = el.eccentricity;
-    const long double ek = eccentricAnomaly(m, meanAnomalyRad, e);
+    const EccentricAnomaly ek = eccentricAnomaly(m, meanAnomalyRad, e);
 
     const long double a = m.exponential(m.logarithm(kKeplerConstant / (n * n)) / 3);
     el.semiMajorAxis = a;
 
-    long double sinE = 0, cosE = 0;
-    m.sineCosine(ek, sinE, cosE);
+    const long double sinE = ek.sine, cosE = ek.cosine;
     const long double oneMinusE2 = 1 - e * e;
     const long double xw = a * (cosE - e);
     const long double yw = a * std::sqrt(oneMinusE2) * sinE;
     const long double r = a * (1 - e * cosE);
 
+    // (R / a)^3.5 as a cube times a square root: the same value as exp(3.5 ln(R / a)).
+    const long double radiusRatio = kEarthRadiusKm / a;
+    const long double radiusRatioPower =
+        radiusRatio * radiusRatio * radiusRatio * std::sqrt(radiusRatio);
     const long double driftDegPerDay =
-        kJ2RateDegPerDay * m.exponential(3.5L * m.logarithm(kEarthRadiusKm / a)) /
-        (oneMinusE2 * oneMinusE2);
+        kJ2RateDegPerDay * radiusRatioPower / (oneMinusE2 * oneMinusE2);
     long double sinI = 0, cosI = 0;
     m.sineCosine(el.inclination * kDegToRad, sinI, cosI);
     const long double nodeDeg = el.raan - dt * driftDegPerDay * cosI;
@@ -118,12 +140,14 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
 
     const long double lonDeg = fullCircleAngle(m, ye, xe) * kRadToDeg;
     out.subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
-    out.subLatitude = m.arcsine(ze / r) * kRadToDeg;
+    const long double sinLatitude = ze / r;
+    out.subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
 
     observeFrom(s, xe, ye, ze, observer);
 
-    out.height = (r - kEarthRadiusKm) *
-                 (kHeightFactorBase + kHeightFactorSwing * m.cosine(2 * out.subLatitude * kDegToRad));
+    // cos(2 latitude) = 1 - 2 sin^2(latitude), with the sine at hand.
+    const long double cosTwiceLatitude = 1 - 2 * sinLatitude * sinLatitude;
+    out.height = (r - kEarthRadiusKm) * (kHeightFactorBase + kHeightFactorSwing * cosTwiceLatitude);
     if (out.height < 0) out.phase = -out.phase;
 
     if (sampleRangeRate) takeRangeRateSample(el, out.range, t);
@@ -134,7 +158,7 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
 
     if (isSun) {
         s.sun = s.sat;
-        s.sat = saved;
+        s.sat = *saved;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "orbit_test_support.h"
@@ -94,6 +96,34 @@ TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {
             EXPECT_LT(a, 2 * m->pi());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The software routines against the library over many arguments, to long double precision.
+TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
+    const state::MathFunctions m = orbit::softwareMathFunctions();
+    constexpr long double kRelative = 4e-19L;
+    const auto near = [](long double got, long double want, long double scale) {
+        return std::fabs(got - want) <= kRelative * std::max(scale, std::fabs(want));
+    };
+    for (long double x = -40; x <= 40; x += 0.0123L) {
+        long double s = 0, c = 0;
+        m.sineCosine(x, s, c);
+        ASSERT_TRUE(near(s, std::sin(x), 1)) << double(x);
+        ASSERT_TRUE(near(c, std::cos(x), 1)) << double(x);
+        ASSERT_TRUE(near(m.sine(x), s, 1)) << double(x);
+        ASSERT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
+        ASSERT_TRUE(near(m.arctangent(x / 40), std::atan(x / 40), 0)) << double(x);
+    }
+    for (long double x : {1e-30L, -1e-12L, 0.0625L, 0.99999L, 1.00001L, 1e30L, -1e300L}) {
+        EXPECT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
+        EXPECT_TRUE(near(m.sine(x), std::sin(x), 1)) << double(x);
+    }
+    EXPECT_TRUE(std::isnan(m.arctangent(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2), 1e-18);
 }
 
 }  // namespace
