@@ -254,15 +254,19 @@ struct TerminalPlatform::State {
 
     void installSignalHandlers() {
         struct sigaction sa {};
-        sigemptyset(&sa.sa_mask);
+        sa.sa_mask = handledSignals();  // handlers never interrupt each other
         sa.sa_handler = onResizeSignal;
         sigaction(SIGWINCH, &sa, &previousResize);
         // A second termination signal takes the default action, in case the program
-        // never comes back to read its input.
+        // never comes back to read its input. Signals ignored from the start (nohup)
+        // stay ignored.
         sa.sa_handler = onTerminationSignal;
         sa.sa_flags = SA_RESETHAND;
-        for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
-            sigaction(kTerminationSignals[i], &sa, &previousTermination[i]);
+        for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+            sigaction(kTerminationSignals[i], nullptr, &previousTermination[i]);
+            if (previousTermination[i].sa_handler != SIG_IGN)
+                sigaction(kTerminationSignals[i], &sa, nullptr);
+        }
     }
 
     void restoreSignalHandlers() {
@@ -509,7 +513,10 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
         error = "the terminal backend needs a terminal on standard input and output";
         return nullptr;
     }
+    // The user's locale for characters; numbers keep the "C" form (a decimal point),
+    // which the file readers and the listings rely on.
     std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     const bool utf8 = localeIsUtf8();
     auto state = std::make_unique<State>(inputIsUtf8());
     // Our handlers go in first, so that curses leaves SIGWINCH and the termination
