@@ -42,20 +42,29 @@ struct SampleStation {
     long double now() const { return 14631.5L; }
 };
 
-void BM_Propagate(benchmark::State& state) {
-    SampleStation station(state);
-    const int count = station.s.catalog.count();
+// Walks the catalogue satellite by satellite, a second later after each round.
+struct CatalogWalk {
+    int count;
     int slot = 1;
-    long double t = station.now();
-    for (auto _ : state) {
-        orbit::propagate(station.s, t, slot, 1, false);
-        benchmark::DoNotOptimize(station.s.sat.elevation);
+    long double t;
+
+    void next() {
         if (++slot > count) {
             slot = 1;
             t += kSecond;
         }
     }
-    state.counters["satellites"] = count;
+};
+
+void BM_Propagate(benchmark::State& state) {
+    SampleStation station(state);
+    CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
+    for (auto _ : state) {
+        orbit::propagate(station.s, walk.t, walk.slot, 1, false);
+        benchmark::DoNotOptimize(station.s.sat.elevation);
+        walk.next();
+    }
+    state.counters["satellites"] = walk.count;
 }
 BENCHMARK(BM_Propagate)->ArgName("copro")->Arg(0)->Arg(1);
 
@@ -63,16 +72,11 @@ BENCHMARK(BM_Propagate)->ArgName("copro")->Arg(0)->Arg(1);
 // (the Sun renewed once per minute of model time).
 void BM_PropagateAndSunlight(benchmark::State& state) {
     SampleStation station(state);
-    const int count = station.s.catalog.count();
-    int slot = 1;
-    long double t = station.now();
+    CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
     for (auto _ : state) {
-        orbit::propagate(station.s, t, slot, 1, true);
-        benchmark::DoNotOptimize(orbit::sunlight(station.s, t));
-        if (++slot > count) {
-            slot = 1;
-            t += kSecond;
-        }
+        orbit::propagate(station.s, walk.t, walk.slot, 1, true);
+        benchmark::DoNotOptimize(orbit::sunlight(station.s, walk.t));
+        walk.next();
     }
 }
 BENCHMARK(BM_PropagateAndSunlight)->ArgName("copro")->Arg(0)->Arg(1);
