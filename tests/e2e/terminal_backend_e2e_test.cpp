@@ -105,4 +105,15 @@ TEST(TerminalBackend, NormalEndLeavesTheFullScreen) {
     EXPECT_EQ(reportedExit(s.captureAll()), 0) << s.captureAll();
 }
 
+TEST(TerminalBackend, MouseClickReachesTheProgram) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(CELVISTA_BINARY, station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_NO_FATAL_FAILURE(waitForFullScreen(s));
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    // The notice waits for a key or a click: a left click at column 11, row 6.
+    s.sendText("\x1b[<0;11;6M\x1b[<0;11;6m");
+    EXPECT_TRUE(s.waitForTextGone("Important!!!")) << s.capture();
+}
+
 }  // namespace
