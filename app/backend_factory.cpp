@@ -13,7 +13,8 @@ namespace app {
 BackendChoice makePlatform() {
     const char* variable = std::getenv("CELVISTA_BACKEND");
     std::string name = variable ? variable : "";
-    if (name.empty()) name = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) ? "terminal" : "unattended";
+    if (name.empty())
+        name = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) ? "terminal" : "unattended";
 
     BackendChoice choice;
     if (name == "terminal") {

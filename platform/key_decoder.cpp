@@ -21,6 +21,7 @@ constexpr std::uint8_t kF1 = 59, kF11 = 133, kF12 = 134, kShiftTab = 15;
 // Ctrl+@ (byte 0) is an extended key in DOS, so a bare 0 never starts a false scan code.
 constexpr std::uint8_t kCtrlAt = 3;
 
+// clang-format off
 constexpr DosKey ext(std::uint8_t scan) { return DosKey::extended(scan); }
 constexpr DosKey fkey(int n) { return DosKey::extended(std::uint8_t(kF1 + n - 1)); }
 
@@ -61,6 +62,7 @@ constexpr std::array kTerminfo = std::to_array<TerminfoKey>({
     {"kf6", fkey(6)}, {"kf7", fkey(7)}, {"kf8", fkey(8)}, {"kf9", fkey(9)}, {"kf10", fkey(10)},
     {"kf11", ext(kF11)}, {"kf12", ext(kF12)}, {"kcbt", ext(kShiftTab)}, {"kent", DosKey::plain(13)},
 });
+// clang-format on
 
 void emit(DecodedInput& out, DosKey key) {
     out.keyCodes.push_back(key.character);
@@ -76,16 +78,26 @@ bool emitCharacter(DecodedInput& out, char32_t codePoint) {
     return true;
 }
 
-bool isCsiParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3F; }
-bool isCsiIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2F; }
-bool isCsiFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7E; }
+bool isCsiParameter(std::uint8_t b) {
+    return b >= 0x30 && b <= 0x3F;
+}
+bool isCsiIntermediate(std::uint8_t b) {
+    return b >= 0x20 && b <= 0x2F;
+}
+bool isCsiFinal(std::uint8_t b) {
+    return b >= 0x40 && b <= 0x7E;
+}
 
 constexpr std::size_t kX10ReportLength = 6;  // "\e[M" and three bytes
 
 }  // namespace
 
-std::span<const KeySequence> commonKeySequences() { return kCommon; }
-std::span<const TerminfoKey> terminfoKeys() { return kTerminfo; }
+std::span<const KeySequence> commonKeySequences() {
+    return kCommon;
+}
+std::span<const TerminfoKey> terminfoKeys() {
+    return kTerminfo;
+}
 
 KeyDecoder::KeyDecoder(bool utf8Input) : utf8Input_(utf8Input) {
     for (const auto& s : kCommon) addSequence(s.bytes, s.key);
@@ -177,8 +189,10 @@ bool KeyDecoder::decodeEscape(DecodedInput& out, bool timedOut) {
         while (i < buf.size() && isCsiIntermediate(std::uint8_t(buf[i]))) ++i;
         if (i == buf.size()) {  // the sequence is not complete yet
             if (!timedOut) return false;
-            if (buf.size() <= 2) aloneEsc();
-            else consume(buf.size());  // a torn sequence is dropped, not typed
+            if (buf.size() <= 2)
+                aloneEsc();
+            else
+                consume(buf.size());  // a torn sequence is dropped, not typed
             return true;
         }
         const auto finalByte = std::uint8_t(buf[i]);
@@ -197,7 +211,8 @@ bool KeyDecoder::decodeEscape(DecodedInput& out, bool timedOut) {
             return true;
         }
         if (buf.size() > 2 && buf[2] == '<') {
-            if (auto r = parseSgrMouse(buf.substr(3, i - 3), char(finalByte))) out.mouse.push_back(*r);
+            if (auto r = parseSgrMouse(buf.substr(3, i - 3), char(finalByte)))
+                out.mouse.push_back(*r);
         }
         consume(i + 1);  // an unknown sequence is dropped as a whole
         return true;

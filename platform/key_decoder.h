@@ -46,7 +46,7 @@ struct DecodedInput {
 };
 
 class KeyDecoder {
-public:
+  public:
     // A lone Esc is taken as the Esc key when no further byte follows within this time.
     static constexpr std::int64_t kEscapeTimeoutMs = 40;
 
@@ -63,7 +63,7 @@ public:
     // When expire() must be called next; nothing when no sequence is incomplete.
     std::optional<std::int64_t> deadlineMs() const;
 
-private:
+  private:
     void decodePending(DecodedInput& out, bool timedOut);
     // Consumes what it can from the front of pending_ starting with Esc; false when it must
     // wait for more bytes.

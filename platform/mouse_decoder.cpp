@@ -16,10 +16,14 @@ constexpr int kMickeysPerCell = 8;
 // Button number of the report (low two bits) to the DOS button bit; 0 for "none".
 int buttonBit(int buttonCode) {
     switch (buttonCode & kButtonMask) {
-        case 0: return 1;  // left
-        case 1: return 4;  // middle
-        case 2: return 2;  // right
-        default: return 0;
+        case 0:
+            return 1;  // left
+        case 1:
+            return 4;  // middle
+        case 2:
+            return 2;  // right
+        default:
+            return 0;
     }
 }
 

@@ -27,7 +27,7 @@ std::optional<TerminalMouseReport> parseSgrMouse(std::string_view parameters, ch
 std::optional<TerminalMouseReport> parseX10Mouse(std::string_view threeBytes);
 
 class MouseTracker {
-public:
+  public:
     void apply(const TerminalMouseReport& report);
     // Buttons held now, plus any pressed since the previous reading: a click whose press
     // and release arrive between two readings is still seen once.
@@ -37,7 +37,7 @@ public:
     void setRange(int xMinPixels, int xMaxPixels, int yMinPixels, int yMaxPixels);
     bool hasReported() const { return hasReported_; }
 
-private:
+  private:
     void clampPosition();
 
     int buttons_ = 0;

@@ -1,7 +1,7 @@
 #include "platform/terminal_platform.h"
 
-#include <ncursesw/curses.h>
 #include <langinfo.h>
+#include <ncursesw/curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -29,7 +29,9 @@ namespace {
 // resize). Read and cleared only while these signals are blocked.
 volatile std::sig_atomic_t pendingSignal = 0;
 
-extern "C" void onTerminationSignal(int signalNumber) { pendingSignal = signalNumber; }
+extern "C" void onTerminationSignal(int signalNumber) {
+    pendingSignal = signalNumber;
+}
 extern "C" void onResizeSignal(int signalNumber) {
     if (pendingSignal == 0) pendingSignal = signalNumber;
 }
@@ -48,8 +50,8 @@ constexpr int kTerminalDefaultCursor = 0, kSteadyBlock = 2, kSteadyUnderline = 4
 
 // Curses colour numbers of the DOS colours 0..7 (black, blue, green, cyan, red, magenta,
 // brown, light grey).
-constexpr std::array<int, 8> kCursesColourOfDos = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                   COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<int, 8> kCursesColourOfDos = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                   COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                    COLOR_YELLOW, COLOR_WHITE};
 
 std::int64_t monotonicMs() {
@@ -89,6 +91,7 @@ bool localeShows(char32_t codePoint) {
 
 // The line-drawing character of the terminal's alternate set that stands for a code page
 // 437 box character, or 0. ACS_ names are only valid once curses has started.
+// clang-format off
 chtype alternateCharacterFor(std::uint8_t c) {
     switch (c) {
         case 196: case 205: return ACS_HLINE;
@@ -114,6 +117,7 @@ chtype alternateCharacterFor(std::uint8_t c) {
         default: return 0;
     }
 }
+// clang-format on
 
 // Splits a text into lines of at most `width` characters at blanks.
 std::vector<std::string> wrapWords(const std::string& text, int width) {
@@ -170,6 +174,7 @@ TerminalStyle terminalStyleFor(std::uint8_t attribute, ColourDepth depth) {
     return s;
 }
 
+// clang-format off
 char asciiLookAlike(std::uint8_t c) {
     if (c >= 32 && c < 127) return char(c);
     switch (c) {
@@ -207,6 +212,7 @@ char asciiLookAlike(std::uint8_t c) {
             return '?';
     }
 }
+// clang-format on
 
 std::string terminalTooSmallMessage(int columns, int rows) {
     return "Celvista needs a terminal of at least " + std::to_string(kScreenColumns) + " x " +
@@ -299,8 +305,7 @@ struct TerminalPlatform::State {
             for (int fg = 0; fg < foregrounds; ++fg) {
                 const int pair = 1 + bg * foregrounds + fg;
                 if (pair > pairCount) continue;
-                const auto style =
-                    terminalStyleFor(std::uint8_t(bg << 4 | fg), depth);
+                const auto style = terminalStyleFor(std::uint8_t(bg << 4 | fg), depth);
                 init_pair(short(pair), short(style.foreground), short(style.background));
             }
     }
@@ -474,14 +479,18 @@ struct TerminalPlatform::State {
         }
         sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 
-        if (signalNumber == SIGWINCH) resize(buffer);
-        else if (signalNumber != 0) leave();
+        if (signalNumber == SIGWINCH)
+            resize(buffer);
+        else if (signalNumber != 0)
+            leave();
         if (ready > 0) {
             if (input.revents & POLLIN) {
                 char bytes[512];
                 const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-                if (n > 0) absorb(decoder.feed(std::string_view(bytes, std::size_t(n)), monotonicMs()));
-                else if (n == 0 || (errno != EINTR && errno != EAGAIN)) leave();
+                if (n > 0)
+                    absorb(decoder.feed(std::string_view(bytes, std::size_t(n)), monotonicMs()));
+                else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                    leave();
             } else if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 leave();
             }
@@ -559,7 +568,9 @@ TerminalPlatform::~TerminalPlatform() {
     if (state_->screen) delscreen(state_->screen);
 }
 
-void TerminalPlatform::present() { state_->present(screen()); }
+void TerminalPlatform::present() {
+    state_->present(screen());
+}
 
 bool TerminalPlatform::keyPressed() {
     state_->presentIfDue(screen());
@@ -596,7 +607,9 @@ void TerminalPlatform::waitForInput(int maxMs) {
              monotonicMs() < deadline);
 }
 
-bool TerminalPlatform::mousePresent() { return state_->mouse.hasReported(); }
+bool TerminalPlatform::mousePresent() {
+    return state_->mouse.hasReported();
+}
 
 MouseReading TerminalPlatform::mouseState() {
     state_->presentIfDue(screen());
@@ -609,13 +622,17 @@ MouseMotion TerminalPlatform::mouseMotion() {
     return state_->mouse.takeMotion();
 }
 
-void TerminalPlatform::mouseMoveTo(int xPixels, int yPixels) { state_->mouse.moveTo(xPixels, yPixels); }
+void TerminalPlatform::mouseMoveTo(int xPixels, int yPixels) {
+    state_->mouse.moveTo(xPixels, yPixels);
+}
 
 void TerminalPlatform::mouseRange(int xMin, int xMax, int yMin, int yMax) {
     state_->mouse.setRange(xMin, xMax, yMin, yMax);
 }
 
-LocalClockReading TerminalPlatform::localClock() { return readRealLocalClock(); }
+LocalClockReading TerminalPlatform::localClock() {
+    return readRealLocalClock();
+}
 
 void TerminalPlatform::delayMs(int ms) {
     present();
@@ -625,6 +642,8 @@ void TerminalPlatform::delayMs(int ms) {
     } while (state_->active && monotonicMs() < deadline);
 }
 
-void TerminalPlatform::shutdown() { state_->shutdown(); }
+void TerminalPlatform::shutdown() {
+    state_->shutdown();
+}
 
 }  // namespace platform

@@ -34,7 +34,7 @@ char asciiLookAlike(std::uint8_t cp437);
 std::string terminalTooSmallMessage(int columns, int rows);
 
 class TerminalPlatform : public Platform {
-public:
+  public:
     // Takes over the terminal on standard input and output; nothing, with the reason in
     // `error`, when that is not possible.
     static std::unique_ptr<TerminalPlatform> open(std::string& error);
@@ -57,7 +57,7 @@ public:
     bool interactive() const override { return true; }
     void shutdown() override;
 
-private:
+  private:
     struct State;  // ncurses, the decoder, the shadow screen
     explicit TerminalPlatform(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;

@@ -19,7 +19,7 @@ struct NoKeyboardInput : OutOfScriptedInput {
 };
 
 class UnattendedPlatform : public HeadlessPlatform {
-public:
+  public:
     bool keyPressed() override { return false; }
     std::uint8_t readKey() override { throw NoKeyboardInput{}; }
     void flushKeys() override {}

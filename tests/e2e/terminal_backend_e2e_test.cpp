@@ -21,9 +21,10 @@ constexpr std::array kCheckedModes = {"icanon", "echo", "isig", "icrnl", "ixon"}
 // that full-screen use changes, on one line: "MODES: isig icanon echo ...".
 std::string wrappedCommand() {
     return "sh -c " +
-           e2e::shellQuote("\"$0\"; echo \"EXIT:$?\"; printf 'MODES: %s\\n' \"$(stty -a | "
-                           "tr -s ' ;\\n' '\\n\\n\\n' | grep -x -E -e '-?(icanon|echo|isig|icrnl|ixon)' | "
-                           "tr '\\n' ' ')\"; exec sleep 600") +
+           e2e::shellQuote(
+               "\"$0\"; echo \"EXIT:$?\"; printf 'MODES: %s\\n' \"$(stty -a | "
+               "tr -s ' ;\\n' '\\n\\n\\n' | grep -x -E -e '-?(icanon|echo|isig|icrnl|ixon)' | "
+               "tr '\\n' ' ')\"; exec sleep 600") +
            " " + e2e::shellQuote(CELVISTA_BINARY);
 }
 

@@ -83,8 +83,7 @@ std::string run(const std::vector<std::string>& argv, int* status) {
     close(pipeFds[0]);
     int waitStatus = 0;
     if (rc == 0) waitpid(pid, &waitStatus, 0);
-    if (status)
-        *status = rc != 0 ? -1 : WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    if (status) *status = rc != 0 ? -1 : WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
     return out;
 }
 
@@ -107,8 +106,10 @@ bool TmuxSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
 std::string shellQuote(const std::string& word) {
     std::string q = "'";
     for (char c : word) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
@@ -123,7 +124,8 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
                              "set -g remain-on-exit on\n"
                              "set -g history-limit 2000\n"
                              "set -s escape-time 0\n"
-                             "set -g default-terminal " << terminalType() << "\n";
+                             "set -g default-terminal "
+                          << terminalType() << "\n";
     int status = 0;
     run({"tmux", "-u", "-L", socketName_, "-f", config, "new-session", "-d", "-s", session_, "-x",
          std::to_string(columns), "-y", std::to_string(rows), "-c", directory, "exec " + command},
@@ -159,9 +161,15 @@ std::string TmuxSession::captureArgs(const std::vector<std::string>& extra) cons
     return tmux(args);
 }
 
-std::string TmuxSession::capture() const { return captureArgs({}); }
-std::string TmuxSession::captureWithColours() const { return captureArgs({"-e"}); }
-std::string TmuxSession::captureAll() const { return captureArgs({"-S", "-"}); }
+std::string TmuxSession::capture() const {
+    return captureArgs({});
+}
+std::string TmuxSession::captureWithColours() const {
+    return captureArgs({"-e"});
+}
+std::string TmuxSession::captureAll() const {
+    return captureArgs({"-S", "-"});
+}
 
 std::vector<std::string> TmuxSession::lines() const {
     std::vector<std::string> result;
@@ -171,9 +179,9 @@ std::vector<std::string> TmuxSession::lines() const {
 }
 
 bool TmuxSession::waitForText(const std::string& text, int timeoutMs) const {
-    return waitFor([&] {
-        return (exited() ? captureAll() : capture()).find(text) != std::string::npos;
-    }, timeoutMs);
+    return waitFor(
+        [&] { return (exited() ? captureAll() : capture()).find(text) != std::string::npos; },
+        timeoutMs);
 }
 
 bool TmuxSession::waitForTextGone(const std::string& text, int timeoutMs) const {
@@ -189,7 +197,9 @@ bool TmuxSession::waitForExit(int timeoutMs) const {
     return waitFor([&] { return exited(); }, timeoutMs);
 }
 
-bool TmuxSession::exited() const { return format("#{pane_dead}") == "1"; }
+bool TmuxSession::exited() const {
+    return format("#{pane_dead}") == "1";
+}
 
 std::optional<int> TmuxSession::exitStatus() const {
     if (!exited()) return std::nullopt;

@@ -10,7 +10,7 @@
 namespace e2e {
 
 class TmuxSession {
-public:
+  public:
     static constexpr int kDefaultColumns = 80;
     static constexpr int kDefaultRows = 25;
     static constexpr int kDefaultTimeoutMs = 10000;
@@ -65,7 +65,7 @@ public:
     // The first child of the program (when the program is a shell running another one).
     std::optional<int> childPid() const;
 
-private:
+  private:
     std::string tmux(const std::vector<std::string>& arguments, int* status = nullptr) const;
     std::string captureArgs(const std::vector<std::string>& extra) const;
 
@@ -77,14 +77,14 @@ private:
 
 // A fresh temporary directory with the files of `from` copied in; removed by the destructor.
 class TemporaryCopy {
-public:
+  public:
     explicit TemporaryCopy(const std::string& from);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

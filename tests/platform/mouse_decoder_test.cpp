@@ -38,8 +38,12 @@ TEST(X10Mouse, OffsetsAndRelease) {
     EXPECT_EQ(platform::parseX10Mouse("#!!"), (TerminalMouseReport{3, 1, 1, true}));
 }
 
-TerminalMouseReport press(int code, int column, int row) { return {code, column, row, false}; }
-TerminalMouseReport release(int code, int column, int row) { return {code, column, row, true}; }
+TerminalMouseReport press(int code, int column, int row) {
+    return {code, column, row, false};
+}
+TerminalMouseReport release(int code, int column, int row) {
+    return {code, column, row, true};
+}
 
 struct ButtonCase {
     const char* name;
