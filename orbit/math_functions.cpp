@@ -128,15 +128,26 @@ constexpr std::array<long double, kCosineTermCount> kCosineTerms = [] {
     return c;
 }();
 
+// The polynomial sum of c[i] u^i, as two half-length chains in u^2 (even and odd terms) that
+// the processor can run side by side.
+template <std::size_t N>
+long double polynomial(const std::array<long double, N>& c, long double u) {
+    static_assert(N >= 2);
+    const long double u2 = u * u;
+    constexpr std::size_t lastEven = (N - 1) & ~std::size_t(1);
+    constexpr std::size_t lastOdd = N % 2 ? N - 2 : N - 1;
+    long double even = c[lastEven];
+    for (std::size_t i = lastEven; i >= 2; i -= 2) even = even * u2 + c[i - 2];
+    long double odd = c[lastOdd];
+    for (std::size_t i = lastOdd; i >= 3; i -= 2) odd = odd * u2 + c[i - 2];
+    return even + u * odd;
+}
+
 // sin r and cos r for |r| <= pi/4.
 void kernelSineCosine(long double r, long double& sinR, long double& cosR) {
     const long double r2 = r * r;
-    long double sp = kSineTerms.back();
-    for (int i = kSineTermCount - 2; i >= 0; --i) sp = sp * r2 + kSineTerms[std::size_t(i)];
-    long double cp = kCosineTerms.back();
-    for (int i = kCosineTermCount - 2; i >= 0; --i) cp = cp * r2 + kCosineTerms[std::size_t(i)];
-    sinR = r + r * r2 * sp;
-    cosR = 1 + r2 * (r2 * cp - 0.5L);
+    sinR = r + r * r2 * polynomial(kSineTerms, r2);
+    cosR = 1 + r2 * (r2 * polynomial(kCosineTerms, r2) - 0.5L);
 }
 
 void sineCosine(long double x, long double& sinX, long double& cosX) {
@@ -188,6 +199,12 @@ constexpr long double kArctangentOfEighths[] = {
     0x1.700a7c5784633ce8p-1L,
     0x1.921fb54442d1846ap-1L,
 };
+// 1/(2i + 1) for the series in -t^2, terms up to t^17: the rest is below 1e-22 relative.
+constexpr std::array<long double, 9> kArctangentTerms = [] {
+    std::array<long double, 9> c{};
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = 1.0L / (2 * i + 1);
+    return c;
+}();
 long double arctangent(long double x) {
     if (std::isnan(x)) return x;
     const bool negative = x < 0;
@@ -197,10 +214,7 @@ long double arctangent(long double x) {
     const int k = int(double(a) * 8 + 0.5);
     const long double c = k / 8.0L;
     const long double t = (a - c) / (1 + a * c);
-    const long double t2 = t * t;
-    long double series = 1.0L / 17;  // terms up to t^17: the rest is below 1e-22 relative
-    for (int n = 15; n >= 1; n -= 2) series = series * -t2 + 1.0L / n;
-    long double result = kArctangentOfEighths[k] + t * series;
+    long double result = kArctangentOfEighths[k] + t * polynomial(kArctangentTerms, -t * t);
     if (inverted) result = kHalfPi - result;
     return negative ? -result : result;
 }
