@@ -117,4 +117,25 @@ TEST(TerminalBackend, MouseClickReachesTheProgram) {
     EXPECT_TRUE(s.waitForTextGone("Important!!!")) << s.capture();
 }
 
+TEST(BackendChoice, UnbuiltOrUnknownBackendIsNamedAndEndsWithStatusOne) {
+    const struct {
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"window", "the window backend is not built in this version"},
+        {"vga", "CELVISTA_BACKEND=vga is not known; use terminal, headless"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = "sh -c " +
+                                    e2e::shellQuote(std::string("CELVISTA_BACKEND=") + c.value +
+                                                    " \"$0\"; echo \"EXIT:$?\"; exec sleep 600") +
+                                    " " + e2e::shellQuote(CELVISTA_BINARY);
+        TmuxSession s(command, CELVISTA_SAMPLE_DIR);
+        ASSERT_TRUE(s.started());
+        ASSERT_TRUE(s.waitForText("EXIT:")) << s.capture();
+        EXPECT_NE(s.capture().find(c.message), std::string::npos) << s.capture();
+        EXPECT_EQ(reportedExit(s.capture()), 1) << c.value;
+    }
+}
+
 }  // namespace
