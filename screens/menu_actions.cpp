@@ -1,0 +1,89 @@
+// The menu items: the prediction and its stop, the information, the world map, the two-site
+// mode, the locator calculation and the setup.
+#include "screens/menu_actions.h"
+
+#include "files/observer_file.h"
+#include "screens/menu_bar.h"
+#include "screens/pending_calls.h"
+#include "screens/visible_pass_times.h"
+#include "textui/boxes.h"
+
+namespace screens {
+
+namespace {
+
+constexpr int kPrediction = 1, kInformation = 2, kWorldMap = 3, kTwoSites = 4, kLocator = 5,
+              kSetup = 6;
+constexpr int kPredictionPauseMs = 200;
+constexpr int kTwoSitesPauseMs = 500;
+constexpr int kObserverListNotRead = 1;
+
+void select(state::ProgramState& s, int item) {
+    highlightMenuItem(s, item);
+    s.run.menuItem = item;
+}
+
+void stopPrediction(state::ProgramState& s) {
+    setMenuItemToggled(s, kPrediction, false);
+    drawMenuBar(s);
+    select(s, kPrediction);
+    s.run.predicting = false;
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].aosTime = 0;
+    updateVisiblePassTimes(s);
+    if (s.run.predictionToFile) {
+        closePredictionFile(s);
+        s.tracking.backOffArmed = true;
+        s.run.predictionToFile = false;
+        textui::clearStatus(s);
+    }
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].lastElevation = 0;
+    s.platform.delayMs(kPredictionPauseMs);
+}
+
+// The second station stays as it is unless a site is chosen from OBSERVER.DAT.
+void toggleTwoSites(state::ProgramState& s) {
+    if (!s.run.twoSiteMode) {
+        s.run.twoSiteMode = true;
+        if (s.observerList.count == kObserverListNotRead) files::loadObserverList(s);
+        if (s.observerList.count > kObserverListNotRead) selectSecondSite(s);
+    } else {
+        s.run.twoSiteMode = false;
+    }
+    setMenuItemToggled(s, kTwoSites, s.run.twoSiteMode);
+    drawMenuBar(s);
+    select(s, kTwoSites);
+    s.platform.delayMs(kTwoSitesPauseMs);
+}
+
+}  // namespace
+
+void executeMenuItem(state::ProgramState& s, int item, int satellite) {
+    switch (item) {
+        case kPrediction:
+            if (s.run.predicting)
+                stopPrediction(s);
+            else
+                startPrediction(s, satellite);
+            break;
+        case kInformation:
+            showSatelliteInformation(s, satellite);
+            select(s, kInformation);
+            break;
+        case kWorldMap:
+            showWorldMap(s, satellite);
+            break;
+        case kTwoSites:
+            toggleTwoSites(s);
+            break;
+        case kLocator:
+            showLocatorCalculation(s);
+            break;
+        case kSetup:
+            changeSetup(s);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace screens

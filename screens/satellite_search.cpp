@@ -1,0 +1,95 @@
+// The search window: a name typed in, the first satellite whose name begins with it.
+#include "screens/satellite_search.h"
+
+#include <algorithm>
+
+#include "orbit/clock.h"
+#include "orbit/propagate.h"
+#include "platform/cp437.h"
+#include "screens/tracking_colors.h"
+#include "screens/tracking_layout.h"
+#include "screens/tracking_list.h"
+#include "screens/visible_pass_times.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/line_input.h"
+#include "textui/mouse.h"
+#include "textui/windows.h"
+
+namespace screens {
+
+namespace {
+
+using namespace platform::literals;
+
+constexpr int kWindowLeft = 20, kWindowTop = 10, kWindowRight = 50, kWindowBottom = 14;
+constexpr int kPromptColumn = 2, kPromptRow = 2;
+constexpr int kMaxNameChars = 11;
+constexpr int kCursorNormal = 0, kCursorHidden = 2;
+constexpr int kObserver = 1;
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return text;
+}
+
+std::string readSearchText(state::ProgramState& s) {
+    if (s.settings.mono)
+        textui::setColors(s, textui::mapped(s, slot::Black), textui::mapped(s, slot::LightGrey));
+    else
+        textui::setColors(s, textui::mapped(s, slot::Black), textui::mapped(s, slot::Cyan));
+    textui::mouseHide(s);
+    state::SavedRect saved;
+    textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+                       s.settings.english ? " satellite search " : " Satelliten-Suche ", saved);
+    textui::writeAt(s, kPromptColumn, kPromptRow, "Name: ");
+    textui::setCursorShape(s, kCursorNormal);
+    const std::string text = textui::readLine(s, kMaxNameChars).value_or("");
+    textui::setCursorShape(s, kCursorHidden);
+    setNormalColors(s);
+    textui::closeWindow(s, saved);
+    textui::mouseShow(s);
+    textui::setFullWindow(s);
+    return upperCase(text);
+}
+
+}  // namespace
+
+int findSatellite(const state::SatelliteCatalog& catalog, const std::string& namePrefix) {
+    if (namePrefix.empty()) return 0;
+    for (int slot = 1; slot <= catalog.count(); ++slot)
+        if (catalog[slot].name.starts_with(namePrefix)) return slot;
+    return 0;
+}
+
+int topSatelliteFor(int satellite, int satelliteCount) {
+    const int lastTop = satelliteCount - (layout::kMaxListRows - 1);
+    return std::max(1, std::min(satellite, lastTop));
+}
+
+void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satellite) {
+    s.run.topSatellite = topSatelliteFor(satellite, s.catalog.count());
+    loop.cursorRow = satellite - s.run.topSatellite + 1;
+    s.run.cursorSatellite = satellite;
+    redrawListNames(s, loop, RangeMemoryCleared::CursorSatellite);
+    for (int visible = s.run.topSatellite; visible <= lastVisibleSatellite(s); ++visible) {
+        s.catalog[visible].lastElevation = 0;
+        if (s.settings.aosOn) updatePassTimesOf(s, visible);
+        orbit::propagate(s, orbit::currentTime(s), visible, kObserver, true);
+    }
+    state::ElementSet& cursor = s.catalog[satellite];
+    cursor.lastRange = 0;
+    cursor.lastRangeTime = 0;
+    moveHighlight(s, 0, satellite);
+}
+
+void searchSatellite(state::ProgramState& s, TrackingLoop& loop) {
+    const int found = findSatellite(s.catalog, readSearchText(s));
+    if (found != 0) showSatelliteInList(s, loop, found);
+    textui::flushKeyboard(s);
+    drawStatusLine(s);
+    drawScrollMarks(s);
+}
+
+}  // namespace screens

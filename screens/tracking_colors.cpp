@@ -1,0 +1,51 @@
+// The colours of the tracking list, each chosen through colorMap.
+#include "screens/tracking_colors.h"
+
+#include "textui/console.h"
+
+namespace screens {
+
+namespace {
+
+void setPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot) {
+    textui::setColors(s, textui::mapped(s, foregroundSlot), textui::mapped(s, backgroundSlot));
+}
+
+}  // namespace
+
+void setNormalColors(state::ProgramState& s) {
+    if (s.settings.mono)
+        setPair(s, slot::White, slot::Black);
+    else
+        setPair(s, slot::Black, slot::LightGrey);
+}
+
+void setCursorColors(state::ProgramState& s) {
+    if (s.settings.mono)
+        setPair(s, slot::Black, slot::LightGrey);
+    else
+        setPair(s, slot::White, slot::Magenta);
+}
+
+void setRowColors(state::ProgramState& s, RowColors colors) {
+    switch (colors) {
+        case RowColors::Normal:
+            setNormalColors(s);
+            break;
+        case RowColors::AboutToRise:
+            setCursorColors(s);  // the same pair as the highlighted name
+            break;
+        case RowColors::AboveHorizon:
+            if (s.settings.mono)
+                setPair(s, slot::White, slot::LightGrey);
+            else
+                setPair(s, slot::White, slot::Red);
+            break;
+    }
+}
+
+void setAccentColor(state::ProgramState& s, int colorSlot) {
+    if (!s.settings.mono) textui::setTextColor(s, textui::mapped(s, colorSlot));
+}
+
+}  // namespace screens
