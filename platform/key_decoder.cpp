@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kDelete = 127;
+constexpr std::uint8_t kCtrlEnter = 10;
 
 // DOS scan codes.
 constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
@@ -49,6 +50,8 @@ constexpr std::array kCommon = std::to_array<KeySequence>({
     {"\x1b[19~", fkey(8)}, {"\x1b[20~", fkey(9)}, {"\x1b[21~", fkey(10)},
     {"\x1b[23~", ext(kF11)}, {"\x1b[24~", ext(kF12)},
     {"\x1b[Z", ext(kShiftTab)}, {"\x1bOM", DosKey::plain(13)},
+    // Ctrl+Enter from terminals that report modified keys (xterm modifyOtherKeys, kitty).
+    {"\x1b[27;5;13~", DosKey::plain(kCtrlEnter)}, {"\x1b[13;5u", DosKey::plain(kCtrlEnter)},
 });
 
 constexpr std::array kTerminfo = std::to_array<TerminfoKey>({

@@ -40,6 +40,7 @@ const std::vector<KeyCase> kCases = {
     {"PlainLetters", {{"aZ1", 0}}, {'a', 'Z', '1'}},
     {"CarriageReturnIsEnter", {{"\r", 0}}, {13}},
     {"CtrlJIsCtrlEnter", {{"\n", 0}}, {10}},
+    {"ReportedCtrlEnter", {{"\x1b[27;5;13~\x1b[13;5u", 0}}, {10, 10}},
     {"DeleteByteIsBackspace", {{"\x7f", 0}}, {8}},
     {"BackspaceByte", {{"\x08", 0}}, {8}},
     {"Tab", {{"\t", 0}}, {9}},
