@@ -116,9 +116,8 @@ std::string shellQuote(const std::string& word) {
 
 TmuxSession::TmuxSession(const std::string& command, const std::string& directory, int columns,
                          int rows) {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    socketName_ = "celvista-e2e-" + std::to_string(getpid()) + "-" + std::to_string(stamp);
     workDirectory_ = makeTemporaryDirectory();
+    socketPath_ = workDirectory_ + "/tmux.socket";
     const std::string config = workDirectory_ + "/tmux.conf";
     std::ofstream(config) << "set -g status off\n"
                              "set -g remain-on-exit on\n"
@@ -127,7 +126,7 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& director
                              "set -g default-terminal "
                           << terminalType() << "\n";
     int status = 0;
-    run({"tmux", "-u", "-L", socketName_, "-f", config, "new-session", "-d", "-s", session_, "-x",
+    run({"tmux", "-u", "-S", socketPath_, "-f", config, "new-session", "-d", "-s", session_, "-x",
          std::to_string(columns), "-y", std::to_string(rows), "-c", directory, "exec " + command},
         &status);
     started_ = status == 0;
@@ -140,7 +139,7 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::tmux(const std::vector<std::string>& arguments, int* status) const {
-    std::vector<std::string> argv = {"tmux", "-u", "-L", socketName_};
+    std::vector<std::string> argv = {"tmux", "-u", "-S", socketPath_};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return run(argv, status);
 }

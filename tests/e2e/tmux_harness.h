@@ -1,5 +1,6 @@
-// Drives a program in a detached tmux session on a private tmux server, as a user at a
-// terminal would: keys in, the pane's text out, the exit status at the end.
+// Drives a program in a detached tmux session on a private tmux server (its socket in a
+// temporary directory of its own), as a user at a terminal would: keys in, the pane's text
+// out, the exit status at the end.
 #pragma once
 
 #include <functional>
@@ -69,9 +70,9 @@ class TmuxSession {
     std::string tmux(const std::vector<std::string>& arguments, int* status = nullptr) const;
     std::string captureArgs(const std::vector<std::string>& extra) const;
 
-    std::string socketName_;
     std::string session_ = "e2e";
-    std::string workDirectory_;  // holds the tmux configuration
+    std::string workDirectory_;  // holds the tmux configuration and the server's socket
+    std::string socketPath_;
     bool started_ = false;
 };
 
