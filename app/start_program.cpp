@@ -12,6 +12,7 @@
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
+#include "screens/tracking_screen.h"
 #include "state/fatal_error.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -76,9 +77,6 @@ void waitForButtonRelease(state::ProgramState& s) {
     for (textui::mouseState(s, buttons, x, y); buttons != 0; textui::mouseState(s, buttons, x, y))
         s.platform.waitForInput(kButtonPollMs);
 }
-
-// The main screen, until the user quits.
-void runMainScreen(state::ProgramState& s) {}
 
 void endRun(state::ProgramState& s) {
     textui::setColors(s, textui::mapped(s, kLightGrey), textui::mapped(s, kBlack));
@@ -185,7 +183,7 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     textui::setTextBackground(s, textui::mapped(s, kBlack));
     textui::clearScreen(s);
     s.platform.delayMs(kClearedScreenMs);
-    runMainScreen(s);
+    screens::runTrackingScreen(s);
     endRun(s);
 }
 

@@ -17,15 +17,51 @@ using namespace platform::literals;
 
 namespace {
 
-// Keeps a copy of the screen whenever a tone starts (the element reader beeps at a
-// checksum error, while the start screen shows the satellite being read).
-class ScreenAtTone : public platform::HeadlessPlatform {
+// The headless backend as the start-up's user. It keeps a copy of the screen whenever a
+// tone starts (the element reader beeps at a checksum error, while the start screen shows
+// the satellite being read). When the program waits for a key at the notice it types
+// `noticeKeys`; once the notice has gone it leaves the tracking screen with Esc and "Y".
+class StartUpPlatform : public platform::HeadlessPlatform {
   public:
+    StartUpPlatform() {
+        setOutOfKeys([this] {
+            if (!noticeShowing()) {
+                quitAnswered = true;
+                return pushKeys("Y");
+            }
+            shownWhileWaiting = rowText(kNoticeRow);
+            noticeSeen_ = true;
+            for (const std::uint8_t key : noticeKeys) pushKey(key);
+        });
+    }
     void toneOn(int frequencyHz) override {
         HeadlessPlatform::toneOn(frequencyHz);
         screens.push_back(screen());
     }
+    bool keyPressed() override {
+        if (noticeShowing()) noticeSeen_ = true;
+        if (noticeSeen_ && !noticeShowing() && !escSent_) {
+            escSent_ = true;
+            pushKey(27);
+        }
+        // A run that does not end is a failure, not a hang.
+        if (++polls_ > kMaxPolls) throw platform::OutOfScriptedInput{};
+        return HeadlessPlatform::keyPressed();
+    }
+
     std::vector<platform::ScreenBuffer> screens;
+    std::vector<std::uint8_t> noticeKeys;
+    std::string shownWhileWaiting;
+    bool quitAnswered = false;  // the tracking screen ran and asked
+
+  private:
+    static constexpr int kNoticeRow = 7;
+    static constexpr int kMaxPolls = 200000;
+    bool noticeShowing() const {
+        return rowText(kNoticeRow).find("Important!!!") != std::string::npos;
+    }
+    bool noticeSeen_ = false, escSent_ = false;
+    int polls_ = 0;
 };
 
 class StartProgramTest : public ::testing::Test {
@@ -41,7 +77,7 @@ class StartProgramTest : public ::testing::Test {
     std::uint8_t attr(int column, int row) const { return p.attrAt(column, row); }
 
     testing_files::TempDir dir;
-    ScreenAtTone p;
+    StartUpPlatform p;
     state::ProgramState s{p};
 };
 
@@ -91,7 +127,7 @@ TEST_F(StartProgramTest, TheSatelliteBeingReadShowsOnRow8) {
     elements.replace(elements.find("0  9990"), 7, "0  9991");
     dir.write("ELEMENTE.DAT", elements);
     for (const Case& c : cases) {
-        ScreenAtTone hp;
+        StartUpPlatform hp;
         state::ProgramState st{hp};
         app::initialiseModules(st);
         addSetting(c.setting);
@@ -158,14 +194,10 @@ TEST(NoticeText, FitsItsWindowInBothLanguages) {
 }
 
 TEST_F(StartProgramTest, AKeyEndsTheNoticeAndTheProgramEndsOnAClearedScreen) {
-    std::string shownWhileWaiting;
-    p.setOutOfKeys([&] {
-        shownWhileWaiting = p.rowText(7, 33, 14);
-        p.pushExtendedKey(59);
-    });
+    p.noticeKeys = {'x'};
     app::startProgram(s, {});
-    EXPECT_EQ(shownWhileWaiting, " Important!!! ");
-    EXPECT_FALSE(textui::keyPressed(s));  // the scan code is gone too
+    EXPECT_NE(p.shownWhileWaiting.find(" Important!!! "), std::string::npos);
+    EXPECT_TRUE(p.quitAnswered);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(p.rowText(row), std::string(80, ' '));
     EXPECT_EQ(attr(1, 1), 0x07);
     EXPECT_EQ(attr(80, 25), 0x07);
@@ -179,8 +211,25 @@ TEST_F(StartProgramTest, AMouseClickEndsTheNotice) {
     p.pushMouse({0, 0, 0}, 3);
     p.pushMouse({1, 100, 100}, 2);
     app::startProgram(s, {});
-    EXPECT_EQ(p.mouseState().buttons, 0);
+    EXPECT_TRUE(p.shownWhileWaiting.empty());  // it never waited for a key
+    EXPECT_TRUE(p.quitAnswered);
     EXPECT_EQ(p.rowText(7), std::string(80, ' '));
+}
+
+TEST_F(StartProgramTest, TheKeyThatEndsTheNoticeHasNoFurtherEffect) {
+    p.pushExtendedKey(59);
+    p.pushKeys("abc");
+    app::waitForAnyKey(s);
+    EXPECT_FALSE(textui::keyPressed(s));
+}
+
+TEST_F(StartProgramTest, TheButtonThatEndsTheNoticeIsReleasedFirst) {
+    p.setMousePresent(true);
+    app::initialiseModules(s);
+    p.pushMouse({4, 0, 0}, 4);
+    app::waitForAnyKey(s);
+    EXPECT_EQ(p.mouseState().buttons, 0);
+    EXPECT_FALSE(textui::keyPressed(s));
 }
 
 TEST_F(StartProgramTest, OutputDirectoryIsCreatedWhenMissing) {
