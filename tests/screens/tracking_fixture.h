@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,9 +43,22 @@ constexpr std::uint8_t kNormal = 0x70;        // black on light grey
 constexpr std::uint8_t kCursor = 0x5F;        // white on magenta
 constexpr std::uint8_t kAboveHorizon = 0x4F;  // white on red
 
+// The headless backend with a hook after every wait between passes, so that a test can type
+// a key after the tracking loop's start or count its passes.
+class TestPlatform : public platform::HeadlessPlatform {
+public:
+    std::function<void()> afterWait;
+    int waits = 0;
+    void waitForInput(int maxMs) override {
+        HeadlessPlatform::waitForInput(maxMs);
+        ++waits;
+        if (afterWait) afterWait();
+    }
+};
+
 class TrackingTest : public ::testing::Test {
 protected:
-    platform::HeadlessPlatform p;
+    TestPlatform p;
     state::ProgramState s{p};
     screens::TrackingLoop loop;
 
