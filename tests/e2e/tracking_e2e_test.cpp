@@ -1,0 +1,57 @@
+// The tracking list in the real program at a terminal: the list, a satellite search and the
+// end on Esc.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tmux_harness.h"
+
+namespace {
+
+using e2e::TmuxSession;
+
+// The program under a shell that writes its exit status into the pane when it has ended.
+std::string reportingCommand() {
+    return "sh -c " + e2e::shellQuote("\"$0\"; echo \"EXIT:$?\"; exec sleep 600") + " " +
+           e2e::shellQuote(CELVISTA_BINARY);
+}
+
+std::string line(const TmuxSession& s, std::size_t row) {
+    const std::vector<std::string> lines = s.lines();
+    return row >= 1 && row <= lines.size() ? lines[row - 1] : std::string();
+}
+
+TEST(TrackingList, ListSearchAndQuit) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(reportingCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    s.sendKey("Enter");
+
+    ASSERT_TRUE(s.waitForText("Sat-Tracking for DL0DA in JO41RG")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    EXPECT_EQ(line(s, 2), " 400 stored satellites");
+    EXPECT_EQ(line(s, 3).substr(0, 20), " Satellite     Az.  ");
+    EXPECT_EQ(line(s, 5).substr(0, 12), "*ISS (ZARYA)");
+    EXPECT_EQ(line(s, 22),
+              "   Prediction   Information   Worldmap     Two Sites     Locator   change Setup");
+    EXPECT_EQ(line(s, 24).substr(0, 8), " 1/400  ");
+
+    s.sendKey("C-s");
+    ASSERT_TRUE(s.waitForText(" satellite search ")) << s.capture();
+    s.sendText("ao-92");
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for AO-92")) << s.capture();
+    EXPECT_TRUE(s.waitForTextGone(" satellite search ")) << s.capture();
+    EXPECT_EQ(line(s, 5).substr(1, 11), "AO-92      ") << s.capture();
+    EXPECT_EQ(line(s, 24).substr(0, 8), " 7/400  ");
+
+    s.sendKey("Escape");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("y");
+    ASSERT_TRUE(s.waitForText("EXIT:")) << s.captureAll();
+    EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
+}
+
+}  // namespace
