@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace platform::literals;
 using screens_test::TrackingTest;
 
 constexpr int kMenuRow = 22;

@@ -7,7 +7,6 @@
 
 namespace {
 
-using namespace platform::literals;
 
 const std::string kName = "ISS (ZARYA)";
 
@@ -20,14 +19,14 @@ struct SelectionCase {
 TEST(SelectionLine, TextsForEveryItemAndState) {
     const SelectionCase cases[] = {
         {1, false, false, "Selection: Prediction for ISS (ZARYA)",
-         std::string("Anwahl: Vorhersage für "_cp) + kName},
+         platform::cp437FromUtf8("Anwahl: Vorhersage für ") + kName},
         {1, true, false, "Selection: Stop prediction", "Anwahl: Stop Vorhersage"},
         {2, false, false, "Selection: Informationen about ISS (ZARYA)",
-         std::string("Anwahl: Informationen über "_cp) + kName},
+         platform::cp437FromUtf8("Anwahl: Informationen über ") + kName},
         {3, false, false, "Selection: Worldmap for ISS (ZARYA)",
-         std::string("Anwahl: Weltkarte für "_cp) + kName},
+         platform::cp437FromUtf8("Anwahl: Weltkarte für ") + kName},
         {4, false, false, "Selection: Communication windows between two observers for ISS (ZARYA)",
-         std::string("Anwahl: Sichtbarkeitsfenster zwischen zwei Orten für "_cp) + kName},
+         platform::cp437FromUtf8("Anwahl: Sichtbarkeitsfenster zwischen zwei Orten für ") + kName},
         {4, false, true, "Selection: Tracking for own observer site",
          "Anwahl: Sichtbarkeit am eigenen Standort"},
         {5, false, false, "Selection: Locator- and distance computation",

@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace platform::literals;
 using screens_test::TrackingTest;
 
 constexpr char kEsc = 27;

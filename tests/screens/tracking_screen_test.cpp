@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace platform::literals;
 using screens_test::TrackingTest;
 using textui::fixed;
 using textui::padRight;
@@ -53,11 +52,11 @@ TEST_F(TrackingScreenTest, SingleSiteHeadingsRuleAndNames) {
 TEST_F(TrackingScreenTest, GermanHeadings) {
     s.settings.english = false;
     start();
-    const std::string heading = std::string(" Bahnverfolgung für "_cp) + "DL0DA in JO41RG";
+    const std::string heading = platform::cp437FromUtf8(" Bahnverfolgung für ") + "DL0DA in JO41RG";
     EXPECT_EQ(row(1).substr(0, heading.size() + 1), heading + " ");
     EXPECT_EQ(row(2).substr(0, 25), " 3 Satelliten gespeichert");
     EXPECT_EQ(row(3),
-              padRight(std::string(" Satellit      Az.   El. Phase  SSB   SSL    QRB   Höhe Orbit  Vrel  AOS  Mode"_cp), 80));
+              padRight(platform::cp437FromUtf8(" Satellit      Az.   El. Phase  SSB   SSL    QRB   Höhe Orbit  Vrel  AOS  Mode"), 80));
 }
 
 TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
@@ -168,10 +167,10 @@ TEST_F(TrackingScreenTest, TwoSiteLayout) {
     setClockTo(issRise + 120.0L / 86400);
     start();
     pass();
-    const std::string latitudes = std::string("  QTH 1:  51.26°Lat.      QTH 2:  51.43°Lat. "_cp);
+    const std::string latitudes = platform::cp437FromUtf8("  QTH 1:  51.26°Lat.      QTH 2:  51.43°Lat. ");
     EXPECT_EQ(row(1).substr(0, latitudes.size()), latitudes);
-    const std::string longitudes = std::string(
-        "           9.42°Long. (JO41RG)     7.19°Long. (JO31OK) Bochum "_cp);
+    const std::string longitudes = platform::cp437FromUtf8(
+        "           9.42°Long. (JO41RG)     7.19°Long. (JO31OK) Bochum ");
     EXPECT_EQ(row(2).substr(0, longitudes.size()), longitudes);
     EXPECT_EQ(row(3).substr(0, 79),
               " Satellite     Az.    El.    QRB     Az.   El.    QRB   Height Orbit Phase Mode");
