@@ -33,10 +33,6 @@ constexpr ItemTexts kStopPrediction{" Stop Pred. ", " Stop Vorh. "};
 constexpr ItemTexts kOwnSite{"  own Site   ", "eig. Standort"};
 constexpr int kPredictionItem = 1, kTwoSitesItem = 4;
 
-void setColorPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot) {
-    textui::setColors(s, textui::mapped(s, foregroundSlot), textui::mapped(s, backgroundSlot));
-}
-
 void writeItem(state::ProgramState& s, int item, int hotLetterSlot) {
     const std::string& text = s.tracking.menuTexts[std::size_t(item - 1)];
     putText(s, menuItemColumn(item), kMenuRow, text);

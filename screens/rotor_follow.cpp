@@ -34,8 +34,7 @@ void followRotor(state::ProgramState& s) {
     const int mode = rotorMode(s);
     if (mode != kByTime) locateRotorSatellite(s, now);
     if (rotorUpdateDue(s, now, s.sat.azimuth, s.sat.elevation)) {
-        textui::setColors(s, textui::mapped(s, slot::Yellow),
-                          textui::mapped(s, s.settings.mono ? slot::Black : slot::LightGrey));
+        setColorPair(s, slot::Yellow, s.settings.mono ? slot::Black : slot::LightGrey);
         putText(s, layout::kRotorStatusColumn, layout::kRotorStatusRow,
                 "Rotor: " + s.catalog[satellite].name + " (^R - " +
                     (s.settings.english ? "End)" : "Ende)"));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "files/key_line.h"
 #include "orbit/clock.h"
 #include "orbit/propagate.h"
 #include "platform/cp437.h"
@@ -28,17 +29,8 @@ constexpr int kMaxNameChars = 11;
 constexpr int kCursorNormal = 0, kCursorHidden = 2;
 constexpr int kObserver = 1;
 
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
-
 std::string readSearchText(state::ProgramState& s) {
-    if (s.settings.mono)
-        textui::setColors(s, textui::mapped(s, slot::Black), textui::mapped(s, slot::LightGrey));
-    else
-        textui::setColors(s, textui::mapped(s, slot::Black), textui::mapped(s, slot::Cyan));
+    setColorPair(s, slot::Black, s.settings.mono ? slot::LightGrey : slot::Cyan);
     textui::mouseHide(s);
     state::SavedRect saved;
     textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
@@ -51,7 +43,7 @@ std::string readSearchText(state::ProgramState& s) {
     textui::closeWindow(s, saved);
     textui::mouseShow(s);
     textui::setFullWindow(s);
-    return upperCase(text);
+    return files::upperCaseAscii(text);
 }
 
 }  // namespace

@@ -5,26 +5,22 @@
 
 namespace screens {
 
-namespace {
-
-void setPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot) {
+void setColorPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot) {
     textui::setColors(s, textui::mapped(s, foregroundSlot), textui::mapped(s, backgroundSlot));
 }
 
-}  // namespace
-
 void setNormalColors(state::ProgramState& s) {
     if (s.settings.mono)
-        setPair(s, slot::White, slot::Black);
+        setColorPair(s, slot::White, slot::Black);
     else
-        setPair(s, slot::Black, slot::LightGrey);
+        setColorPair(s, slot::Black, slot::LightGrey);
 }
 
 void setCursorColors(state::ProgramState& s) {
     if (s.settings.mono)
-        setPair(s, slot::Black, slot::LightGrey);
+        setColorPair(s, slot::Black, slot::LightGrey);
     else
-        setPair(s, slot::White, slot::Magenta);
+        setColorPair(s, slot::White, slot::Magenta);
 }
 
 void setRowColors(state::ProgramState& s, RowColors colors) {
@@ -37,9 +33,9 @@ void setRowColors(state::ProgramState& s, RowColors colors) {
             break;
         case RowColors::AboveHorizon:
             if (s.settings.mono)
-                setPair(s, slot::White, slot::LightGrey);
+                setColorPair(s, slot::White, slot::LightGrey);
             else
-                setPair(s, slot::White, slot::Red);
+                setColorPair(s, slot::White, slot::Red);
             break;
     }
 }

@@ -14,6 +14,8 @@ inline constexpr int Black = 0, Blue = 1, Cyan = 3, Red = 4, Magenta = 5, LightG
 // The colours of a row's values: a satellite above the horizon, one about to rise, or neither.
 enum class RowColors { Normal, AboutToRise, AboveHorizon };
 
+// Text and background colour through colorMap.
+void setColorPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot);
 void setNormalColors(state::ProgramState& s);
 void setCursorColors(state::ProgramState& s);  // the highlighted satellite's name
 void setRowColors(state::ProgramState& s, RowColors colors);

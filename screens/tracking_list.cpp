@@ -78,7 +78,7 @@ void drawStatusLine(state::ProgramState& s) {
     if (mono)
         setNormalColors(s);
     else
-        textui::setColors(s, textui::mapped(s, slot::Black), textui::mapped(s, slot::LightGrey));
+        setColorPair(s, slot::Black, slot::LightGrey);
     const std::string position =
         std::to_string(s.run.cursorSatellite) + "/" + std::to_string(s.catalog.count());
     putText(s, kCursorPositionColumn, kCursorPositionRow,

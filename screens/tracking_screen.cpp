@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "orbit/clock.h"
-#include "platform/cp437.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pass_backup.h"
@@ -30,8 +29,6 @@
 namespace screens {
 
 namespace {
-
-using namespace platform::literals;
 
 constexpr int kPredictionItem = 1, kTwoSitesItem = 4;
 constexpr int kCursorNormal = 0, kCursorHidden = 2;
