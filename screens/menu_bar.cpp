@@ -42,7 +42,9 @@ void writeItem(state::ProgramState& s, int item, int hotLetterSlot) {
     putText(s, menuItemColumn(item) + int(hot), kMenuRow, text.substr(hot, 1));
 }
 
-bool validItem(int item) { return item >= 1 && item <= state::kMenuItems; }
+bool validItem(int item) {
+    return item >= 1 && item <= state::kMenuItems;
+}
 
 }  // namespace
 
@@ -61,10 +63,13 @@ void setMenuTexts(state::ProgramState& s) {
 
 void setMenuItemToggled(state::ProgramState& s, int item, bool toggled) {
     if (validItem(item))
-        s.tracking.menuTexts[std::size_t(item - 1)] = menuItemText(s.settings.english, item, toggled);
+        s.tracking.menuTexts[std::size_t(item - 1)] =
+            menuItemText(s.settings.english, item, toggled);
 }
 
-int menuItemColumn(int item) { return kMenuItemPitch * item - kMenuItemOffset; }
+int menuItemColumn(int item) {
+    return kMenuItemPitch * item - kMenuItemOffset;
+}
 
 std::size_t hotLetterIndex(const std::string& text) {
     const std::size_t index = text.find_first_not_of(' ');

@@ -15,8 +15,7 @@ constexpr int kStation = 1;
 }  // namespace
 
 long double backedOffElevation(state::ProgramState& s, int satellite, long double elevationDeg) {
-    if (!s.run.shortOutput || !s.tracking.backOffArmed || !(elevationDeg >= 0))
-        return elevationDeg;
+    if (!s.run.shortOutput || !s.tracking.backOffArmed || !(elevationDeg >= 0)) return elevationDeg;
     s.tracking.backOffArmed = false;
     for (int step = 0; elevationDeg >= 0 && step < kMaxBackOffSteps; ++step) {
         s.run.simulatedTime -= kBackOffStepDays;

@@ -68,7 +68,8 @@ void drawSite(state::ProgramState& s, int labelColumn, int longitudeColumn, std:
     setSiteValueColor(s);
     put(s, column, kHeadingRow, textui::fixed(site.latitude, 6, 2) + std::string("°Lat."_cp));
     put(s, longitudeColumn, kSubheadingRow,
-        textui::fixed(site.longitude, 6, 2) + std::string("°Long. ("_cp) + locator + ")" + afterLocator);
+        textui::fixed(site.longitude, 6, 2) + std::string("°Long. ("_cp) + locator + ")" +
+            afterLocator);
     setNormalColors(s);
 }
 

@@ -36,8 +36,9 @@ void handleExtendedKey(state::ProgramState& s, TrackingLoop& loop, std::uint8_t 
             pageDown(s, loop);
             break;
         case textui::scan::Right:
-            selectMenuItem(s, loop, s.run.menuItem < state::kMenuItems ? s.run.menuItem + 1
-                                                                        : state::kMenuItems);
+            selectMenuItem(
+                s, loop,
+                s.run.menuItem < state::kMenuItems ? s.run.menuItem + 1 : state::kMenuItems);
             break;
         case textui::scan::Left:
             selectMenuItem(s, loop, s.run.menuItem > 1 ? s.run.menuItem - 1 : 1);

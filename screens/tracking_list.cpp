@@ -96,7 +96,9 @@ void drawStatusLine(state::ProgramState& s) {
     setNormalColors(s);
 }
 
-void drawScrollMarks(state::ProgramState& s) { drawMarks(s, s.run.topSatellite); }
+void drawScrollMarks(state::ProgramState& s) {
+    drawMarks(s, s.run.topSatellite);
+}
 
 void restoreTrackingScreen(state::ProgramState& s) {
     redrawTrackingScreen(s, s.run.topSatellite);
@@ -122,7 +124,8 @@ void redrawListNames(state::ProgramState& s, TrackingLoop& loop, RangeMemoryClea
         putText(s, kMarkColumn, row, " ");
         writeName(s, satellite, row);
         s.catalog[satellite].lastElevation = 0;
-        if (cleared == RangeMemoryCleared::VisibleSatellites) clearRangeMemory(s.catalog[satellite]);
+        if (cleared == RangeMemoryCleared::VisibleSatellites)
+            clearRangeMemory(s.catalog[satellite]);
     }
     if (cleared == RangeMemoryCleared::CursorSatellite && s.run.cursorSatellite >= 1)
         clearRangeMemory(s.catalog[s.run.cursorSatellite]);

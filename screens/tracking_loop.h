@@ -10,8 +10,8 @@ struct TrackingLoop {
     int visibleRows = 0;  // min(16, number of satellites)
     int cursorRow = 1;    // 1..visibleRows
     int lastHighlightedItem = 1;
-    bool firstPass = true;   // on until the first pass has ended
-    bool secondPass = false; // on during the second pass only
+    bool firstPass = true;    // on until the first pass has ended
+    bool secondPass = false;  // on during the second pass only
     // The list was redrawn in this pass: the sound stays off until the pass has ended.
     bool listRedrawn = false;
     bool savedSoundOn = true;

@@ -33,7 +33,9 @@ int remainingWaitMs(int periodMs, long double elapsedMs) {
 
 PassTimer::PassTimer(state::ProgramState& s) : s_(s), startMs_(clockMs(s)) {}
 
-long double PassTimer::elapsedMs() { return clockMs(s_) - startMs_; }
+long double PassTimer::elapsedMs() {
+    return clockMs(s_) - startMs_;
+}
 
 void PassTimer::waitForNextPass() {
     const int waitMs = remainingWaitMs(passPeriodMs(s_.run), elapsedMs());

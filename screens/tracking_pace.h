@@ -16,12 +16,12 @@ int passPeriodMs(const state::RunState& run);
 int remainingWaitMs(int periodMs, long double elapsedMs);
 
 class PassTimer {
-public:
+  public:
     explicit PassTimer(state::ProgramState& s);
     // Waits for the rest of the pass period, or until input arrives.
     void waitForNextPass();
 
-private:
+  private:
     long double elapsedMs();
     state::ProgramState& s_;
     long double startMs_;

@@ -86,15 +86,10 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     signalCrossing(s, loop, satellite, elevation, true);
     updateTrend(elevation, e.lastElevation, e.trend);
 
-    const SingleSiteRowValues values{seen.sat,
-                                     e.trend,
-                                     e.rangeRate,
-                                     s.settings.aosOn,
-                                     e.aosText,
-                                     e.losText,
-                                     e.maxElevation,
-                                     files::modeFor(e, int(seen.sat.phase)),
-                                     seen.visibility};
+    const SingleSiteRowValues values{
+        seen.sat,       e.trend,   e.rangeRate,    s.settings.aosOn,
+        e.aosText,      e.losText, e.maxElevation, files::modeFor(e, int(seen.sat.phase)),
+        seen.visibility};
     writeMark(s, satellite, row);
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
@@ -102,8 +97,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     return {elevation, elevation};
 }
 
-RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,
-                         int row) {
+RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
     state::ElementSet& e = s.catalog[satellite];
     const long double now = orbit::currentTime(s);
     const Sighting first = sight(s, satellite, kStation, now, false);
@@ -126,9 +120,9 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     const std::string look2 = twoSiteLookText(second.sat, e.trend2);
     putText(s, kSecondSiteValuesColumn, row, look2);
     setNormalColors(s);
-    putText(s, kSecondSiteValuesColumn + int(look2.size()), row,
-            twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)),
-                             first.visibility));
+    putText(
+        s, kSecondSiteValuesColumn + int(look2.size()), row,
+        twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)), first.visibility));
     return {first.sat.elevation, second.sat.elevation};
 }
 

@@ -54,11 +54,11 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     if (!v.aosOn)
         row.push_back({rightAligned(kAosOffText, kAosFieldWidth)});
     else if (isSpecialPassText(v.aosText))
-        row.push_back({rightAligned(v.aosText, kAosFieldWidth), colored(slot::Yellow),
-                       colored(slot::Black)});
+        row.push_back(
+            {rightAligned(v.aosText, kAosFieldWidth), colored(slot::Yellow), colored(slot::Black)});
     else if (sat.elevation > 0)
-        row.push_back({rightAligned(v.losText, kAosFieldWidth), colored(slot::Yellow),
-                       colored(slot::White)});
+        row.push_back(
+            {rightAligned(v.losText, kAosFieldWidth), colored(slot::Yellow), colored(slot::White)});
     else
         row.push_back({rightAligned(v.aosText, kAosFieldWidth)});
 

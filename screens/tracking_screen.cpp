@@ -13,10 +13,10 @@
 #include "screens/prediction_back_off.h"
 #include "screens/rotor_follow.h"
 #include "screens/selection_line.h"
+#include "screens/tracking_keys.h"
 #include "screens/tracking_layout.h"
 #include "screens/tracking_list.h"
 #include "screens/tracking_loop.h"
-#include "screens/tracking_keys.h"
 #include "screens/tracking_mouse.h"
 #include "screens/tracking_pace.h"
 #include "screens/tracking_row.h"
@@ -145,8 +145,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            s.tracking.listingElevation =
-                backedOffElevation(s, satellite, elevations.observer1Deg);
+            s.tracking.listingElevation = backedOffElevation(s, satellite, elevations.observer1Deg);
             predictionStep(s);
         }
         s.tracking.previousPassElevation = elevations.lastComputedDeg;

@@ -48,15 +48,17 @@ TEST(HotLetters, SelectTheItemOrKeepTheCurrentOne) {
         {'L', false, false, false, 5},
     };
     for (const LetterCase& c : cases)
-        EXPECT_EQ(screens::menuItemForLetter(c.letter, c.english, c.predicting, c.twoSiteMode, kCurrent),
-                  c.expected)
-            << c.letter << (c.english ? " English" : " German") << (c.predicting ? " predicting" : "")
-            << (c.twoSiteMode ? " two sites" : "");
+        EXPECT_EQ(
+            screens::menuItemForLetter(c.letter, c.english, c.predicting, c.twoSiteMode, kCurrent),
+            c.expected)
+            << c.letter << (c.english ? " English" : " German")
+            << (c.predicting ? " predicting" : "") << (c.twoSiteMode ? " two sites" : "");
 }
 
 TEST(HotLetters, OnlyTheMenuLettersAreTaken) {
     for (const char c : std::string("CEILOPSTVWZ")) EXPECT_TRUE(screens::isMenuLetter(c)) << c;
-    for (const char c : std::string("ABDFGHJKMNQRUXY1 \r")) EXPECT_FALSE(screens::isMenuLetter(c)) << c;
+    for (const char c : std::string("ABDFGHJKMNQRUXY1 \r"))
+        EXPECT_FALSE(screens::isMenuLetter(c)) << c;
     EXPECT_FALSE(screens::isMenuLetter('\0'));
 }
 

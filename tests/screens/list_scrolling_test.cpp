@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "screens/menu_bar.h"
-#include "tracking_fixture.h"
 #include "textui/keyboard.h"
+#include "tracking_fixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace scan = textui::scan;
 const std::string kUpMark(1, char(24)), kDownMark(1, char(25));
 
 class ScrollingTest : public TrackingTest {
-protected:
+  protected:
     void keys(std::initializer_list<std::uint8_t> scanCodes) {
         for (const std::uint8_t code : scanCodes) p.pushExtendedKey(code);
         do pass();  // one key per processed row
@@ -50,7 +50,8 @@ TEST_F(ScrollingTest, DownPastTheLastRowScrollsByOne) {
     EXPECT_EQ(text(1, 21, 1), kDownMark);
     EXPECT_EQ(text(1, 24, 9), " 17/20   ");
     EXPECT_EQ(text(62, 20, 6), "  0.00") << "the new cursor satellite's range memory was cleared";
-    EXPECT_NE(s.catalog[17].losText, "*****") << "the pass times of the new bottom row were searched";
+    EXPECT_NE(s.catalog[17].losText, "*****")
+        << "the pass times of the new bottom row were searched";
 }
 
 TEST_F(ScrollingTest, UpAboveTheFirstRowScrollsBack) {

@@ -16,16 +16,19 @@ constexpr std::uint8_t kBlueOnGrey = 0x71, kRedOnGrey = 0x74, kBlackOnMagenta = 
 class MenuBarTest : public TrackingTest {};
 
 TEST_F(MenuBarTest, ItemsStartEvery13ColumnsFromColumn3) {
-    for (const auto& [item, column] : {std::pair{1, 3}, {2, 16}, {3, 29}, {4, 42}, {5, 55}, {6, 68}})
+    for (const auto& [item, column] :
+         {std::pair{1, 3}, {2, 16}, {3, 29}, {4, 42}, {5, 55}, {6, 68}})
         EXPECT_EQ(screens::menuItemColumn(item), column);
 }
 
 TEST_F(MenuBarTest, EnglishBarWithRedHotLetters) {
     screens::setMenuTexts(s);
     screens::drawMenuBar(s);
-    EXPECT_EQ(row(kMenuRow), "   Prediction   Information   Worldmap     Two Sites     Locator   change Setup ");
+    EXPECT_EQ(row(kMenuRow),
+              "   Prediction   Information   Worldmap     Two Sites     Locator   change Setup ");
     EXPECT_EQ(attr(3, kMenuRow), kBlueOnGrey);
-    for (const int hotColumn : {4, 17, 31, 44, 58, 68}) EXPECT_EQ(attr(hotColumn, kMenuRow), kRedOnGrey) << hotColumn;
+    for (const int hotColumn : {4, 17, 31, 44, 58, 68})
+        EXPECT_EQ(attr(hotColumn, kMenuRow), kRedOnGrey) << hotColumn;
     EXPECT_EQ(attr(5, kMenuRow), kBlueOnGrey);
 }
 
@@ -83,8 +86,16 @@ TEST_F(MenuBarTest, HotLetterIsTheFirstNonBlank) {
 }
 
 TEST_F(MenuBarTest, MouseColumnToItem) {
-    for (const auto& [column, item] :
-         {std::pair{1, 1}, {2, 1}, {3, 1}, {15, 1}, {16, 2}, {28, 2}, {29, 3}, {67, 5}, {68, 6}, {80, 6}})
+    for (const auto& [column, item] : {std::pair{1, 1},
+                                       {2, 1},
+                                       {3, 1},
+                                       {15, 1},
+                                       {16, 2},
+                                       {28, 2},
+                                       {29, 3},
+                                       {67, 5},
+                                       {68, 6},
+                                       {80, 6}})
         EXPECT_EQ(screens::menuItemAtColumn(column), item) << column;
 }
 

@@ -14,7 +14,7 @@ using screens_test::TrackingTest;
 constexpr long double kBackOffStep = 0.000555556L;
 
 class BackOffTest : public TrackingTest {
-protected:
+  protected:
     int iss = 0;
     long double rise = 0;
     void SetUp() override {

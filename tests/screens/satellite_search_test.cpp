@@ -15,15 +15,15 @@ TEST(SatellitePlacement, TopRowKeepsTheListFull) {
     struct Case {
         int satellite, count, top;
     };
-    for (const Case& c : {Case{1, 40, 1}, Case{10, 40, 10}, Case{25, 40, 25}, Case{26, 40, 25},
-                          Case{40, 40, 25}, Case{16, 16, 1}, Case{9, 16, 1}, Case{17, 17, 2},
-                          Case{3, 5, 1}})
+    for (const Case& c :
+         {Case{1, 40, 1}, Case{10, 40, 10}, Case{25, 40, 25}, Case{26, 40, 25}, Case{40, 40, 25},
+          Case{16, 16, 1}, Case{9, 16, 1}, Case{17, 17, 2}, Case{3, 5, 1}})
         EXPECT_EQ(screens::topSatelliteFor(c.satellite, c.count), c.top)
             << c.satellite << " of " << c.count;
 }
 
 class SearchTest : public TrackingTest {
-protected:
+  protected:
     // Satellites SAT 1 .. SAT 24, then AO-85, AO-71, then SAT 27 .. SAT 30.
     void catalogWithAoNearTheEnd() {
         addCopies(24);
@@ -124,7 +124,8 @@ TEST_F(SearchTest, NoMatchEmptyTextOrEscChangeNothing) {
         EXPECT_EQ(s.run.cursorSatellite, 1) << typed;
         for (int r = 10; r <= 14; ++r)
             for (int column = 20; column <= 50; ++column)
-                EXPECT_EQ(p.screen().at(column, r), before.at(column, r)) << typed << column << "," << r;
+                EXPECT_EQ(p.screen().at(column, r), before.at(column, r))
+                    << typed << column << "," << r;
     }
 }
 

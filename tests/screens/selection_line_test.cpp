@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const std::string kName = "ISS (ZARYA)";
 
 struct SelectionCase {
@@ -34,8 +33,10 @@ TEST(SelectionLine, TextsForEveryItemAndState) {
         {6, false, false, "Selection: Change setup", "Anwahl: Parametereinstellungen"},
     };
     for (const SelectionCase& c : cases) {
-        EXPECT_EQ(screens::selectionText(true, c.item, c.predicting, c.twoSiteMode, kName), c.english);
-        EXPECT_EQ(screens::selectionText(false, c.item, c.predicting, c.twoSiteMode, kName), c.german);
+        EXPECT_EQ(screens::selectionText(true, c.item, c.predicting, c.twoSiteMode, kName),
+                  c.english);
+        EXPECT_EQ(screens::selectionText(false, c.item, c.predicting, c.twoSiteMode, kName),
+                  c.german);
     }
 }
 

@@ -46,7 +46,7 @@ constexpr std::uint8_t kAboveHorizon = 0x4F;  // white on red
 // The headless backend with a hook after every wait between passes, so that a test can type
 // a key after the tracking loop's start or count its passes.
 class TestPlatform : public platform::HeadlessPlatform {
-public:
+  public:
     std::function<void()> afterWait;
     int waits = 0;
     void waitForInput(int maxMs) override {
@@ -57,7 +57,7 @@ public:
 };
 
 class TrackingTest : public ::testing::Test {
-protected:
+  protected:
     TestPlatform p;
     state::ProgramState s{p};
     screens::TrackingLoop loop;
@@ -90,14 +90,16 @@ protected:
         const auto found = sets.find(tleName);
         EXPECT_NE(found, sets.end()) << tleName;
         state::ElementSet e;
-        if (found != sets.end()) files::parseTwoLineSet(found->second.first, found->second.second, e);
+        if (found != sets.end())
+            files::parseTwoLineSet(found->second.first, found->second.second, e);
         if (listName.empty()) listName = tleName;
         e.name = textui::padRight(listName, 11);
         s.catalog.slots.push_back(e);
         return s.catalog.count();
     }
     // Copies of one satellite under numbered names: "SAT 1", "SAT 2", ...
-    void addCopies(int count, const std::string& tleName = "NOAA 19", const std::string& prefix = "SAT ") {
+    void addCopies(int count, const std::string& tleName = "NOAA 19",
+                   const std::string& prefix = "SAT ") {
         for (int i = 1; i <= count; ++i) add(tleName, prefix + std::to_string(i));
     }
 

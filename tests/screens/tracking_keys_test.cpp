@@ -16,7 +16,7 @@ using screens_test::TrackingTest;
 constexpr char kEsc = 27;
 
 class KeysTest : public TrackingTest {
-protected:
+  protected:
     testing_files::TempDir directory;  // no OBSERVER.DAT
     void SetUp() override { addCopies(3); }
     // Runs passes until every scripted key has been read.

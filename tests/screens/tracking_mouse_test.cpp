@@ -10,7 +10,7 @@ using screens_test::TrackingTest;
 constexpr int kLeft = 1, kRight = 2;
 
 class MouseTest : public TrackingTest {
-protected:
+  protected:
     void SetUp() override {
         p.setMousePresent(true);
         s.kit.mousePresent = true;

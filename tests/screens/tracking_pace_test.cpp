@@ -25,15 +25,15 @@ TEST(TrackingPace, RemainingWait) {
         long double elapsedMs;
         int waitMs;
     };
-    for (const Case& c : {Case{200, 0, 200}, Case{200, 30.5L, 170}, Case{200, 199.9L, 1},
-                          Case{200, 200, 0}, Case{200, 900, 0}, Case{200, -5000, 200},
-                          Case{0, 0, 0}})
+    for (const Case& c :
+         {Case{200, 0, 200}, Case{200, 30.5L, 170}, Case{200, 199.9L, 1}, Case{200, 200, 0},
+          Case{200, 900, 0}, Case{200, -5000, 200}, Case{0, 0, 0}})
         EXPECT_EQ(screens::remainingWaitMs(c.periodMs, c.elapsedMs), c.waitMs)
             << c.periodMs << " " << double(c.elapsedMs);
 }
 
 class PaceTest : public TrackingTest {
-protected:
+  protected:
     // Runs the whole screen for that many waits, then quits.
     long double runFor(int waits) {
         addCopies(3);

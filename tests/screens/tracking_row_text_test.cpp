@@ -35,8 +35,8 @@ SingleSiteRowValues risenValues() {
     return v;
 }
 
-const std::string kPosition = std::string(" 123.4  12.6") + char(24) +
-                              " 100  51.1  -10.5   1234   408 95614 -3.06";
+const std::string kPosition =
+    std::string(" 123.4  12.6") + char(24) + " 100  51.1  -10.5   1234   408 95614 -3.06";
 
 TEST(SingleSiteRow, FieldsFillColumns13To80InTheHeadingsColumns) {
     const auto row = screens::singleSiteRow(risenValues(), false);
@@ -82,12 +82,18 @@ constexpr int K = kKeepColor;
 INSTANTIATE_TEST_SUITE_P(
     Cases, AosField,
     ::testing::Values(
-        AosFieldCase{"up: LOS in yellow, then white", true, 12.625L, "13:50", false, " 12:45 FM  V5", Yellow, White, White},
-        AosFieldCase{"down: AOS in the row colours", true, -12.625L, "13:50", false, " 13:50 FM  V5", K, K, Blue},
-        AosFieldCase{"stationary", true, -12.625L, " GEO?", false, "  GEO? FM  V5", Yellow, Black, Blue},
-        AosFieldCase{"stationary above the horizon", true, 12.625L, " GEO?", false, "  GEO? FM  V5", Yellow, Black, White},
-        AosFieldCase{"never rises", true, -12.625L, "UNVIS", false, " UNVIS FM  V5", Yellow, Black, Blue},
-        AosFieldCase{"decayed", true, -12.625L, "DECAY", false, " DECAY FM  V5", Yellow, Black, Blue},
+        AosFieldCase{"up: LOS in yellow, then white", true, 12.625L, "13:50", false,
+                     " 12:45 FM  V5", Yellow, White, White},
+        AosFieldCase{"down: AOS in the row colours", true, -12.625L, "13:50", false,
+                     " 13:50 FM  V5", K, K, Blue},
+        AosFieldCase{"stationary", true, -12.625L, " GEO?", false, "  GEO? FM  V5", Yellow, Black,
+                     Blue},
+        AosFieldCase{"stationary above the horizon", true, 12.625L, " GEO?", false, "  GEO? FM  V5",
+                     Yellow, Black, White},
+        AosFieldCase{"never rises", true, -12.625L, "UNVIS", false, " UNVIS FM  V5", Yellow, Black,
+                     Blue},
+        AosFieldCase{"decayed", true, -12.625L, "DECAY", false, " DECAY FM  V5", Yellow, Black,
+                     Blue},
         AosFieldCase{"no AOS times", false, 12.625L, "13:50", false, " ----- FM  V", K, K, K},
         AosFieldCase{"mono up", true, 12.625L, "13:50", true, " 12:45 FM  V5", K, K, White},
         AosFieldCase{"mono down", true, -12.625L, "13:50", true, " 13:50 FM  V5", K, K, White},
@@ -103,10 +109,10 @@ TEST(SingleSiteRow, FarDistancesAreLeftBlank) {
         long double rangeKm, heightKm;
         std::string distances;  // QRB and height
     };
-    for (const Case& c : {Case{999998.75L, 408.25L, " 999999   408"},  // shown, rounded up
-                          Case{999999, 408.25L, "         408"},
-                          Case{1500000, 999999, "             "},
-                          Case{36000, 35786, "  36000 35786"}}) {
+    for (const Case& c :
+         {Case{999998.75L, 408.25L, " 999999   408"},  // shown, rounded up
+          Case{999999, 408.25L, "         408"}, Case{1500000, 999999, "             "},
+          Case{36000, 35786, "  36000 35786"}}) {
         SingleSiteRowValues v = risenValues();
         v.sat.range = c.rangeKm;
         v.sat.height = c.heightKm;
@@ -116,8 +122,12 @@ TEST(SingleSiteRow, FarDistancesAreLeftBlank) {
 }
 
 TEST(SingleSiteRow, MaximumElevationDigitIsRounded) {
-    for (const auto& [maxElevation, digit] :
-         {std::pair{4.9L, "0"}, {5.0L, "1"}, {44.9L, "4"}, {45.0L, "5"}, {84.9L, "8"}, {90.0L, "9"}}) {
+    for (const auto& [maxElevation, digit] : {std::pair{4.9L, "0"},
+                                              {5.0L, "1"},
+                                              {44.9L, "4"},
+                                              {45.0L, "5"},
+                                              {84.9L, "8"},
+                                              {90.0L, "9"}}) {
         SingleSiteRowValues v = risenValues();
         v.maxElevationDeg = maxElevation;
         EXPECT_EQ(screens::singleSiteRow(v, false).back().text, digit) << double(maxElevation);
@@ -126,7 +136,8 @@ TEST(SingleSiteRow, MaximumElevationDigitIsRounded) {
 
 TEST(TwoSiteRow, LookAnglesAndOrbitColumns) {
     const SingleSiteRowValues v = risenValues();
-    EXPECT_EQ(screens::twoSiteLookText(v.sat, 25), std::string(" 123.4   12.6") + char(25) + "   1234");
+    EXPECT_EQ(screens::twoSiteLookText(v.sat, 25),
+              std::string(" 123.4   12.6") + char(25) + "   1234");
     EXPECT_EQ(screens::twoSiteOrbitText(v.sat, "---", 'D'), "   408  95614  100 --- D");
 }
 

@@ -19,7 +19,7 @@ using textui::fixed;
 using textui::padRight;
 
 class TrackingScreenTest : public TrackingTest {
-protected:
+  protected:
     int iss = 0, noaa = 0, ao85 = 0;
     long double issRise = 0;
 
@@ -35,7 +35,10 @@ TEST_F(TrackingScreenTest, SingleSiteHeadingsRuleAndNames) {
     start();
     EXPECT_EQ(row(1), padRight(" Sat-Tracking for DL0DA in JO41RG", 80));
     EXPECT_EQ(row(2), padRight(" 3 stored satellites", 80));
-    EXPECT_EQ(row(3), padRight(" Satellite     Az.   El. Phase  SSB   SSL    QRB  HeightOrbit  Vrel  AOS  Mode", 80));
+    EXPECT_EQ(
+        row(3),
+        padRight(" Satellite     Az.   El. Phase  SSB   SSL    QRB  HeightOrbit  Vrel  AOS  Mode",
+                 80));
     EXPECT_EQ(row(4), " " + std::string(78, '-') + " ");
     EXPECT_EQ(text(1, 5, 12), " ISS (ZARYA)");
     EXPECT_EQ(text(1, 6, 12), " NOAA 19    ");
@@ -55,8 +58,12 @@ TEST_F(TrackingScreenTest, GermanHeadings) {
     const std::string heading = platform::cp437FromUtf8(" Bahnverfolgung für ") + "DL0DA in JO41RG";
     EXPECT_EQ(row(1).substr(0, heading.size() + 1), heading + " ");
     EXPECT_EQ(row(2).substr(0, 25), " 3 Satelliten gespeichert");
-    EXPECT_EQ(row(3),
-              padRight(platform::cp437FromUtf8(" Satellit      Az.   El. Phase  SSB   SSL    QRB   Höhe Orbit  Vrel  AOS  Mode"), 80));
+    EXPECT_EQ(
+        row(3),
+        padRight(
+            platform::cp437FromUtf8(
+                " Satellit      Az.   El. Phase  SSB   SSL    QRB   Höhe Orbit  Vrel  AOS  Mode"),
+            80));
 }
 
 TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
@@ -167,10 +174,11 @@ TEST_F(TrackingScreenTest, TwoSiteLayout) {
     setClockTo(issRise + 120.0L / 86400);
     start();
     pass();
-    const std::string latitudes = platform::cp437FromUtf8("  QTH 1:  51.26°Lat.      QTH 2:  51.43°Lat. ");
+    const std::string latitudes =
+        platform::cp437FromUtf8("  QTH 1:  51.26°Lat.      QTH 2:  51.43°Lat. ");
     EXPECT_EQ(row(1).substr(0, latitudes.size()), latitudes);
-    const std::string longitudes = platform::cp437FromUtf8(
-        "           9.42°Long. (JO41RG)     7.19°Long. (JO31OK) Bochum ");
+    const std::string longitudes =
+        platform::cp437FromUtf8("           9.42°Long. (JO41RG)     7.19°Long. (JO31OK) Bochum ");
     EXPECT_EQ(row(2).substr(0, longitudes.size()), longitudes);
     EXPECT_EQ(row(3).substr(0, 79),
               " Satellite     Az.    El.    QRB     Az.   El.    QRB   Height Orbit Phase Mode");

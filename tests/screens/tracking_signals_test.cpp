@@ -30,11 +30,11 @@ std::vector<Tone> tonesFrom(const std::vector<platform::ToneEvent>& events, std:
 }
 
 const std::vector<Tone> kSignalK{{1000, 150, 50}, {1000, 50, 50}, {1000, 150, 50}};
-const std::vector<Tone> kSignalSK{{1000, 50, 50}, {1000, 50, 50}, {1000, 50, 50},
+const std::vector<Tone> kSignalSK{{1000, 50, 50},  {1000, 50, 50}, {1000, 50, 50},
                                   {1000, 150, 50}, {1000, 50, 50}, {1000, 150, 50}};
 
 class SignalTest : public TrackingTest {
-protected:
+  protected:
     int noaa = 0, iss = 0;
     long double rise = 0, set = 0;
 
