@@ -33,6 +33,12 @@ void drawMarks(state::ProgramState& s, int firstSatellite) {
             std::string(1, lastShown(s, firstSatellite) < s.catalog.count() ? kDownArrow : ' '));
 }
 
+// A redrawn row starts without a last elevation: no rise or set can be signalled from it.
+void clearElevationMemory(state::ElementSet& e) {
+    e.lastElevation = 0;
+    e.lastElevation2 = 0;
+}
+
 void clearRangeMemory(state::ElementSet& e) {
     e.lastRange = 0;
     e.lastRangeTime = 0;
@@ -57,6 +63,7 @@ void redrawTrackingScreen(state::ProgramState& s, int firstSatellite) {
     for (int satellite = firstSatellite; satellite <= lastShown(s, firstSatellite); ++satellite) {
         writeName(s, satellite, kFirstListRow + satellite - firstSatellite);
         clearRangeMemory(s.catalog[satellite]);
+        clearElevationMemory(s.catalog[satellite]);
     }
     drawMarks(s, firstSatellite);
 }
@@ -123,7 +130,7 @@ void redrawListNames(state::ProgramState& s, TrackingLoop& loop, RangeMemoryClea
         const int row = kFirstListRow + satellite - top;
         putText(s, kMarkColumn, row, " ");
         writeName(s, satellite, row);
-        s.catalog[satellite].lastElevation = 0;
+        clearElevationMemory(s.catalog[satellite]);
         if (cleared == RangeMemoryCleared::VisibleSatellites)
             clearRangeMemory(s.catalog[satellite]);
     }

@@ -9,7 +9,8 @@
 namespace screens {
 
 // Clears the screen and writes rows 1 to 21 for the list that starts at `firstSatellite`;
-// the range memory of the satellites shown is cleared, so their Vrel starts again from 0.
+// the range and elevation memories of the satellites shown are cleared, so their Vrel starts
+// again from 0 and no signal follows in the next pass.
 void redrawTrackingScreen(state::ProgramState& s, int firstSatellite);
 // Rewrites the old satellite's name in the normal colours and the new one's in the cursor
 // colours; 0 stands for none, and a satellite that is not on screen is left alone.

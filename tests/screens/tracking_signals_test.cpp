@@ -119,4 +119,11 @@ TEST_F(SignalTest, ScrollInTheRisingPassGivesNoSignal) {
     EXPECT_TRUE(passAfter(1000).empty());
 }
 
+TEST_F(SignalTest, AWholeRedrawAlsoForgetsTheLastElevations) {
+    startBefore(rise);
+    p.pushKey('\r');  // the screen is written again after the menu item
+    EXPECT_TRUE(passAfter(5000).empty());
+    EXPECT_TRUE(passAfter(1000).empty());
+}
+
 }  // namespace
