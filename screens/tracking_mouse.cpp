@@ -65,7 +65,6 @@ void pointerMoved(state::ProgramState& s, TrackingLoop& loop, int column, int ro
 }  // namespace
 
 void handleTrackingMouse(state::ProgramState& s, TrackingLoop& loop) {
-    if (!s.kit.mousePresent) return;
     int buttons = 0, column = loop.lastMouseColumn, row = loop.lastMouseRow;
     textui::mouseStateCells(s, buttons, column, row);
     const bool moved = column != loop.lastMouseColumn || row != loop.lastMouseRow;

@@ -12,8 +12,8 @@ constexpr int kLeft = 1, kRight = 2;
 class MouseTest : public TrackingTest {
   protected:
     void SetUp() override {
+        // The mouse makes itself known after the start, as a terminal's does with its first event.
         p.setMousePresent(true);
-        s.kit.mousePresent = true;
         addCopies(20);
         start();
     }
