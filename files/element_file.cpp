@@ -5,6 +5,7 @@
 
 #include "files/key_line.h"
 #include "files/settings_file.h"
+#include "orbit/sun_entry.h"
 #include "platform/file_system.h"
 #include "state/fatal_error.h"
 #include "textui/console.h"
@@ -255,20 +256,6 @@ class ElementReader {
 
 }  // namespace
 
-state::ElementSet sunEntry() {
-    state::ElementSet sun;
-    sun.name = "SUN        ";
-    sun.epochYear = 89;
-    sun.epoch = epochFromYearDay(89, 79.638194444L);
-    sun.inclination = 23.4406L;
-    sun.eccentricity = 0.0167133L;
-    sun.argPerigee = 282.7685L;
-    sun.meanAnomaly = 75.38L;
-    sun.meanMotion = 0.002737909256L;
-    sun.epochRev = 1989.0L;
-    return sun;
-}
-
 void loadElementFile(state::ProgramState& s) {
     textui::setCursorShape(s, 2);
     const auto file = platform::TextReader::open(kFileName);
@@ -276,7 +263,7 @@ void loadElementFile(state::ProgramState& s) {
         configError(
             s, kFileName,
             s.settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
-    s.catalog.slots.assign(1, sunEntry());
+    s.catalog.slots.assign(1, orbit::sunEntry());
     ElementReader reader(s, *file);
     reader.run();
     applySequenceList(s);

@@ -8,7 +8,6 @@
 namespace files {
 
 void loadElementFile(state::ProgramState& s);  // throws state::FatalError
-state::ElementSet sunEntry();
 
 bool lineChecksumOk(const state::ProgramState& s, const std::string& line);
 bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,

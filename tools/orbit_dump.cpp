@@ -21,6 +21,7 @@
 #include "orbit/observer_geometry.h"
 #include "orbit/pass_search.h"
 #include "orbit/propagate.h"
+#include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
 #include "state/program_state.h"
 
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     s.settings.copro387 = true;
     s.settings.aosOn = true;
     orbit::selectMathFunctions(s);
-    s.catalog[state::kSunSlot] = files::sunEntry();
+    s.catalog[state::kSunSlot] = orbit::sunEntry();
     s.observers[1].latitude = std::strtold(argv[2], nullptr);
     s.observers[1].longitude = std::strtold(argv[3], nullptr);
     s.observers[1].altitude = std::strtold(argv[4], nullptr);

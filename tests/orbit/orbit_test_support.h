@@ -7,24 +7,10 @@
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "platform/headless_platform.h"
+#include "orbit/sun_entry.h"
 #include "state/program_state.h"
 
 namespace orbit_test {
-
-// The built-in Sun entry of the element file.
-inline state::ElementSet sunElements() {
-    state::ElementSet sun;
-    sun.name = "SUN        ";
-    sun.epochYear = 89;
-    sun.epoch = 4097.638194444L;  // 1989, day of year 79.638194444
-    sun.inclination = 23.4406L;
-    sun.eccentricity = 0.0167133L;
-    sun.argPerigee = 282.7685L;
-    sun.meanAnomaly = 75.38L;
-    sun.meanMotion = 0.002737909256L;
-    sun.epochRev = 1989.0L;
-    return sun;
-}
 
 // A circular orbit with whole revolution number and mean anomaly 0 at the epoch.
 inline state::ElementSet circularOrbit(long double meanMotion, long double inclination,
@@ -46,7 +32,7 @@ struct OrbitState {
     explicit OrbitState(bool copro = true) {
         s.settings.copro387 = copro;
         orbit::selectMathFunctions(s);
-        s.catalog[state::kSunSlot] = sunElements();
+        s.catalog[state::kSunSlot] = orbit::sunEntry();
     }
     int add(const state::ElementSet& e) {
         s.catalog.slots.push_back(e);

@@ -16,6 +16,7 @@
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "orbit/propagate.h"
+#include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
 #include "screens/tracking_loop.h"
 #include "state/program_state.h"
@@ -65,7 +66,7 @@ class TrackingTest : public ::testing::Test {
     TrackingTest() {
         s.settings.copro387 = true;
         orbit::selectMathFunctions(s);
-        s.catalog[state::kSunSlot] = files::sunEntry();
+        s.catalog[state::kSunSlot] = orbit::sunEntry();
         s.settings.call = "DL0DA";
         s.settings.locator = "JO41RG";
         s.settings.locator2 = "JO31OK";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../files/temp_dir.h"
+#include "orbit/sun_entry.h"
 #include "orbit/time_text.h"
 #include "platform/cp437.h"
 #include "screens/menu_bar.h"
@@ -178,7 +179,7 @@ TEST(EmptyCatalog, TheListRunsAndEscEndsIt) {
     screens_test::TestPlatform p;
     state::ProgramState s{p};
     orbit::selectMathFunctions(s);
-    s.catalog[state::kSunSlot] = files::sunEntry();
+    s.catalog[state::kSunSlot] = orbit::sunEntry();
     p.setOutOfKeys([&] { p.pushKeys("Y"); });
     p.afterWait = [&] { p.pushKey(kEsc); };
     screens::runTrackingScreen(s);
