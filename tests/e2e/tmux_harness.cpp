@@ -197,7 +197,10 @@ bool TmuxSession::waitForExit(int timeoutMs) const {
 }
 
 bool TmuxSession::exited() const {
-    return format("#{pane_dead}") == "1";
+    // tmux marks the pane dead before it has reaped the program; the pane has ended only
+    // once its status (or the signal that ended it) is known.
+    return format("#{pane_dead}") == "1" &&
+           !format("#{pane_dead_status}#{pane_dead_signal}").empty();
 }
 
 std::optional<int> TmuxSession::exitStatus() const {
