@@ -14,8 +14,8 @@ namespace {
 constexpr int kGuardDigits = 30;
 
 std::string rightAligned(std::string text, int width) {
-    if (int(text.size()) < width) text.insert(0, std::size_t(width - int(text.size())), ' ');
-    return text;
+    if (int(text.size()) >= width) return text;
+    return std::string(std::size_t(width - int(text.size())), ' ') + text;
 }
 
 // The magnitude rounded half away from zero to `decimals` places, as digits with a point.
@@ -39,7 +39,7 @@ std::string roundedMagnitude(long double magnitude, int decimals) {
         std::size_t i = kept.size();
         for (;;) {
             if (i == 0) {
-                kept.insert(0, "1");
+                kept = "1" + kept;
                 break;
             }
             --i;
@@ -64,7 +64,7 @@ std::string fixed(long double value, int width, int decimals) {
     std::string digits = roundedMagnitude(std::fabs(value), decimals);
     // A value that rounds to zero is shown without a sign.
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !zero) digits.insert(0, "-");
+    if (value < 0 && !zero) digits = "-" + digits;
     return rightAligned(digits, width);
 }
 
