@@ -73,7 +73,8 @@ std::string integerText(long long value, int width) {
 }
 
 std::string twoDigits(int value) {
-    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    std::string text = value >= 0 && value < 10 ? std::string("0") : std::string();
+    return text.append(std::to_string(value));
 }
 
 std::string padRight(std::string text, int width) {
