@@ -405,6 +405,10 @@ TEST_F(ElementFile, SequenceMarksAndOrderMoves) {
         {{}, {"AO-13", "AO-10"}, {"AO-13", "AO-10", "AO-07", "ISS", "NOAA"}, {}},
         {{}, {"25338"}, {"NOAA", "AO-10", "AO-13", "ISS", "AO-07"}, {}},
         {{}, {"ZZZ", "ISS"}, {"AO-07", "ISS", "AO-13", "AO-10", "NOAA"}, {}},
+        {{""},
+         {"", "ISS"},
+         {"AO-07", "ISS", "AO-13", "AO-10", "NOAA"},
+         {false, false, false, false, false}},
     };
     for (const auto& c : cases) {
         s.settings.sequenceList = c.sequence;

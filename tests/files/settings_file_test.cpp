@@ -111,6 +111,7 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"COPRO387 = a;", "Bad COPRO387!!!", "COPRO387 falsch!!!"},
         {"MILES = a;", "Bad MILES!!!", "MILEN falsch!!!"},
         {"MEILEN = a;", "Bad MILES!!!", "MILEN falsch!!!"},
+        {"ENGLISH = a;", "Bad ENGLISH!!!", "ENGLISH falsch!!!"},
         {"MONO = a;", "Bad MONO!!!", "MONO falsch!!!"},
         {"TERMINATOR = a;", "Bad TERMINATOR!!!", "TERMINATOR falsch!!!"},
         {"ROTOR = a;", "Bad ROTOR!!!", "ROTOR falsch!!!"},
