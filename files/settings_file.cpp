@@ -35,7 +35,13 @@ struct Message {
 enum class Kind { Real, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
 
 struct Reader;
-using Apply = void (*)(Reader& r, const std::string& value);
+// A value already read by its kind's rule: the text of a text key, the number of a real or
+// integer key.
+struct Value {
+    std::string text;
+    long double number = 0;
+};
+using Apply = void (*)(Reader& r, const Value& value);
 
 struct KeyRule {
     std::string_view names[2];
@@ -64,12 +70,6 @@ struct Reader {
     bool next(std::string& buffer) { return file.next(buffer); }
 };
 
-long double requireReal(Reader& r, const std::string& value, const Message& m) {
-    const auto v = realValue(value);
-    if (!v) r.fail(m);
-    return *v;
-}
-
 // A locator value is valid when its first six characters are.
 std::string validLocator(Reader& r, const std::string& value, const Message& m) {
     const std::string locator = value.substr(0, kLocatorWidth);
@@ -77,62 +77,54 @@ std::string validLocator(Reader& r, const std::string& value, const Message& m) 
     return locator;
 }
 
-const Message kHeightMessage{"Bad HEIGHT!!!", "Höhe falsch!!!"_cp};
-const Message kTimeMessage{"Bad Timeshift!!!", "Zeitverschiebung falsch!!!"};
-
 const KeyRule kRules[] = {
     {{"CALL", ""},
      Kind::Text,
      {"Call expected/invalid!!!", "Call falsch/fehlend!!!"},
-     [](Reader& r, const std::string& v) { r.settings().call = v.substr(0, kCallWidth); }},
+     [](Reader& r, const Value& v) { r.settings().call = v.text.substr(0, kCallWidth); }},
     {{"LOCATOR", ""},
      Kind::Text,
      {"LOCATOR expected!!!", "Locator fehlt!!!"},
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, const Value& v) {
          r.settings().locator = validLocator(
-             r, v, {"Bad LOCATOR!!! (AA00AA..RR99XX)", "LOCATOR falsch!!! (AA00AA..RR99XX)"});
+             r, v.text, {"Bad LOCATOR!!! (AA00AA..RR99XX)", "LOCATOR falsch!!! (AA00AA..RR99XX)"});
      }},
     {{"LOCATOR2", ""},
      Kind::Text,
      {"LOCATOR expected!!!", "Locator fehlt!!!"},
-     [](Reader& r, const std::string& v) {
+     [](Reader& r, const Value& v) {
          r.settings().locator2 = validLocator(
-             r, v, {"Bad LOCATOR2!!! (AA00AA..RR99XX)", "LOCATOR2 falsch!!! (AA00AA..RR99XX)"});
+             r, v.text,
+             {"Bad LOCATOR2!!! (AA00AA..RR99XX)", "LOCATOR2 falsch!!! (AA00AA..RR99XX)"});
      }},
     {{"HEIGHT", ""},
      Kind::Real,
-     kHeightMessage,
-     [](Reader& r, const std::string& v) {
-         const long double heightM = requireReal(r, v, kHeightMessage);
+     {"Bad HEIGHT!!!", "Höhe falsch!!!"_cp},
+     [](Reader& r, const Value& v) {
+         const long double heightM = v.number;
          if (heightM < 0) r.fail(Message{"HEIGHT to small!!!", "Höhe zu klein!!!"_cp});
          r.station().altitude = heightM;
      }},
     {{"LONGITUDE", ""},
      Kind::Real,
      {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp},
-     [](Reader& r, const std::string& v) {
-         r.station().longitude = requireReal(r, v, {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp});
-     }},
+     [](Reader& r, const Value& v) { r.station().longitude = v.number; }},
     {{"LATITUDE", ""},
      Kind::Real,
      {"Bad LATITUDE!!!", "Breite falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         r.station().latitude = requireReal(r, v, {"Bad LATITUDE!!!", "Breite falsch!!!"});
-     }},
+     [](Reader& r, const Value& v) { r.station().latitude = v.number; }},
     {{"POINTS", "PUNKTE"},
      Kind::Integer,
      {"Bad POINTS!!", "POINTS falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         const auto points = integerValue(v);
-         if (!points) r.fail(Message{"Bad POINTS!!", "POINTS falsch!!!"});
+     [](Reader& r, const Value& v) {
          r.settings().footprintPoints =
-             std::clamp(int(*points), kMinFootprintPoints, kMaxFootprintPoints);
+             std::clamp(int(v.number), kMinFootprintPoints, kMaxFootprintPoints);
      }},
     {{"TIME", "ZEIT"},
      Kind::Real,
-     kTimeMessage,
-     [](Reader& r, const std::string& v) {
-         const long double hours = requireReal(r, v, kTimeMessage);
+     {"Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+     [](Reader& r, const Value& v) {
+         const long double hours = v.number;
          if (hours < -kMaxTimeShiftHours || hours > kMaxTimeShiftHours)
              r.fail(Message{"Timeshift to large (-12..+12)",
                             "Zeitverschiebung zu groß (-12..+12)"_cp});
@@ -141,8 +133,8 @@ const KeyRule kRules[] = {
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         const long double seconds = requireReal(r, v, {"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
+     [](Reader& r, const Value& v) {
+         const long double seconds = v.number;
          r.settings().incrementSeconds = seconds;
          r.s.prediction.incrementMinutes = seconds / 60;
      }},
@@ -196,24 +188,15 @@ const KeyRule kRules[] = {
     {{"DOPPLER1", ""},
      Kind::Real,
      {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         r.settings().dopplerFrequencyMHz[0] =
-             requireReal(r, v, {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"});
-     }},
+     [](Reader& r, const Value& v) { r.settings().dopplerFrequencyMHz[0] = v.number; }},
     {{"DOPPLER2", ""},
      Kind::Real,
      {"Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         r.settings().dopplerFrequencyMHz[1] =
-             requireReal(r, v, {"Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"});
-     }},
+     [](Reader& r, const Value& v) { r.settings().dopplerFrequencyMHz[1] = v.number; }},
     {{"DOPPLER3", ""},
      Kind::Real,
      {"Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
-     [](Reader& r, const std::string& v) {
-         r.settings().dopplerFrequencyMHz[2] =
-             requireReal(r, v, {"Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"});
-     }},
+     [](Reader& r, const Value& v) { r.settings().dopplerFrequencyMHz[2] = v.number; }},
     {{"SEQUENCE", ""}, Kind::SequenceBlock, {}, nullptr},
     {{"QTH", ""}, Kind::QthBlock, {}, nullptr},
     {{"ORDER", "FOLGE"}, Kind::OrderBlock, {}, nullptr},
@@ -267,13 +250,21 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
         case Kind::Text: {
             const auto text = textValue(value, kConfigLineColumns);
             if (!text) r.fail(rule.message);
-            rule.apply(r, *text);
+            rule.apply(r, Value{*text});
             break;
         }
-        case Kind::Real:
-        case Kind::Integer:
-            rule.apply(r, value);
+        case Kind::Real: {
+            const auto number = realValue(value);
+            if (!number) r.fail(rule.message);
+            rule.apply(r, Value{{}, *number});
             break;
+        }
+        case Kind::Integer: {
+            const auto number = integerValue(value);
+            if (!number) r.fail(rule.message);
+            rule.apply(r, Value{{}, static_cast<long double>(*number)});
+            break;
+        }
         case Kind::YesNo: {
             const auto on = yesNoValue(value);
             if (!on) r.fail(rule.message);
