@@ -3,7 +3,6 @@
 #include "orbit/propagate.h"
 
 #include <cmath>
-#include <optional>
 
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
@@ -18,8 +17,7 @@ constexpr long double kHeightFactorSwing = 0.0016769519720955192L;  // f/2
 constexpr long double kKeplerConstant = 75369793000000.0L;  // km^3 per (rev/day)^2
 constexpr long double kJ2RateDegPerDay = 9.95L;
 constexpr long double kKeplerToleranceRad = 1e-06L;
-// The second-order start settles in a few steps for every usable orbit; the bound only keeps
-// an element set the iteration cannot settle on (or a non-finite one) from hanging.
+// The second-order start settles in a few steps for every usable orbit.
 constexpr int kMaxKeplerIterations = 50;
 constexpr long double kSiderealRevPerDay = 1.0027379093L;
 constexpr long double kSiderealReferenceDay = 5479.0L;  // 1993 January 0, 0h UT
@@ -34,31 +32,49 @@ struct EccentricAnomaly {
     long double rad = 0, sine = 0, cosine = 0;
 };
 
-// Below this last correction the sine and cosine follow from those before it by the angle
-// sum with the series of the correction to its cube (the rest is below 1e-21).
-constexpr long double kSmallCorrectionRad = 1e-5L;
+// Up to this angle a turn follows from the sine and cosine at hand by the angle sum with the
+// series of the turn's sine to d^9 and cosine to d^10 (the rest is below 1e-21).
+constexpr long double kSeriesTurnLimitRad = 0.0625L;
 
+void turnBy(const state::MathFunctions& m, EccentricAnomaly& ek, long double d) {
+    ek.rad += d;
+    if (!(std::fabs(d) <= kSeriesTurnLimitRad)) {
+        m.sineCosine(ek.rad, ek.sine, ek.cosine);
+        return;
+    }
+    const long double d2 = d * d;
+    const long double sinD =
+        d * (1 - d2 * (1.0L / 6) * (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
+    const long double cosD =
+        1 - d2 * 0.5L *
+                (1 - d2 * (1.0L / 12) *
+                         (1 - d2 * (1.0L / 30) * (1 - d2 * (1.0L / 56) * (1 - d2 * (1.0L / 90)))));
+    const long double sinE = ek.sine * cosD + ek.cosine * sinD;
+    ek.cosine = ek.cosine * cosD - ek.sine * sinD;
+    ek.sine = sinE;
+}
+
+// Kepler's equation by Newton's method from the second-order start; an element set the
+// iteration cannot settle on (or a non-finite one) stops after a bounded number of steps.
 EccentricAnomaly eccentricAnomaly(const state::MathFunctions& m, long double meanAnomalyRad,
                                   long double e) {
-    long double sinM = 0, cosM = 0;
-    m.sineCosine(meanAnomalyRad, sinM, cosM);
-    const long double sin2M = 2 * sinM * cosM;
-    long double ek = meanAnomalyRad + e * sinM + e * e / 2 * sin2M;
-    long double sinE = 0, cosE = 0, correction = 0;
+    EccentricAnomaly ek{meanAnomalyRad, 0, 0};
+    m.sineCosine(meanAnomalyRad, ek.sine, ek.cosine);
+    const long double sin2M = 2 * ek.sine * ek.cosine;
+    turnBy(m, ek, e * ek.sine + e * e / 2 * sin2M);
     for (int i = 0; i < kMaxKeplerIterations; ++i) {
-        m.sineCosine(ek, sinE, cosE);
-        const long double f = ek - e * sinE - meanAnomalyRad;
-        correction = -f / (1 - e * cosE);
-        ek += correction;  // the last correction is applied too
+        const long double f = ek.rad - e * ek.sine - meanAnomalyRad;
+        turnBy(m, ek, -f / (1 - e * ek.cosine));  // the last correction is applied too
         if (!(std::fabs(f) >= kKeplerToleranceRad)) break;
     }
-    if (!(std::fabs(correction) < kSmallCorrectionRad)) {
-        m.sineCosine(ek, sinE, cosE);
-        return {ek, sinE, cosE};
-    }
-    const long double d = correction, d2 = d * d;
-    const long double sinD = d * (1 - d2 / 6), cosD = 1 - d2 / 2;
-    return {ek, sinE * cosD + cosE * sinD, cosE * cosD - sinE * sinD};
+    return ek;
+}
+
+// The cube root of x: the double's root refined by one Newton step in extended precision.
+long double cubeRoot(long double x) {
+    const long double seed = std::cbrt(double(x));
+    if (!std::isfinite(seed) || seed == 0) return std::cbrt(x);
+    return seed - (seed * seed * seed - x) / (3 * seed * seed);
 }
 
 }  // namespace
@@ -75,13 +91,13 @@ long double greenwichAngle(const state::MathFunctions& m, long double t, long do
     return (revs - std::trunc(revs)) * 2 * m.pi();
 }
 
-void propagate(state::ProgramState& s, long double t, int slot, int observer,
-               bool sampleRangeRate) {
+namespace {
+
+// The model for one entry, its result in s.sat.
+void propagateIntoSatState(state::ProgramState& s, long double t, int slot, int observer,
+                           bool sampleRangeRate) {
     const state::MathFunctions& m = mathFunctions(s);
     state::ElementSet& el = s.catalog[slot];
-    const bool isSun = slot == state::kSunSlot;
-    std::optional<state::SatState> saved;
-    if (isSun) saved = s.sat;
     state::SatState& out = s.sat;
     const long double twoPi = 2 * m.pi();
 
@@ -97,7 +113,8 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     const long double e = el.eccentricity;
     const EccentricAnomaly ek = eccentricAnomaly(m, meanAnomalyRad, e);
 
-    const long double a = m.exponential(m.logarithm(kKeplerConstant / (n * n)) / 3);
+    // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
+    const long double a = cubeRoot(kKeplerConstant / (n * n));
     el.semiMajorAxis = a;
 
     const long double sinE = ek.sine, cosE = ek.cosine;
@@ -156,10 +173,17 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
         out.range *= kMileFactor;
     }
 
-    if (isSun) {
-        s.sun = s.sat;
-        s.sat = *saved;
-    }
+}
+
+}  // namespace
+
+void propagate(state::ProgramState& s, long double t, int slot, int observer,
+               bool sampleRangeRate) {
+    if (slot != state::kSunSlot) return propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
+    const state::SatState saved = s.sat;
+    propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
+    s.sun = s.sat;
+    s.sat = saved;
 }
 
 }  // namespace orbit

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "orbit_test_support.h"
 
@@ -147,6 +148,39 @@ TEST(Propagate, BothMathVariantsGiveTheSameResult) {
         EXPECT_NEAR(double(copro.s.sat.elevation), double(software.s.sat.elevation), 1e-9);
         EXPECT_NEAR(double(copro.s.sat.azimuth), double(software.s.sat.azimuth), 1e-9);
         EXPECT_NEAR(double(copro.s.sat.range), double(software.s.sat.range), 1e-6);
+    }
+}
+
+// In the orbit plane (node, perigee and inclination 0, at the epoch) the position is
+// a (cos E - e), a sqrt(1 - e^2) sin E with E solved here to full precision.
+TEST(Propagate, ThePositionInTheOrbitPlaneFollowsKeplersEquation) {
+    const long double eccentricities[] = {0, 0.0011L, 0.05L, 0.3L, 0.72L, 0.95L};
+    const long double meanAnomaliesDeg[] = {0, 1, 45, 179, 180, 181, 300, 359.9L};
+    constexpr long double kMeanMotion = 2.006L;
+    for (bool copro : {true, false}) {
+        for (long double e : eccentricities) {
+            for (long double meanAnomalyDeg : meanAnomaliesDeg) {
+                SCOPED_TRACE(::testing::Message() << (copro ? "coprocessor" : "software") << " e "
+                                                  << double(e) << " M " << double(meanAnomalyDeg));
+                OrbitState o(copro);
+                o.station(48, 11);
+                state::ElementSet set = orbit_test::circularOrbit(kMeanMotion, 0, kEpoch);
+                set.eccentricity = e;
+                set.meanAnomaly = meanAnomalyDeg;
+                const int slot = o.add(set);
+                orbit::propagate(o.s, kEpoch, slot, 1, false);
+
+                const long double m = meanAnomalyDeg / 360 * 2 * std::numbers::pi_v<long double>;
+                long double ek = m;
+                for (int i = 0; i < 100; ++i) ek -= (ek - e * std::sin(ek) - m) / (1 - e * std::cos(ek));
+                const long double a = std::cbrt(75369793000000.0L / (kMeanMotion * kMeanMotion));
+                EXPECT_NEAR(double(o.s.catalog[slot].semiMajorAxis / a), 1, 1e-17);
+                const auto& p = o.s.sat.position;
+                EXPECT_NEAR(double(p[0]), double(a * (std::cos(ek) - e)), 1e-8);
+                EXPECT_NEAR(double(p[1]), double(a * std::sqrt(1 - e * e) * std::sin(ek)), 1e-8);
+                EXPECT_EQ(p[2], 0);
+            }
+        }
     }
 }
 
