@@ -16,12 +16,12 @@ void clearStatus(state::ProgramState& s);
 
 // The status line as a sink for the orbit model's progress texts.
 class StatusLine : public state::StatusSink {
-public:
+  public:
     explicit StatusLine(state::ProgramState& s) : s_(s) {}
     void show(const std::string& text) override { showStatus(s_, text); }
     void clear() override { clearStatus(s_); }
 
-private:
+  private:
     state::ProgramState& s_;
 };
 

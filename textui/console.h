@@ -22,7 +22,9 @@ void restoreColor(state::ProgramState& s);
 void setTextColor(state::ProgramState& s, int foreground);
 void setTextBackground(state::ProgramState& s, int background);
 // A colour number through colorMap.
-inline int mapped(const state::ProgramState& s, int slot) { return s.kit.colorMap[slot & 15]; }
+inline int mapped(const state::ProgramState& s, int slot) {
+    return s.kit.colorMap[slot & 15];
+}
 
 // Text window in absolute screen cells; the cursor goes to its top left corner.
 void setWindow(state::ProgramState& s, int x1, int y1, int x2, int y2);

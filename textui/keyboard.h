@@ -18,8 +18,7 @@ inline constexpr std::uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, Ct
                               CtrlHome = 119, CtrlPgUp = 132;
 }  // namespace scan
 
-inline constexpr std::uint8_t kEnter = 13, kCtrlEnter = 10, kEsc = 27, kBackspace = 8,
-                              kTab = 9;
+inline constexpr std::uint8_t kEnter = 13, kCtrlEnter = 10, kEsc = 27, kBackspace = 8, kTab = 9;
 
 void setCursorShape(state::ProgramState& s, int shape);  // 0 normal, 1 block, 2 hidden
 void flushKeyboard(state::ProgramState& s);

@@ -250,7 +250,7 @@ TEST_F(KeyboardTest, SignalsAreSilentWhenSoundIsOff) {
 
 // A terminal whose mouse makes itself known with a click during the third wait.
 class TerminalWithLateMouse : public platform::HeadlessPlatform {
-public:
+  public:
     bool interactive() const override { return true; }
     void waitForInput(int maxMs) override {
         if (++waits == 3) {
