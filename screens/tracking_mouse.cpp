@@ -24,8 +24,15 @@ bool onListRow(const TrackingLoop& loop, int row) {
     return row >= kFirstListRow && row < kFirstListRow + loop.visibleRows;
 }
 
+// The scroll marks act as Up and Down, which do nothing while a prediction writes a file.
+bool scrollingLocked(const state::RunState& run) {
+    return run.predicting && run.predictionToFile;
+}
+
 void leftButton(state::ProgramState& s, TrackingLoop& loop, int column, int row) {
     const int downMarkRow = kFirstListRow + loop.visibleRows;
+    const bool onScrollMark = column == kMarkColumn && (row == kUpMarkRow || row == downMarkRow);
+    if (onScrollMark && scrollingLocked(s.run)) return;
     if (column == kMarkColumn && row == kUpMarkRow) {
         s.platform.delayMs(kScrollMarkPauseMs);
         cursorUp(s, loop);

@@ -65,6 +65,7 @@ void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
     if (s.run.predicting) {
         s.settings.aosOn = s.run.savedAosOn;
         executeMenuItem(s, kPredictionItem, s.run.cursorSatellite);
+        loop.lastHighlightedItem = s.run.menuItem;
     } else if (s.run.twoSiteMode) {
         executeMenuItem(s, kTwoSitesItem, s.run.cursorSatellite);
         restoreTrackingScreen(s);
@@ -138,6 +139,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         return;
     }
     followRotor(s);
+    int processedRows = 0;
     for (int i = 1; i <= loop.visibleRows; ++i) {
         const int satellite = s.run.topSatellite + i - 1;
         const bool followed = satellite == s.run.predictedSatellite;
@@ -150,9 +152,11 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         }
         s.tracking.previousPassElevation = elevations.lastComputedDeg;
         serveRow(s, loop);
+        ++processedRows;
     }
-    // Without satellites there is no row, but the keys still have to be served.
-    if (loop.visibleRows == 0) serveRow(s, loop);
+    // Without a processed row (no satellites, or a search moved the followed satellite of a
+    // prediction into a file off the list) the keys are still served, so Esc can stop it.
+    if (processedRows == 0) serveRow(s, loop);
     endPass(s, loop);
 }
 

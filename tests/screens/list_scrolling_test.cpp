@@ -147,6 +147,24 @@ TEST_F(ScrollingTest, ArrowKeysDoNothingWhileAPredictionWritesAFile) {
     EXPECT_EQ(cursor(), 1);
     EXPECT_EQ(top(), 1);
     EXPECT_EQ(s.run.menuItem, 1);
+
+    p.setMousePresent(true);
+    p.pushMouse({1, 0, 20 * 8}, 1);  // left button on the Down mark
+    pass();
+    EXPECT_EQ(cursor(), 1) << "the Down mark acts as the Down key";
+}
+
+TEST_F(ScrollingTest, EscStillStopsAPredictionIntoAFileWhoseSatelliteIsOffTheList) {
+    addCopies(20);
+    start();
+    s.run.predicting = true;
+    s.run.predictionToFile = true;
+    s.run.predictedSatellite = 20;  // a search placed the list away from it
+    s.run.simulatedTime = now();
+    p.pushKey(27);
+    pass();
+    EXPECT_FALSE(s.run.predicting);
+    EXPECT_FALSE(s.run.predictionToFile);
 }
 
 }  // namespace

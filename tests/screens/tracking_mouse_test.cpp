@@ -69,6 +69,19 @@ TEST_F(MouseTest, LeftClickOnTheMenuCarriesOutTheItem) {
     EXPECT_EQ(text(3, 1, 7), "QTH 1: ");
 }
 
+TEST_F(MouseTest, PointerBackOnAnItemAfterEscStoppedThePrediction) {
+    mouseAt(31, 22);
+    ASSERT_EQ(s.run.menuItem, 3);
+    s.run.predicting = true;
+    s.run.simulatedTime = now();
+    mouseAt(50, 12, kRight);  // Esc stops the prediction and selects item 1
+    ASSERT_FALSE(s.run.predicting);
+    ASSERT_EQ(s.run.menuItem, 1);
+    mouseAt(31, 22);
+    EXPECT_EQ(s.run.menuItem, 3);
+    EXPECT_EQ(attr(33, 22), screens_test::kCursor);
+}
+
 TEST_F(MouseTest, RightButtonActsAsEsc) {
     bool asked = false;
     p.setOutOfKeys([&] {
