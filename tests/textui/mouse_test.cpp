@@ -1,5 +1,8 @@
 #include "textui/mouse.h"
 
+#include <string>
+#include <vector>
+
 #include "kit_fixture.h"
 #include "platform/cp437.h"
 
@@ -56,4 +59,34 @@ TEST_F(MouseTest, AMouseThatFirstReportsLaterIsUsed) {
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(column, 3);
     EXPECT_TRUE(s.kit.mousePresent);
+}
+
+// A mouse that records what the kit asks of its pointer.
+class RecordingMouse : public platform::HeadlessPlatform {
+  public:
+    void mouseShow() override { calls.push_back("show"); }
+    void mouseHide() override { calls.push_back("hide"); }
+    void mouseRange(int xMin, int xMax, int yMin, int yMax) override {
+        calls.push_back("range " + std::to_string(xMin) + " " + std::to_string(xMax) + " " +
+                        std::to_string(yMin) + " " + std::to_string(yMax));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(MousePointer, RangesInCellsArePixelRangesAndNothingReachesAMissingMouse) {
+    for (const bool present : {true, false}) {
+        RecordingMouse mouse;
+        mouse.setMousePresent(present);
+        state::ProgramState st{mouse};
+        textui::detectMouse(st);
+        textui::mouseRangeCells(st, 1, 80, 2, 25);
+        textui::mouseRange(st, 0, 639, 0, 479);
+        textui::mouseHide(st);
+        textui::mouseShow(st);
+        const std::vector<std::string> expected =
+            present
+                ? std::vector<std::string>{"range 0 632 8 192", "range 0 639 0 479", "hide", "show"}
+                : std::vector<std::string>{};
+        EXPECT_EQ(mouse.calls, expected) << present;
+    }
 }
