@@ -28,7 +28,8 @@ constexpr int kErrorColumn = 2;
 constexpr int kErrorToneHz = 1000;
 constexpr int kErrorToneMs = 100;
 constexpr int kErrorPauseMs = 1000;
-constexpr long double kCenturyPivotYear = 57;
+constexpr int kNormalCursor = 0;  // shapes of textui::setCursorShape
+constexpr int kHiddenCursor = 2;
 
 // Keyword-form keys, compared exactly with the text before the colon.
 enum class Key {
@@ -241,8 +242,7 @@ class ElementReader {
         i = std::min(i + 2, line.size());
         const std::string day = line.substr(i, line.find(' ', i) - i);
         state::ElementSet& e = current();
-        e.epochYear = parseDecimal(year).value_or(0);
-        if (e.epochYear < kCenturyPivotYear) e.epochYear += 100;
+        e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
         e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
     }
 
@@ -257,7 +257,7 @@ class ElementReader {
 }  // namespace
 
 void loadElementFile(state::ProgramState& s) {
-    textui::setCursorShape(s, 2);
+    textui::setCursorShape(s, kHiddenCursor);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
         configError(
@@ -268,7 +268,7 @@ void loadElementFile(state::ProgramState& s) {
     reader.run();
     applySequenceList(s);
     applyOrderList(s);
-    textui::setCursorShape(s, 0);
+    textui::setCursorShape(s, kNormalCursor);
     if (reader.rejectedAny()) s.platform.delayMs(kErrorPauseMs);
     for (int slot = 1; slot <= s.catalog.count(); ++slot)
         s.catalog[slot].name.resize(kNameWidth, ' ');

@@ -14,6 +14,8 @@ bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
                      const std::string& line2);
 void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);
+// A two-digit epoch year counted from 1900: below 57 it is in the 21st century (56 = 2056).
+long double yearAfterCenturyRule(long double twoDigitYear);
 long long fieldInteger(const std::string& line, int firstColumn, int width);
 long double fieldReal(const std::string& line, int firstColumn, int width);
 

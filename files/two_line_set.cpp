@@ -29,7 +29,6 @@ constexpr Field kEpochRev{64, 5};
 constexpr int kChecksumColumns = 68;
 constexpr int kCheckDigitColumn = 69;
 constexpr long double kEccentricityScale = 1e-7L;
-// Two-digit years below this are in the 21st century (57 = 1957, 56 = 2056).
 constexpr long double kCenturyPivotYear = 57;
 
 // Line 1: "." in these columns and " 0 " in columns 62-64; line 2: "." in these columns.
@@ -63,6 +62,10 @@ long long fieldInteger(const std::string& line, int firstColumn, int width) {
 long double fieldReal(const std::string& line, int firstColumn, int width) {
     const auto value = parseDecimal(cut(line, firstColumn, width));
     return value ? *value : 0;
+}
+
+long double yearAfterCenturyRule(long double twoDigitYear) {
+    return twoDigitYear < kCenturyPivotYear ? twoDigitYear + 100 : twoDigitYear;
 }
 
 long double epochFromYearDay(long double year, long double dayOfYear) {
@@ -117,8 +120,7 @@ bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
 void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e) {
     e.catalogNumber =
         std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn, kCatalogNumber.width));
-    e.epochYear = read(line1, kEpochYear);
-    if (e.epochYear < kCenturyPivotYear) e.epochYear += 100;
+    e.epochYear = yearAfterCenturyRule(read(line1, kEpochYear));
     e.epoch = epochFromYearDay(e.epochYear, read(line1, kEpochDay));
     e.decayRate = read(line1, kDecayRate);
     e.inclination = read(line2, kInclination);
