@@ -172,7 +172,10 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     showStartScreen(s);
     readStartFiles(s);
     ensureOutputDirectory();
-    if (!arguments.empty()) throw state::FatalError("batch mode: not available in this version");
+    if (!arguments.empty())
+        throw state::FatalError(
+            std::string(text(s, "batch mode: not available in this version",
+                             "Stapelbetrieb: in dieser Version nicht vorhanden")));
 
     showNotice(s);
     waitForAnyKey(s);

@@ -48,6 +48,8 @@ TEST_F(RunProgramTest, AFatalLineEndsTheRunWithStatusOneAndStaysReadable) {
     };
     const Case cases[] = {
         {appFixture("SATELLIT.INI"), "batch mode: not available in this version\n"},
+        {appFixture("SATELLIT.INI") + "ENGLISH = 0;\n",
+         "Stapelbetrieb: in dieser Version nicht vorhanden\n"},
         {"ENGLISH = 0;\nHEIGHT = x;\n", "satellit.ini : Zeile 2 : Höhe falsch!!!\n"},
     };
     for (const Case& c : cases) {
