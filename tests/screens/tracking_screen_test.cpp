@@ -204,6 +204,15 @@ TEST_F(TrackingScreenTest, TwoSiteLayout) {
         << "the last elevation computed is observer 2's";
 }
 
+TEST_F(TrackingScreenTest, GermanTwoSiteHeadings) {
+    s.settings.english = false;
+    s.run.twoSiteMode = true;
+    start();
+    EXPECT_EQ(row(3).substr(0, 79),
+              platform::cp437FromUtf8(" Satellit      Az.    El.    QRB     Az.   El.    QRB    "
+                                      "Höhe  Orbit Phase Mode"));
+}
+
 TEST_F(TrackingScreenTest, StatusLineWithTheRotatorFollowing) {
     s.settings.rotorOn = true;
     start();
