@@ -108,6 +108,10 @@ void BM_UpdatePassTimesCatalog(benchmark::State& state) {
     }
     state.counters["satellites"] = count;
 }
-BENCHMARK(BM_UpdatePassTimesCatalog)->ArgName("copro")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePassTimesCatalog)
+    ->ArgName("copro")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,8 @@ ClockParts clockPartsOf(long double dayNumber) {
     return p;
 }
 
-ClockParts clockParts(state::ProgramState& s) { return clockPartsOf(currentTime(s)); }
+ClockParts clockParts(state::ProgramState& s) {
+    return clockPartsOf(currentTime(s));
+}
 
 }  // namespace orbit

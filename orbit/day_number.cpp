@@ -13,7 +13,9 @@ constexpr long double kDayNumberOffset = 28552;  // dayNumberOfDate(1978, 1, 1) 
 constexpr long double kCalendarOffset = 722527;  // calendarOfDayNumber's day count origin
 constexpr long double kYearStartShift = 122.1L;
 
-long double trunc(long double x) { return std::trunc(x); }
+long double trunc(long double x) {
+    return std::trunc(x);
+}
 
 }  // namespace
 

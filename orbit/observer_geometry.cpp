@@ -13,7 +13,7 @@ namespace orbit {
 namespace {
 
 constexpr long double kEarthRadiusKm = 6378.135L;
-constexpr long double kRadiusFactorBase = 0.9983230480279045L;    // 1 - f/2
+constexpr long double kRadiusFactorBase = 0.9983230480279045L;      // 1 - f/2
 constexpr long double kRadiusFactorSwing = 0.0016769519720955192L;  // f/2
 constexpr long double kPolarSquashFactor = 0.9933034407832848L;     // (1 - f)^2
 constexpr long double kSecondsPerDay = 86400;
@@ -70,7 +70,8 @@ void observeFrom(state::ProgramState& s, long double xe, long double ye, long do
 
 void takeRangeRateSample(state::ElementSet& e, long double rangeKm, long double t) {
     if (t == e.lastRangeTime) return;
-    e.rangeRate = e.lastRange == 0 ? 0 : (rangeKm - e.lastRange) / (t - e.lastRangeTime) / kSecondsPerDay;
+    e.rangeRate =
+        e.lastRange == 0 ? 0 : (rangeKm - e.lastRange) / (t - e.lastRangeTime) / kSecondsPerDay;
     e.lastRange = rangeKm;
     e.lastRangeTime = t;
 }

@@ -85,7 +85,7 @@ std::string statusText(bool english, std::string_view englishText, std::string_v
 
 // The search borrows the simulated clock and SatState's elevation and gives them back.
 class PassSearch {
-public:
+  public:
     PassSearch(state::ProgramState& s, int slot, state::StatusSink& status)
         : s_(s), e_(s.catalog[slot]), slot_(slot), status_(status) {}
 
@@ -121,7 +121,7 @@ public:
         searchAos();
     }
 
-private:
+  private:
     long double elevationAt(long double t) {
         s_.run.simulatedTime = t;
         propagate(s_, t, slot_, kObserver, false);
@@ -159,7 +159,8 @@ private:
             return giveBack();
         }
         const bool english = s_.settings.english;
-        status_.show(statusText(english, "LOS-computation for ", "LOS-Berechnung für "_cp, e_.name));
+        status_.show(
+            statusText(english, "LOS-computation for ", "LOS-Berechnung für "_cp, e_.name));
         s_.run.predicting = true;
         s_.run.simulatedTime = now_;
         long double el = el0;
@@ -175,7 +176,8 @@ private:
 
     void searchAos() {
         const bool english = s_.settings.english;
-        status_.show(statusText(english, "AOS-computation for ", "AOS-Berechnung für "_cp, e_.name));
+        status_.show(
+            statusText(english, "AOS-computation for ", "AOS-Berechnung für "_cp, e_.name));
         s_.run.predicting = true;
         const long double t0 = now_;
         const auto spanExceeded = [&] { return s_.run.simulatedTime - t0 > kAosSearchSpanDays; };
@@ -227,8 +229,8 @@ private:
         }
         giveBack();
         if (s_.run.predictionToFile)
-            status_.show(
-                statusText(english, "Prediction to file for ", "Vorhersage in Datei für "_cp, e_.name));
+            status_.show(statusText(english, "Prediction to file for ",
+                                    "Vorhersage in Datei für "_cp, e_.name));
     }
 
     void giveBack() {

@@ -12,9 +12,9 @@ namespace orbit {
 namespace {
 
 constexpr long double kEarthRadiusKm = 6378.135L;
-constexpr long double kHeightFactorBase = 0.9983230480279045L;    // 1 - f/2
+constexpr long double kHeightFactorBase = 0.9983230480279045L;      // 1 - f/2
 constexpr long double kHeightFactorSwing = 0.0016769519720955192L;  // f/2
-constexpr long double kKeplerConstant = 75369793000000.0L;  // km^3 per (rev/day)^2
+constexpr long double kKeplerConstant = 75369793000000.0L;          // km^3 per (rev/day)^2
 constexpr long double kJ2RateDegPerDay = 9.95L;
 constexpr long double kKeplerToleranceRad = 1e-06L;
 // The second-order start settles in a few steps for every usable orbit.
@@ -44,7 +44,8 @@ void turnBy(const state::MathFunctions& m, EccentricAnomaly& ek, long double d) 
     }
     const long double d2 = d * d;
     const long double sinD =
-        d * (1 - d2 * (1.0L / 6) * (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
+        d * (1 - d2 * (1.0L / 6) *
+                     (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
     const long double cosD =
         1 - d2 * 0.5L *
                 (1 - d2 * (1.0L / 12) *
@@ -81,7 +82,8 @@ long double cubeRoot(long double x) {
 
 long double yearStartAngle(long double year) {
     const long double years = year - kYearStartReferenceYear;
-    return (kYearStartDeg - kYearStartDriftDegPerYear * years + std::trunc(years / 4) * kLeapDayDeg) /
+    return (kYearStartDeg - kYearStartDriftDegPerYear * years +
+            std::trunc(years / 4) * kLeapDayDeg) /
            360;
 }
 
@@ -172,14 +174,14 @@ void propagateIntoSatState(state::ProgramState& s, long double t, int slot, int 
         out.height *= kMileFactor;
         out.range *= kMileFactor;
     }
-
 }
 
 }  // namespace
 
 void propagate(state::ProgramState& s, long double t, int slot, int observer,
                bool sampleRangeRate) {
-    if (slot != state::kSunSlot) return propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
+    if (slot != state::kSunSlot)
+        return propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
     const state::SatState saved = s.sat;
     propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
     s.sun = s.sat;

@@ -30,7 +30,9 @@ std::string twoDigits(long long value) {
     return std::to_string(value);
 }
 
-int twoDigitYear(int year) { return year >= 2000 ? year - 2000 : year - 1900; }
+int twoDigitYear(int year) {
+    return year >= 2000 ? year - 2000 : year - 1900;
+}
 
 std::string dateOf(const CalendarDate& c, bool english) {
     const MonthNames& months = english ? kMonthNamesEnglish : kMonthNamesGerman;

@@ -83,8 +83,8 @@ TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {
         long double y, x, degrees;
     };
     const Case cases[] = {
-        {0, 1, 0},     {1, 1, 45},    {1, 0, 90},   {1, -1, 135}, {0, -1, 180},
-        {-1, -1, 225}, {-1, 0, 270},  {-1, 1, 315}, {0, 0, 90},   {-1e-30L, 1, 0},
+        {0, 1, 0},     {1, 1, 45},   {1, 0, 90},   {1, -1, 135}, {0, -1, 180},
+        {-1, -1, 225}, {-1, 0, 270}, {-1, 1, 315}, {0, 0, 90},   {-1e-30L, 1, 0},
     };
     const Variants v;
     for (const state::MathFunctions* m : {&v.copro, &v.software}) {
@@ -123,7 +123,8 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
         EXPECT_TRUE(near(m.sine(x), std::sin(x), 1)) << double(x);
     }
     EXPECT_TRUE(std::isnan(m.arctangent(std::numeric_limits<long double>::quiet_NaN())));
-    EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2), 1e-18);
+    EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2),
+                1e-18);
 }
 
 }  // namespace

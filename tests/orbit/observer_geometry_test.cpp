@@ -27,7 +27,8 @@ TEST(PrepareObserver, StationVectors) {
     };
     for (bool copro : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(double(c.latitude)) + " " + std::to_string(double(c.longitude)));
+            SCOPED_TRACE(std::to_string(double(c.latitude)) + " " +
+                         std::to_string(double(c.longitude)));
             OrbitState o(copro);
             o.station(c.latitude, c.longitude, c.altitudeM);
             const state::Observer& st = o.s.observers[1];
@@ -53,14 +54,16 @@ struct Direction {
 };
 
 TEST(ObserveFrom, LookAnglesInTheStationsFrame) {
-    const Direction directions[] = {{0, 90}, {90, 0}, {180, 0}, {270, 0}, {0, 0},
-                                    {45, 30}, {200, -20}, {359, 5}};
+    const Direction directions[] = {{0, 90}, {90, 0},  {180, 0},   {270, 0},
+                                    {0, 0},  {45, 30}, {200, -20}, {359, 5}};
     OrbitState o;
     o.station(48.1L, 11.6L, 500);
     const state::Observer& st = o.s.observers[1];
     for (const Direction& d : directions) {
-        SCOPED_TRACE(std::to_string(double(d.azimuthDeg)) + "/" + std::to_string(double(d.elevationDeg)));
-        const long double az = d.azimuthDeg * orbit::kDegToRad, el = d.elevationDeg * orbit::kDegToRad;
+        SCOPED_TRACE(std::to_string(double(d.azimuthDeg)) + "/" +
+                     std::to_string(double(d.elevationDeg)));
+        const long double az = d.azimuthDeg * orbit::kDegToRad,
+                          el = d.elevationDeg * orbit::kDegToRad;
         const long double up = std::sin(el), north = std::cos(el) * std::cos(az),
                           east = std::cos(el) * std::sin(az);
         constexpr long double kRangeKm = 1234.5L;
@@ -114,10 +117,12 @@ TEST(DopplerShift, IsNegativeWhileTheSatelliteRecedes) {
     struct Case {
         long double rangeRate, frequencyMHz, shiftKHz;
     };
-    const Case cases[] = {{7, 435, -10.157L}, {-7, 435, 10.157L}, {0, 145.9L, 0}, {3, 145.9L, -1.460L}};
+    const Case cases[] = {
+        {7, 435, -10.157L}, {-7, 435, 10.157L}, {0, 145.9L, 0}, {3, 145.9L, -1.460L}};
     for (const Case& c : cases) {
         o.s.catalog[slot].rangeRate = c.rangeRate;
-        EXPECT_NEAR(double(orbit::dopplerShift(o.s, slot, c.frequencyMHz)), double(c.shiftKHz), 0.0005);
+        EXPECT_NEAR(double(orbit::dopplerShift(o.s, slot, c.frequencyMHz)), double(c.shiftKHz),
+                    0.0005);
     }
 }
 

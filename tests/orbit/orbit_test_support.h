@@ -6,8 +6,8 @@
 
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
-#include "platform/headless_platform.h"
 #include "orbit/sun_entry.h"
+#include "platform/headless_platform.h"
 #include "state/program_state.h"
 
 namespace orbit_test {

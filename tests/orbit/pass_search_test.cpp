@@ -126,7 +126,8 @@ TEST_F(PassSearchTest, StatusTextsInGerman) {
     const int slot = o.add(lowOrbit());
     search(slot);
     ASSERT_FALSE(status.events.empty());
-    EXPECT_EQ(status.events.front(), "show " + std::string("AOS-Berechnung für "_cp) + "TESTSAT    ");
+    EXPECT_EQ(status.events.front(),
+              "show " + std::string("AOS-Berechnung für "_cp) + "TESTSAT    ");
 }
 
 TEST_F(PassSearchTest, StoredTimesAreKeptUntilTheyHavePassed) {
@@ -150,7 +151,8 @@ TEST_F(PassSearchTest, ASatelliteAboveTheHorizonGetsItsLos) {
     long double t = aos;
     while (elevationAt(slot, t) < 10) t += 1.0L / 8640;
     long double peak = 0;
-    for (long double u = t; elevationAt(slot, u) > 0; u += kMinute) peak = std::max(peak, o.s.sat.elevation);
+    for (long double u = t; elevationAt(slot, u) > 0; u += kMinute)
+        peak = std::max(peak, o.s.sat.elevation);
     ASSERT_LT(peak, 50);
 
     o.s.run.predicting = true;
@@ -254,7 +256,8 @@ TEST_F(PassSearchTest, ASatelliteThatNeverRisesIsUnvisible) {
     EXPECT_EQ(e.maxElevation, 0);
     EXPECT_EQ(o.s.run.simulatedTime, kNow);
     EXPECT_EQ(o.s.sat.elevation, -3);
-    EXPECT_EQ(status.events, (std::vector<std::string>{"show AOS-computation for TESTSAT    ", "clear"}));
+    EXPECT_EQ(status.events,
+              (std::vector<std::string>{"show AOS-computation for TESTSAT    ", "clear"}));
 }
 
 TEST_F(PassSearchTest, NonFiniteElementsEndTheSearch) {

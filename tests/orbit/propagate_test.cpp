@@ -14,7 +14,9 @@ using orbit_test::OrbitState;
 
 constexpr long double kEpoch = 14631.0L;
 
-long double degrees(long double rad) { return rad * orbit::kRadToDeg; }
+long double degrees(long double rad) {
+    return rad * orbit::kRadToDeg;
+}
 
 TEST(Propagate, TheSunAtTheStartOf2000) {
     for (bool copro : {true, false}) {
@@ -39,8 +41,11 @@ TEST(Propagate, PhaseAndOrbitNumberFollowTheRevolutions) {
         long double revolutions;  // after the epoch
         long double phase, orbitNumber;
     };
-    const Case cases[] = {{0, 0, 1000}, {0.25L, 64, 1000}, {0.5L, 128, 1000},
-                          {1.75L, 192, 1001}, {0.999L, 255, 1000}};
+    const Case cases[] = {{0, 0, 1000},
+                          {0.25L, 64, 1000},
+                          {0.5L, 128, 1000},
+                          {1.75L, 192, 1001},
+                          {0.999L, 255, 1000}};
     constexpr long double kMeanMotion = 4;  // rev/day, exact in binary
     for (const Case& c : cases) {
         SCOPED_TRACE(double(c.revolutions));
@@ -172,7 +177,8 @@ TEST(Propagate, ThePositionInTheOrbitPlaneFollowsKeplersEquation) {
 
                 const long double m = meanAnomalyDeg / 360 * 2 * std::numbers::pi_v<long double>;
                 long double ek = m;
-                for (int i = 0; i < 100; ++i) ek -= (ek - e * std::sin(ek) - m) / (1 - e * std::cos(ek));
+                for (int i = 0; i < 100; ++i)
+                    ek -= (ek - e * std::sin(ek) - m) / (1 - e * std::cos(ek));
                 const long double a = std::cbrt(75369793000000.0L / (kMeanMotion * kMeanMotion));
                 EXPECT_NEAR(double(o.s.catalog[slot].semiMajorAxis / a), 1, 1e-17);
                 const auto& p = o.s.sat.position;
@@ -203,7 +209,8 @@ TEST(Propagate, ElementSetsKeplerCannotSettleOnDoNotHang) {
         set.eccentricity = e;
         set.meanAnomaly = 0.5L;
         const int slot = o.add(set);
-        for (long double dt : {0.0L, 0.01L, 0.37L}) orbit::propagate(o.s, kEpoch + dt, slot, 1, false);
+        for (long double dt : {0.0L, 0.01L, 0.37L})
+            orbit::propagate(o.s, kEpoch + dt, slot, 1, false);
     }
     SUCCEED();
 }
