@@ -25,18 +25,49 @@ namespace platform {
 
 namespace {
 
-// The last signal that needs the program's attention (a termination signal wins over a
-// resize). Read and cleared only while these signals are blocked.
-volatile std::sig_atomic_t pendingSignal = 0;
+// Signals that need the program's attention, noted by the handlers. Read and cleared only
+// while these signals are blocked.
+volatile std::sig_atomic_t terminationPending = 0;
+volatile std::sig_atomic_t resizePending = 0;
+volatile std::sig_atomic_t suspendPending = 0;
+volatile std::sig_atomic_t continuePending = 0;
 
-extern "C" void onTerminationSignal(int signalNumber) {
-    pendingSignal = signalNumber;
+extern "C" void onTerminationSignal(int) {
+    terminationPending = 1;
 }
-extern "C" void onResizeSignal(int signalNumber) {
-    if (pendingSignal == 0) pendingSignal = signalNumber;
+extern "C" void onResizeSignal(int) {
+    resizePending = 1;
+}
+extern "C" void onSuspendSignal(int) {
+    suspendPending = 1;
+}
+extern "C" void onContinueSignal(int) {
+    continuePending = 1;
 }
 
 constexpr std::array kTerminationSignals = {SIGINT, SIGTERM, SIGHUP};
+
+struct PendingSignals {
+    bool termination = false;
+    bool resize = false;
+    bool suspend = false;
+    bool resume = false;
+    bool any() const { return termination || resize || suspend || resume; }
+};
+
+// Takes the noted signals; call only while they are blocked.
+PendingSignals takePendingSignals() {
+    PendingSignals p;
+    p.termination = terminationPending != 0;
+    p.resize = resizePending != 0;
+    p.suspend = suspendPending != 0;
+    p.resume = continuePending != 0;
+    terminationPending = 0;
+    resizePending = 0;
+    suspendPending = 0;
+    continuePending = 0;
+    return p;
+}
 
 // Any-motion tracking (1003) includes the button reports of 1000 and 1002; SGR (1006)
 // reports columns beyond 223 and tells which button was released.
@@ -252,6 +283,8 @@ struct TerminalPlatform::State {
     std::int64_t lastPresentMs = 0;
 
     struct sigaction previousResize {};
+    struct sigaction previousSuspend {};
+    struct sigaction previousContinue {};
     std::array<struct sigaction, kTerminationSignals.size()> previousTermination{};
 
     explicit State(bool utf8) : decoder(utf8) {}
@@ -263,6 +296,13 @@ struct TerminalPlatform::State {
         sa.sa_mask = handledSignals();  // handlers never interrupt each other
         sa.sa_handler = onResizeSignal;
         sigaction(SIGWINCH, &sa, &previousResize);
+        // A stop from outside (kill -TSTP; Ctrl+Z is an ordinary key here) first gives the
+        // terminal back to the shell; a continue takes it over again and redraws.
+        sa.sa_handler = onSuspendSignal;
+        sigaction(SIGTSTP, nullptr, &previousSuspend);
+        if (previousSuspend.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
+        sa.sa_handler = onContinueSignal;
+        sigaction(SIGCONT, &sa, &previousContinue);
         // A second termination signal takes the default action, in case the program
         // never comes back to read its input. Signals ignored from the start (nohup)
         // stay ignored.
@@ -277,6 +317,8 @@ struct TerminalPlatform::State {
 
     void restoreSignalHandlers() {
         sigaction(SIGWINCH, &previousResize, nullptr);
+        sigaction(SIGTSTP, &previousSuspend, nullptr);
+        sigaction(SIGCONT, &previousContinue, nullptr);
         for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
             sigaction(kTerminationSignals[i], &previousTermination[i], nullptr);
     }
@@ -285,6 +327,8 @@ struct TerminalPlatform::State {
         sigset_t set;
         sigemptyset(&set);
         sigaddset(&set, SIGWINCH);
+        sigaddset(&set, SIGTSTP);
+        sigaddset(&set, SIGCONT);
         for (int s : kTerminationSignals) sigaddset(&set, s);
         return set;
     }
@@ -393,7 +437,7 @@ struct TerminalPlatform::State {
     void present(const ScreenBuffer& buffer) {
         if (!active) return;
         // A program that only draws for a while still ends promptly on a termination signal.
-        if (pendingSignal != 0 && pendingSignal != SIGWINCH) leave();
+        if (terminationPending != 0) leave();
         lastPresentMs = monotonicMs();
         if (terminalTooSmall()) {
             drawSizeMessage();
@@ -446,6 +490,28 @@ struct TerminalPlatform::State {
         present(buffer);
     }
 
+    // Leaves the full screen as on the way out, stops until continued, then takes the
+    // terminal over again.
+    void suspendToShell(const ScreenBuffer& buffer) {
+        leaveFullScreen();
+        struct sigaction stop {};
+        stop.sa_handler = SIG_DFL;
+        struct sigaction ours {};
+        sigaction(SIGTSTP, &stop, &ours);
+        raise(SIGTSTP);  // returns at once in an orphaned process group, which cannot stop
+        sigaction(SIGTSTP, &ours, nullptr);
+        continuePending = 0;  // the continue that ended this stop is handled right here
+        resumeFullScreen(buffer);
+    }
+
+    // After a stop the terminal modes and the screen may have been changed by others.
+    void resumeFullScreen(const ScreenBuffer& buffer) {
+        reset_prog_mode();
+        writeToTerminal(kMouseOn);
+        shownCursorVisibility = -1;
+        resize(buffer);
+    }
+
     void absorb(DecodedInput&& input) {
         keys.insert(keys.end(), input.keyCodes.begin(), input.keyCodes.end());
         for (const auto& report : input.mouse) {
@@ -467,22 +533,24 @@ struct TerminalPlatform::State {
         const sigset_t handled = handledSignals();
         sigset_t previousMask;
         sigprocmask(SIG_BLOCK, &handled, &previousMask);
-        int signalNumber = pendingSignal;
-        pendingSignal = 0;
+        PendingSignals signals = takePendingSignals();
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = 0;
-        if (signalNumber == 0) {
+        if (!signals.any()) {
             timespec timeout{timeoutMs / 1000, long(timeoutMs % 1000) * 1'000'000};
             ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &timeout, &previousMask);
-            signalNumber = pendingSignal;
-            pendingSignal = 0;
+            signals = takePendingSignals();
         }
         sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 
-        if (signalNumber == SIGWINCH)
-            resize(buffer);
-        else if (signalNumber != 0)
+        if (signals.termination)
             leave();
+        else if (signals.suspend)
+            suspendToShell(buffer);
+        else if (signals.resume)
+            resumeFullScreen(buffer);
+        else if (signals.resize)
+            resize(buffer);
         if (ready > 0) {
             if (input.revents & POLLIN) {
                 char bytes[512];
@@ -506,13 +574,18 @@ struct TerminalPlatform::State {
         pump(int(std::clamp<std::int64_t>(until - monotonicMs(), 0, 1'000'000)), buffer);
     }
 
-    void shutdown() {
-        if (!active) return;
-        active = false;
+    // Mouse reporting off, the terminal's own cursor, the line mode and the normal screen.
+    void leaveFullScreen() {
         writeToTerminal(kMouseOff);
         if (cursorStyleChanged) writeToTerminal(tiparm(cursorStyle, kTerminalDefaultCursor));
         curs_set(1);
         endwin();
+    }
+
+    void shutdown() {
+        if (!active) return;
+        active = false;
+        leaveFullScreen();
         restoreSignalHandlers();
     }
 };

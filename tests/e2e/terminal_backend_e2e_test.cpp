@@ -1,5 +1,5 @@
 // The real program in a terminal: the size check, leaving the full screen on the way out,
-// and the end on SIGTERM from outside.
+// the end on SIGTERM and a stop from outside.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -104,6 +104,32 @@ TEST(TerminalBackend, NormalEndLeavesTheFullScreen) {
     }
     expectTerminalRestored(s);
     EXPECT_EQ(reportedExit(s.captureAll()), 0) << s.captureAll();
+}
+
+TEST(TerminalBackend, StopFromOutsideGivesTheTerminalBackUntilContinued) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s("bash --norc --noprofile -i", station.path());
+    ASSERT_TRUE(s.started());
+    s.sendText(e2e::shellQuote(CELVISTA_BINARY));
+    s.sendKey("Enter");
+    ASSERT_NO_FATAL_FAILURE(waitForFullScreen(s));
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    const auto program = s.childPid();
+    ASSERT_TRUE(program);
+
+    ASSERT_EQ(kill(*program, SIGTSTP), 0);
+    ASSERT_TRUE(s.waitForFormat("#{alternate_on}", "0")) << s.capture();
+    EXPECT_EQ(s.format("#{mouse_any_flag}"), "0");
+    EXPECT_EQ(s.format("#{cursor_flag}"), "1");
+    ASSERT_TRUE(s.waitForText("Stopped")) << s.capture();
+
+    s.sendText("fg");
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForFormat("#{alternate_on}", "1")) << s.capture();
+    EXPECT_TRUE(s.waitForFormat("#{mouse_any_flag}", "1"));
+    EXPECT_TRUE(s.waitForText("Important!!!")) << "the screen is drawn again: " << s.capture();
+    s.sendKey("Enter");
+    EXPECT_TRUE(s.waitForTextGone("Important!!!")) << "keys arrive again: " << s.capture();
 }
 
 TEST(TerminalBackend, MouseClickReachesTheProgram) {
