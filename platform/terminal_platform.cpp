@@ -150,6 +150,12 @@ chtype alternateCharacterFor(std::uint8_t c) {
 }
 // clang-format on
 
+// True when the terminal's description has the string capability (by its terminfo name).
+bool hasCapability(const char* name) {
+    const char* value = tigetstr(name);
+    return value && value != reinterpret_cast<const char*>(-1);
+}
+
 // Splits a text into lines of at most `width` characters at blanks.
 std::vector<std::string> wrapWords(const std::string& text, int width) {
     std::vector<std::string> lines;
@@ -604,12 +610,20 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     // Our handlers go in first, so that curses leaves SIGWINCH and the termination
     // signals to us.
     state->installSignalHandlers();
+    const char* term = std::getenv("TERM");
+    const std::string termName = std::string("\"") + (term ? term : "") + "\"";
     state->screen = newterm(nullptr, stdout, stdin);
     if (!state->screen) {
         state->restoreSignalHandlers();
-        const char* term = std::getenv("TERM");
-        error = std::string("cannot use the terminal of type \"") + (term ? term : "") +
-                "\" (unknown TERM?)";
+        error = "cannot use the terminal of type " + termName + " (unknown TERM?)";
+        return nullptr;
+    }
+    // Without cursor addressing (TERM=dumb) a full screen cannot be drawn.
+    if (!hasCapability("cup")) {
+        endwin();
+        delscreen(state->screen);
+        state->restoreSignalHandlers();
+        error = "the terminal of type " + termName + " cannot move the cursor";
         return nullptr;
     }
     state->active = true;
@@ -620,12 +634,10 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     typeahead(-1);  // never cut a frame short because a key is waiting
     state->setUpColours();
     state->setUpGlyphs(utf8);
-    if (const char* style = tigetstr("Ss"); style && style != reinterpret_cast<const char*>(-1))
-        state->cursorStyle = style;
+    if (hasCapability("Ss")) state->cursorStyle = tigetstr("Ss");
     for (const auto& key : terminfoKeys()) {
-        const char* bytes = tigetstr(key.capability);
-        if (bytes && bytes != reinterpret_cast<const char*>(-1))
-            state->decoder.addSequence(bytes, key.key);
+        if (hasCapability(key.capability))
+            state->decoder.addSequence(tigetstr(key.capability), key.key);
     }
     writeToTerminal(kMouseOn);
     auto platform = std::unique_ptr<TerminalPlatform>(new TerminalPlatform(std::move(state)));

@@ -143,24 +143,25 @@ TEST(TerminalBackend, MouseClickReachesTheProgram) {
     EXPECT_TRUE(s.waitForTextGone("Important!!!")) << s.capture();
 }
 
-TEST(BackendChoice, UnbuiltOrUnknownBackendIsNamedAndEndsWithStatusOne) {
+TEST(BackendChoice, UnusableBackendIsNamedAndEndsWithStatusOne) {
     const struct {
-        const char* value;
+        const char* environment;
         const char* message;
     } cases[] = {
-        {"window", "the window backend is not built in this version"},
-        {"vga", "CELVISTA_BACKEND=vga is not known; use terminal, headless"},
+        {"CELVISTA_BACKEND=window", "the window backend is not built in this version"},
+        {"CELVISTA_BACKEND=vga", "CELVISTA_BACKEND=vga is not known; use terminal, headless"},
+        {"TERM=dumb", "the terminal of type \"dumb\" cannot move the cursor"},
     };
     for (const auto& c : cases) {
         const std::string command = "sh -c " +
-                                    e2e::shellQuote(std::string("CELVISTA_BACKEND=") + c.value +
+                                    e2e::shellQuote(std::string(c.environment) +
                                                     " \"$0\"; echo \"EXIT:$?\"; exec sleep 600") +
                                     " " + e2e::shellQuote(CELVISTA_BINARY);
         TmuxSession s(command, CELVISTA_SAMPLE_DIR);
         ASSERT_TRUE(s.started());
         ASSERT_TRUE(s.waitForText("EXIT:")) << s.capture();
         EXPECT_NE(s.capture().find(c.message), std::string::npos) << s.capture();
-        EXPECT_EQ(reportedExit(s.capture()), 1) << c.value;
+        EXPECT_EQ(reportedExit(s.capture()), 1) << c.environment;
     }
 }
 
