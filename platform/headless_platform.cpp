@@ -90,7 +90,9 @@ void HeadlessPlatform::setClock(int year, int month, int day, long double second
     clockMonth_ = month;
     clockDay_ = day;
     clockSeconds_ = 0;
-    advanceMs(secondsOfDay * 1000.0L);
+    const long double elapsedBefore = elapsedMs_;
+    advanceMs(secondsOfDay * 1000.0L);  // carries whole days into the date
+    elapsedMs_ = elapsedBefore;         // setting the clock takes no time
 }
 
 LocalClockReading HeadlessPlatform::localClock() {

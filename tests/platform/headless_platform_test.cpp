@@ -15,6 +15,16 @@ TEST(HeadlessPlatform, DelaysAdvanceTheVirtualClockAcrossMidnight) {
     EXPECT_EQ(c.month, 1);
     EXPECT_EQ(c.day, 1);
     EXPECT_NEAR(double(c.secondsOfDay), 0.5, 1e-9);
+    EXPECT_EQ(p.elapsedMs(), 1000) << "setting the clock takes no time";
+}
+
+TEST(HeadlessPlatform, ClockSetBeyondTheDayCarriesIntoTheDate) {
+    platform::HeadlessPlatform p;
+    p.setClock(2020, 2, 28, 2 * 86400.0L + 60);
+    const auto c = p.localClock();
+    EXPECT_EQ(c.month, 3);
+    EXPECT_EQ(c.day, 1);
+    EXPECT_NEAR(double(c.secondsOfDay), 60, 1e-9);
 }
 
 TEST(HeadlessPlatform, ScriptedKeysArriveInTheDosModel) {
