@@ -260,6 +260,26 @@ TEST_F(PassSearchTest, ASatelliteThatNeverRisesIsUnvisible) {
               (std::vector<std::string>{"show AOS-computation for TESTSAT    ", "clear"}));
 }
 
+// Drifting slowly out of step with the Earth, seen from beyond the reach of the
+// synchronous orbit: the elevation keeps falling (or rising) below the horizon for days,
+// and the search still ends after two days of model time.
+TEST_F(PassSearchTest, ASlowDriftBelowTheHorizonEndsAsUnvisible) {
+    for (long double meanMotion : {1.0105L, 0.9895L}) {
+        SCOPED_TRACE(double(meanMotion));
+        const int slot = o.add(orbit_test::circularOrbit(meanMotion, 0, kEpoch));
+        const long double subLongitude = (elevationAt(slot, kNow), o.s.sat.subLongitude);
+        o.station(85, subLongitude + 60);
+        ASSERT_LT(elevationAt(slot, kNow), 0);
+        search(slot);
+        const state::ElementSet& e = o.s.catalog[slot];
+        EXPECT_EQ(e.aosText, "UNVIS");
+        EXPECT_GT(e.aosTime, kNow + 1002);
+        EXPECT_LT(e.aosTime, kNow + 1002.1L);
+        EXPECT_EQ(o.s.run.simulatedTime, kNow);
+        EXPECT_FALSE(o.s.run.predicting);
+    }
+}
+
 TEST_F(PassSearchTest, NonFiniteElementsEndTheSearch) {
     constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
     struct Case {
