@@ -533,9 +533,9 @@ struct TerminalPlatform::State {
     }
 
     // Reads what the terminal has sent, waiting up to `timeoutMs` (negative: no limit) for
-    // the first byte; handles signals that arrive meanwhile.
-    void pump(int timeoutMs, const ScreenBuffer& buffer) {
-        if (!active) return;
+    // the first byte; handles signals that arrive meanwhile. True when bytes were read.
+    bool pump(int timeoutMs, const ScreenBuffer& buffer) {
+        if (!active) return false;
         const sigset_t handled = handledSignals();
         sigset_t previousMask;
         sigprocmask(SIG_BLOCK, &handled, &previousMask);
@@ -557,19 +557,23 @@ struct TerminalPlatform::State {
             resumeFullScreen(buffer);
         else if (signals.resize)
             resize(buffer);
+        bool readBytes = false;
         if (ready > 0) {
             if (input.revents & POLLIN) {
                 char bytes[512];
                 const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
-                if (n > 0)
+                if (n > 0) {
                     absorb(decoder.feed(std::string_view(bytes, std::size_t(n)), monotonicMs()));
-                else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                    readBytes = true;
+                } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
                     leave();
+                }
             } else if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 leave();
             }
         }
         absorb(decoder.expire(monotonicMs()));
+        return readBytes;
     }
 
     // Waits for input at most until `deadlineMs`, and no longer than an incomplete escape
@@ -678,7 +682,8 @@ std::uint8_t TerminalPlatform::readKey() {
 }
 
 void TerminalPlatform::flushKeys() {
-    state_->pump(0, screen());
+    while (state_->pump(0, screen())) {
+    }
     state_->keys.clear();
 }
 
