@@ -72,7 +72,9 @@ TEST(TextReader, LinesWithCrLfOrLfEnds) {
         {"EmptyLinesKept", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
         {"LoneCrStaysInTheLine", "a\rb\n", {"a\rb"}},
         {"EmptyFile", "", {}},
-        {"BytesPassUntouched", std::string("H\x94he\0\xf8\r\n", 8), {std::string("H\x94he\0\xf8", 6)}},
+        {"BytesPassUntouched",
+         std::string("H\x94he\0\xf8\r\n", 8),
+         {std::string("H\x94he\0\xf8", 6)}},
     };
     for (const auto& c : cases) {
         TempDir dir;
