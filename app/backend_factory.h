@@ -1,5 +1,6 @@
-// Picks the backend: CELVISTA_BACKEND (terminal, window, headless) or, by default, the
-// terminal when standard input and output are terminals and headless otherwise.
+// Picks the backend: CELVISTA_BACKEND (terminal, unattended, headless, window) or, by
+// default, the terminal when standard input and output are terminals and the unattended
+// backend (real clock, no keys) otherwise.
 #pragma once
 
 #include <memory>
