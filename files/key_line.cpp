@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/cp437.h"
 #include "platform/file_system.h"
 
 namespace files {
@@ -47,8 +48,7 @@ std::string commaAsPoint(std::string_view text) {
 
 std::string upperCaseAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    for (char& c : out) c = char(platform::asciiUpper(std::uint8_t(c)));
     return out;
 }
 

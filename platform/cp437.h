@@ -42,6 +42,12 @@ inline constexpr std::array<char32_t, 256> kCp437ToUnicode = {
     0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Upper case of the ASCII letters a..z; every other byte stays as it is (the program's
+// keys, names and file keywords are compared this way, whatever the user's locale).
+constexpr std::uint8_t asciiUpper(std::uint8_t c) {
+    return c >= 'a' && c <= 'z' ? std::uint8_t(c - 'a' + 'A') : c;
+}
+
 // The code page 437 byte for a code point, or '?' when the page has no such character.
 // Plain ASCII maps to itself.
 constexpr std::uint8_t cp437FromUnicode(char32_t cp) {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/cp437.h"
+
 namespace platform {
 
 namespace {
@@ -14,10 +16,7 @@ bool equalIgnoringCase(const std::string& a, const char* b) {
     const std::size_t n = std::strlen(b);
     if (a.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x -= 32;
-        if (y >= 'a' && y <= 'z') y -= 32;
-        if (x != y) return false;
+        if (asciiUpper(std::uint8_t(a[i])) != asciiUpper(std::uint8_t(b[i]))) return false;
     }
     return true;
 }

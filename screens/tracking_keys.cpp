@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/cp437.h"
 #include "screens/hot_letters.h"
 #include "screens/list_scrolling.h"
 #include "screens/satellite_search.h"
@@ -17,9 +18,6 @@ namespace {
 
 constexpr std::uint8_t kCtrlR = 18, kCtrlS = 19, kSpace = ' ';
 
-std::uint8_t upperCase(std::uint8_t key) {
-    return key >= 'a' && key <= 'z' ? std::uint8_t(key - 'a' + 'A') : key;
-}
 
 void handleExtendedKey(state::ProgramState& s, TrackingLoop& loop, std::uint8_t scanCode) {
     switch (scanCode) {
@@ -62,7 +60,7 @@ void pause(state::ProgramState& s) {
 
 void handleTrackingKey(state::ProgramState& s, TrackingLoop& loop) {
     if (!textui::keyPressed(s)) return;
-    const std::uint8_t key = upperCase(textui::readKey(s));
+    const std::uint8_t key = platform::asciiUpper(textui::readKey(s));
     if (key == 0) {
         const std::uint8_t scanCode = textui::readKey(s);
         if (s.run.predicting && s.run.predictionToFile) return;

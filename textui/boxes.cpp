@@ -1,8 +1,7 @@
 // The question box and the message box in the middle of the screen, and the status line.
 #include "textui/boxes.h"
 
-#include <cctype>
-
+#include "platform/cp437.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/mouse.h"
@@ -80,7 +79,7 @@ bool askYesNo(state::ProgramState& s, std::string_view question) {
             readKey(s);  // an extended key is no answer
             continue;
         }
-        const int upper = std::toupper(key);
+        const std::uint8_t upper = platform::asciiUpper(key);
         if (upper == 'J' || upper == 'Y') {
             yes = true;
             break;
