@@ -432,10 +432,10 @@ TEST_F(ElementFile, OrderBeyondTheCountIsSkipped) {
     EXPECT_EQ(slot(1).name, "B          ");
 }
 
-TEST_F(ElementFile, ReadsTheSharedBulletin) {
-    const std::string path = std::string(CELVISTA_SHARED_DATA_DIR) + "/elements-2018-01.tle";
+TEST_F(ElementFile, ReadsARealBulletin) {
+    const std::string path = std::string(CELVISTA_FIXTURES_DIR) + "/elements-2018-01.tle";
     std::ifstream in(path, std::ios::binary);
-    if (!in) GTEST_SKIP() << "no shared data";
+    ASSERT_TRUE(in) << "missing fixture " << path;
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(load(text), "");
     EXPECT_EQ(s.catalog.count(), 700);

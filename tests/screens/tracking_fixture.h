@@ -24,11 +24,13 @@
 
 namespace screens_test {
 
-// Line 1 and line 2 of every set in the shared element file, by the name line.
+// Line 1 and line 2 of every set in the bulletin of January 2018, by the name line.
 inline const std::map<std::string, std::pair<std::string, std::string>>& elementLines() {
     static const auto sets = [] {
         std::map<std::string, std::pair<std::string, std::string>> read;
-        std::ifstream in(CELVISTA_SHARED_DATA_DIR "/elements-2018-01.tle");
+        const std::string path = CELVISTA_FIXTURES_DIR "/elements-2018-01.tle";
+        std::ifstream in(path);
+        if (!in) ADD_FAILURE() << "missing fixture " << path;
         std::string name, line1, line2;
         while (std::getline(in, name) && std::getline(in, line1) && std::getline(in, line2)) {
             while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
