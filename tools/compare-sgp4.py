@@ -8,11 +8,18 @@ results lie from SGP4's.
 
   tools/compare-sgp4.py [--dump build/orbit/tools/orbit_dump] [--tle file] [--lat 51.263]
                         [--lon 9.417] [--height 205] [--start 2018-01-21T00:00] [--hours 24]
+
+With --reference FILE it writes SGP4's values for the orbit tests instead (no dump needed):
+look angles, sub-satellite point, height and the drift of node and perigee of the sets named
+by --sets at 0, 1 and 3 days from their epochs, and the highest pass of each low orbit.
+
+  tools/compare-sgp4.py --reference tests/fixtures/orbit/sgp4_reference.txt
 """
 
 import argparse
 import datetime
 import math
+import pathlib
 import shlex
 import subprocess
 import sys
@@ -27,6 +34,10 @@ WGS72_A = 6378.135
 WGS72_F = 1 / 298.26
 LEO_MEAN_MOTION = 6.4  # rev/day: periods below 225 minutes (SGP4, not SDP4)
 MATCH_WINDOW = 20 * 60 * SECOND
+FIXTURES = pathlib.Path(__file__).resolve().parent.parent / "tests" / "fixtures"
+# ISS (low, 51.6 deg), NOAA 19 (low, sun-synchronous), MOLNIYA 1-53, METEOSAT-10 (stationary).
+REFERENCE_SETS = "25544,33591,13070,38552"
+REFERENCE_DAYS = (0, 1, 3)
 
 
 def day_number_of(text):
@@ -71,6 +82,27 @@ class Sgp4Look:
         e = sum(a * b for a, b in zip(d, east))
         return math.degrees(math.atan2(e, n)) % 360, math.degrees(math.asin(u / rng)), rng
 
+    def earth_fixed(self, day_number):
+        """The Earth-fixed position (km) as the look angles use it, or None."""
+        jd = DAY_NUMBER_JD + day_number
+        whole = math.floor(jd)
+        error, r, _ = self.sat.sgp4(whole, jd - whole)
+        if error:
+            return None
+        g = gstime(jd)
+        return (r[0] * math.cos(g) + r[1] * math.sin(g), -r[0] * math.sin(g) + r[1] * math.cos(g),
+                r[2])
+
+    def mean_node_perigee(self, day_number):
+        """SGP4's mean right ascension of the node and argument of perigee (degrees)."""
+        jd = DAY_NUMBER_JD + day_number
+        whole = math.floor(jd)
+        self.sat.sgp4(whole, jd - whole)
+        return math.degrees(self.sat.Om), math.degrees(self.sat.om)
+
+    def epoch(self):
+        return self.sat.jdsatepoch - DAY_NUMBER_JD + self.sat.jdsatepochF
+
     def elevation(self, t):
         look = self.look(t)
         return None if look is None else look[1]
@@ -100,6 +132,66 @@ class Sgp4Look:
             else:
                 below = mid
         return (below + above) / 2
+
+
+def sub_point(x, y, z):
+    """Geocentric latitude, longitude (-180..180) and height above the WGS-72 ellipsoid."""
+    e2 = WGS72_F * (2 - WGS72_F)
+    p = math.hypot(x, y)
+    lat = math.atan2(z, p * (1 - e2))
+    for _ in range(20):
+        n = WGS72_A / math.sqrt(1 - e2 * math.sin(lat) ** 2)
+        height = p / math.cos(lat) - n
+        lat = math.atan2(z, p * (1 - e2 * n / (n + height)))
+    lon = math.degrees(math.atan2(y, x))
+    return math.degrees(math.asin(z / math.sqrt(p * p + z * z))), lon, height
+
+
+def unwrapped(degrees):
+    return (degrees + 180) % 360 - 180
+
+
+def write_reference(args, tle):
+    frame = station_frame(args.lat, args.lon, args.height)
+    out = [f"# SGP4 (python3-sgp4, WGS-72) for the station {args.lat} N {args.lon} E "
+           f"{args.height} m; made by tools/compare-sgp4.py --reference",
+           "# LOOK <catalog number> <days from epoch> <day number> <azimuth> <elevation> "
+           "<range km> <geocentric sub-latitude> <sub-longitude> <height km>",
+           "# DRIFT <catalog number> <days from epoch> <node deg/day> <perigee deg/day> "
+           "(mean elements, epoch to epoch + days)",
+           "# PASS <catalog number> <culmination day number> <max elevation> <rise> <set>"]
+    for number in (int(n) for n in args.sets.split(",")):
+        name, line1, line2 = tle[number]
+        ref = Sgp4Look(line1, line2, frame)
+        epoch = ref.epoch()
+        out.append(f"# {name}")
+        node0, perigee0 = ref.mean_node_perigee(epoch)
+        for days in REFERENCE_DAYS:
+            t = epoch + days
+            az, el, rng = ref.look(t)
+            lat, lon, height = sub_point(*ref.earth_fixed(t))
+            out.append(f"LOOK {number} {days} {t:.10f} {az:.6f} {el:.6f} {rng:.4f} {lat:.6f} "
+                       f"{lon:.6f} {height:.4f}")
+            if days:
+                node, perigee = ref.mean_node_perigee(t)
+                out.append(f"DRIFT {number} {days} {unwrapped(node - node0) / days:.6f} "
+                           f"{unwrapped(perigee - perigee0) / days:.6f}")
+        if ref.sat.no_kozai * 1440 / (2 * math.pi) <= LEO_MEAN_MOTION:
+            continue
+        rises, sets = ref.crossings(epoch, epoch + REFERENCE_DAYS[-1])
+        passes = []
+        for rise in rises:
+            later = [s for s in sets if s > rise]
+            if not later:
+                continue
+            steps = 200
+            top = max((ref.elevation(rise + (later[0] - rise) * k / steps), k) for k in range(steps))
+            passes.append((top[0], rise + (later[0] - rise) * top[1] / steps, rise, later[0]))
+        top_el, culmination, rise, set_time = max(passes)
+        out.append(f"PASS {number} {culmination:.10f} {top_el:.4f} {rise:.10f} {set_time:.10f}")
+    with open(args.reference, "w") as f:
+        f.write("\n".join(out) + "\n")
+    return 0
 
 
 def read_tle(path):
@@ -154,7 +246,7 @@ def summary(name, values, unit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--dump", default="build/orbit/tools/orbit_dump")
-    parser.add_argument("--tle", default="/work/shared/data/elements-2018-01.tle")
+    parser.add_argument("--tle", default=str(FIXTURES / "elements-2018-01.tle"))
     parser.add_argument("--lat", type=float, default=51.263)
     parser.add_argument("--lon", type=float, default=9.417)
     parser.add_argument("--height", type=float, default=205)
@@ -163,7 +255,11 @@ def main():
     parser.add_argument("--sample-minutes", type=float, default=10)
     parser.add_argument("--max-epoch-age", type=float, default=3, help="days from the epoch")
     parser.add_argument("--worst", type=int, default=5)
+    parser.add_argument("--reference", help="write SGP4's values for the orbit tests to this file")
+    parser.add_argument("--sets", default=REFERENCE_SETS, help="catalog numbers for --reference")
     args = parser.parse_args()
+    if args.reference:
+        return write_reference(args, read_tle(args.tle))
 
     start = day_number_of(args.start)
     end = start + args.hours / 24
