@@ -130,6 +130,8 @@ class OrbitModel {
                 sat.subLongitude, sat.height,    sat.position};
     }
 
+    // The perigee is where the radius stops falling: the sign of its change over a short chord
+    // is bisected, which settles far more sharply than the least radius of a near-circular orbit.
     NodePerigee nodePerigeeNear(long double t) {
         const long double period = 1 / entry().meanMotion;
         constexpr int kSamples = 64;
