@@ -100,8 +100,10 @@ void updateMapView(Canvas& canvas, MapViewState& view, const SymbolImages& symbo
     // New footprint points, when the satellite moved or the picture was drawn afresh.
     const bool newFootprint = settings.footprintOn && redraw;
     std::vector<platform::PixelPoint> footprint;
-    if (newFootprint) {
-        const long double distanceKm = kilometres(sat.height, settings.milesOn) + kEarthRadiusKm;
+    // A satellite not above the surface (decayed) has no footprint.
+    const long double heightKm = kilometres(sat.height, settings.milesOn);
+    if (newFootprint && heightKm > 0) {
+        const long double distanceKm = heightKm + kEarthRadiusKm;
         footprint =
             outlinePixels(computeOutline(sat.subLongitude * kDegToRad, sat.subLatitude * kDegToRad,
                                          distanceKm, settings.footprintPoints, followMouse));

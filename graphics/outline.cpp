@@ -33,6 +33,7 @@ std::vector<OutlinePoint> computeOutline(long double subLongitudeRad, long doubl
         return points;
 
     const long double beta = clampedAcos(radius / distanceKm);
+    if (!(std::sin(beta) > 0)) return points;
     const long double a = std::sin(phi) * radius / distanceKm;
     const long double b = std::cos(phi) * std::sin(beta);
     const long double c = phi + beta;
