@@ -94,12 +94,8 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     // A locator that is no locator would put the station wherever the conversion lands:
     // it is refused and the field shows the locator in force again.
     const std::string locator = upperCase(edited.locator);
-    if (locator != t.locator) {
-        if (geo::locatorValid(locator))
-            moveStation(s, locator, edited.aosOn);
-        else
-            edited.locator = t.locator;
-    }
+    if (locator != t.locator && geo::locatorValid(locator)) moveStation(s, locator, edited.aosOn);
+    edited.locator = t.locator;
 
     t.footprintPoints =
         std::clamp(int(edited.footprintPoints), kMinFootprintPoints, kMaxFootprintPoints);
