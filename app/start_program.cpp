@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/notice_text.h"
+#include "app/rotor_devices.h"
 #include "files/element_file.h"
 #include "files/mode_schedule.h"
 #include "files/settings_file.h"
@@ -13,6 +14,8 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "screens/dialog_labels.h"
+#include "rotor/rotor_config_file.h"
+#include "rotor/rotor_drive.h"
 #include "screens/tracking_screen.h"
 #include "state/fatal_error.h"
 #include "textui/console.h"
@@ -94,6 +97,8 @@ void initialiseModules(state::ProgramState& s) {
     s.observerList = state::ObserverList{};
     s.prediction = state::PredictionParameters{};
     screens::buildDialogLabels(s);
+    s.rotor = state::RotorConfig{};
+    s.rotorDrive.reset();
     textui::setFullWindow(s);
     orbit::selectMathFunctions(s);
     textui::detectMouse(s);
@@ -145,6 +150,8 @@ void ensureOutputDirectory() {
 void showNotice(state::ProgramState& s) {
     showFileName(s, "ROTOR.INI");
     textui::clearToEndOfLine(s);
+    rotor::loadRotorConfig(s);
+    rotor::installRotorDrive(s, rotorDevices(s));
 
     startScreenColor(s, kBlack);
     textui::writeAt(s, kLabelColumn, kFileRow,

@@ -22,15 +22,4 @@ bool batchPassSteps(state::ProgramState&, TrackingLoop&) {
     return false;
 }
 
-// Without a rotator drive no update is ever due.
-int rotorMode(const state::ProgramState&) {
-    return 0;
-}
-bool rotorUpdateDue(state::ProgramState&, long double, long double, long double) {
-    return false;
-}
-void noteRotorUpdate(state::ProgramState&, long double) {}
-void rotorUpdateAtOnce(state::ProgramState&) {}
-void pointRotor(state::ProgramState&, long double, long double) {}
-
 }  // namespace screens

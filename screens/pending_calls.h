@@ -1,6 +1,6 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
 // yet: the prediction listing, the information, world map and locator screens, the choice of
-// the second site, the graphics screen, the batch job and the rotator drive. Each one leaves
+// the second site, the graphics screen and the batch job. Each one leaves
 // the program state as it is.
 #pragma once
 
@@ -34,13 +34,5 @@ void closePredictionFile(state::ProgramState& s);
 
 // Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns.
 bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop);
-
-// The rotator drive.
-int rotorMode(const state::ProgramState& s);  // 0 by time, 1 by angle, 2 by either
-bool rotorUpdateDue(state::ProgramState& s, long double now, long double azimuthDeg,
-                    long double elevationDeg);
-void noteRotorUpdate(state::ProgramState& s, long double now);
-void rotorUpdateAtOnce(state::ProgramState& s);  // the next pass updates the rotator
-void pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg);
 
 }  // namespace screens

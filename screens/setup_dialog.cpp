@@ -6,6 +6,7 @@
 #include "geo/locator.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
+#include "rotor/rotor_follow.h"
 #include "screens/dialog_labels.h"
 #include "screens/visible_pass_times.h"
 #include "textui/console.h"
@@ -109,8 +110,7 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.trackOn = edited.trackOn;
     t.footprintOn = edited.footprintOn;
     t.soundOn = edited.soundOn;
-    t.rotorOn = edited.rotorOn;
-    if (!t.rotorOn) s.run.rotorTracking = false;
+    rotor::setRotorOn(s, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;
     s.kit.yesNoEnglish = t.english;

@@ -1,6 +1,7 @@
 // Actions of the tracking list reached by keys and by the mouse.
 #include "screens/tracking_actions.h"
 
+#include "rotor/rotor_follow.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
@@ -40,10 +41,8 @@ void toggleMark(state::ProgramState& s) {
 
 void toggleRotorTracking(state::ProgramState& s) {
     if (!s.settings.rotorOn || s.run.predicting || !hasCursorSatellite(s)) return;
-    s.run.rotorTracking = !s.run.rotorTracking;
-    s.run.rotorSatellite = s.run.cursorSatellite;
+    rotor::switchRotorTracking(s, s.run.cursorSatellite);
     drawStatusLine(s);
-    rotorUpdateAtOnce(s);
 }
 
 void selectMenuItem(state::ProgramState& s, TrackingLoop& loop, int item) {

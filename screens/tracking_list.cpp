@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "rotor/rotor_follow.h"
 #include "screens/cell_text.h"
 #include "screens/menu_bar.h"
 #include "screens/tracking_colors.h"
@@ -94,9 +95,16 @@ void drawStatusLine(state::ProgramState& s) {
     if (!mono) textui::setTextColor(s, textui::mapped(s, slot::DarkGrey));
     const int rotorSatellite = s.run.rotorSatellite;
     if (s.run.rotorTracking && rotorSatellite >= 1 && rotorSatellite <= s.catalog.count()) {
-        putText(s, kRotorStatusColumn, kRotorStatusRow,
-                "Rotor: " + s.catalog[rotorSatellite].name + " (^R - " +
-                    (s.settings.english ? "End)" : "Ende)"));
+        // A rotator or radio that does not work says so in place of the satellite's name.
+        const std::string fault = rotor::rotorStatusText(s);
+        if (!fault.empty()) {
+            clearRowFrom(s, kRotorStatusColumn, kRotorStatusRow);
+            putText(s, kRotorStatusColumn, kRotorStatusRow, fault);
+        } else {
+            putText(s, kRotorStatusColumn, kRotorStatusRow,
+                    "Rotor: " + s.catalog[rotorSatellite].name + " (^R - " +
+                        (s.settings.english ? "End)" : "Ende)"));
+        }
     } else {
         clearRowFrom(s, kRotorStatusColumn, kRotorStatusRow);
     }

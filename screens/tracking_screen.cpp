@@ -11,7 +11,7 @@
 #include "screens/pass_backup.h"
 #include "screens/pending_calls.h"
 #include "screens/prediction_back_off.h"
-#include "screens/rotor_follow.h"
+#include "screens/rotor_row.h"
 #include "screens/selection_line.h"
 #include "screens/tracking_keys.h"
 #include "screens/tracking_layout.h"
@@ -138,7 +138,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         loop.ended = true;
         return;
     }
-    followRotor(s);
+    serveRotorOnList(s);
     int processedRows = 0;
     for (int i = 1; i <= loop.visibleRows; ++i) {
         const int satellite = s.run.topSatellite + i - 1;

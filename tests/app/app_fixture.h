@@ -14,8 +14,8 @@ inline std::string appFixture(const std::string& name) {
     return text.str();
 }
 
-// A temporary current directory holding the three files the start-up reads.
+// A temporary current directory holding the four files the start-up reads.
 inline void writeStartFiles(const testing_files::TempDir& dir) {
-    for (const char* name : {"SATELLIT.INI", "ELEMENTE.DAT", "SATMODE.DAT"})
+    for (const char* name : {"SATELLIT.INI", "ELEMENTE.DAT", "SATMODE.DAT", "ROTOR.INI"})
         dir.write(name, appFixture(name));
 }

@@ -161,7 +161,8 @@ TEST_F(StartProgramTest, NoticeWindowInEnglish) {
     app::readStartFiles(s);
     const long double before = p.elapsedMs();
     app::showNotice(s);
-    EXPECT_EQ(p.elapsedMs() - before, 1000);
+    // ROTOR.INI's half second for a key that opens its window, then "Initializing...".
+    EXPECT_EQ(p.elapsedMs() - before, 1500);
     EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Hidden);
     EXPECT_EQ(text(3, 6, 24), "Initializing...         ");
     EXPECT_EQ(attr(3, 6), kBlackOnGrey);

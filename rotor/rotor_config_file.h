@@ -1,0 +1,30 @@
+// ROTOR.INI: the rotator's port, update rule and offsets, and the Hamlib daemons that may
+// take the place of the parallel port and tune the radio.
+#pragma once
+
+#include <string>
+
+#include "state/program_state.h"
+
+namespace rotor {
+
+// Reads ROTOR.INI from the current directory into s.rotor; throws state::FatalError with the
+// error line. Then waits 500 ms and, when a key is waiting, shows the configuration window.
+void loadRotorConfig(state::ProgramState& s);
+
+// Only the file: what loadRotorConfig reads, without the wait and the window.
+void readRotorConfig(state::ProgramState& s);
+
+// "rotor.ini : line  <n> : <message>" (German "Zeile "), thrown as state::FatalError.
+[[noreturn]] void rotorError(const state::ProgramState& s, const std::string& message,
+                             int lineNumber);
+
+// A daemon's address as written after ROTCTLD or RIGCTLD: "host", "host:port", "[v6]" or
+// "[v6]:port". False when it is not of that form.
+struct DaemonAddress {
+    std::string host;
+    int port = 0;
+};
+bool parseDaemonAddress(const std::string& text, int defaultPort, DaemonAddress& address);
+
+}  // namespace rotor

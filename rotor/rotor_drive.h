@@ -1,0 +1,83 @@
+// The rotator and radio drive of the program: the parallel interface or a rotctld rotator,
+// an optional rigctld radio, and the short status text the screens show when one of them
+// is not working. pointRotor is its front end: offsets and limits are applied there once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/parallel_port.h"
+#include "platform/stream_link.h"
+#include "rotor/network_radio.h"
+#include "rotor/network_rotator.h"
+#include "state/program_state.h"
+
+namespace rotor {
+
+inline constexpr long double kPortRetryMs = 5000;
+inline constexpr std::size_t kMaxStatusLength = 28;
+
+// How the drive reaches its devices; tests hand in fakes.
+struct RotorDevices {
+    // Opens LPT1 or LPT2; nothing, with a reason, when the port cannot be opened.
+    std::function<std::unique_ptr<platform::ParallelPort>(int lpt, std::string& error)> openPort;
+    bool networkRotator = false;                         // ROTCTLD was given
+    std::unique_ptr<platform::StreamConnector> rotctld;  // empty when its name did not resolve
+    bool networkRadio = false;                           // RIGCTLD was given
+    std::unique_ptr<platform::StreamConnector> rigctld;
+};
+
+// The parallel port through the platform seam (which reports every write as done).
+RotorDevices platformPortDevices(platform::Platform& machine);
+
+class RotorDrive : public state::DeviceDrive {
+  public:
+    explicit RotorDrive(RotorDevices devices);
+
+    // Sends a position (after the offsets); false when it could not be sent.
+    bool send(const state::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
+              long double nowMs);
+    // True while a port that failed to open is not to be tried again yet.
+    bool portRetryWaiting(long double nowMs) const;
+    void noteBadPosition() { badPosition_ = true; }
+    void tuneRadio(std::int64_t frequencyHz);
+    bool hasRadio() const { return radio_ != nullptr; }
+    void poll(long double nowMs);
+
+    // "" while everything works; otherwise the first fault, at most 28 characters.
+    std::string statusText(const state::RotorConfig& config, bool english) const;
+    // The status text when it differs from the one returned last time.
+    std::optional<std::string> takeStatusChange(const state::RotorConfig& config, bool english);
+
+    const NetworkRotator* networkRotator() const { return rotator_.get(); }
+    const NetworkRadio* networkRadio() const { return radio_.get(); }
+    long double lastDopplerMs = -1;  // when the radio's frequency was last worked out
+
+  private:
+    RotorDevices devices_;
+    std::unique_ptr<platform::ParallelPort> port_;
+    std::optional<long double> portFailedMs_;
+    std::unique_ptr<NetworkRotator> rotator_;
+    std::unique_ptr<NetworkRadio> radio_;
+    bool badPosition_ = false;
+    std::string lastStatus_;
+};
+
+// The drive of the program state; without one installed, the parallel port is reached through
+// the platform seam.
+RotorDrive& rotorDrive(state::ProgramState& s);
+void installRotorDrive(state::ProgramState& s, RotorDevices devices);
+
+// The real clock (also while a prediction runs) as a day number and in milliseconds.
+long double realClockTime(state::ProgramState& s);
+long double realClockMs(state::ProgramState& s);
+
+// Points the rotator at an azimuth and elevation (degrees): subtracts the offsets, limits and
+// sends; the last position sent becomes the one given. A position that is not a finite number
+// sends nothing, keeps the last position and shows a status. False when nothing was sent.
+bool pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg);
+
+}  // namespace rotor

@@ -1,0 +1,165 @@
+// The daemon links against Hamlib's real daemons with their dummy devices (rotctld -m 1,
+// rigctld -m 1), each started on a free loopback port and stopped by its own pid. Skipped
+// when Hamlib's programs are not installed.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "rotor/network_radio.h"
+#include "rotor/network_rotator.h"
+
+namespace {
+
+constexpr const char* kRotctld = "/usr/bin/rotctld";
+constexpr const char* kRigctld = "/usr/bin/rigctld";
+
+long double steadyMs() {
+    using namespace std::chrono;
+    return duration<long double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+int freeLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+// A blocking client for reading back what the daemon holds.
+std::string ask(int port, const std::string& command) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(std::uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        timeval limit{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const std::string line = command + "\n";
+        ::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
+        ::shutdown(fd, SHUT_WR);
+        char chunk[512];
+        for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;) reply.append(chunk, n);
+    }
+    ::close(fd);
+    return reply;
+}
+
+// One daemon process, stopped by its pid when the object goes.
+class Daemon {
+  public:
+    Daemon(const char* program, int port) : port_(port) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            std::freopen("/dev/null", "w", stdout);
+            std::freopen("/dev/null", "w", stderr);
+            const std::string portText = std::to_string(port);
+            ::execl(program, program, "-m", "1", "-T", "127.0.0.1", "-t", portText.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Ready once it answers.
+        for (int i = 0; i < 100 && ask(port_, "_").empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    ~Daemon() { stop(); }
+    void stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    int port_;
+    pid_t pid_ = -1;
+};
+
+template <class Link, class Done>
+bool pollUntil(Link& link, Done done, long double limitMs) {
+    const long double end = steadyMs() + limitMs;
+    while (steadyMs() < end) {
+        link.poll(steadyMs());
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::unique_ptr<platform::StreamConnector> connectorTo(int port) {
+    std::string error;
+    return platform::tcpConnector("127.0.0.1", port, error);
+}
+
+TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
+    if (::access(kRotctld, X_OK) != 0)
+        GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    auto daemon = std::make_unique<Daemon>(kRotctld, port);
+    rotor::NetworkRotator rotator(connectorTo(port));
+    rotator.point({8.5L, 4.25L});
+    ASSERT_TRUE(pollUntil(
+        rotator, [&] { return rotator.lastCommandedDeg().has_value(); }, 3000));
+    ASSERT_TRUE(rotator.range());
+    EXPECT_EQ(rotator.range()->minAzimuthDeg, -180);  // the dummy's range
+    EXPECT_EQ(rotator.range()->maxAzimuthDeg, 450);
+    // The dummy turns at a few degrees a second.
+    std::string position;
+    for (int i = 0; i < 100 && position != "8.50\n4.25\n"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        rotator.poll(steadyMs());
+        position = ask(port, "p");
+    }
+    EXPECT_EQ(position, "8.50\n4.25\n");
+    EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
+
+    daemon->stop();
+    rotator.point({9, 5});
+    EXPECT_TRUE(pollUntil(
+        rotator, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+    daemon = std::make_unique<Daemon>(kRotctld, port);
+    // Opened again 5 s after the fault, with the latest target.
+    EXPECT_TRUE(pollUntil(
+        rotator,
+        [&] {
+            return rotator.status().fault == rotor::LinkFault::None &&
+                   ask(port, "p") == "9.00\n5.00\n";
+        },
+        15000));
+}
+
+TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
+    if (::access(kRigctld, X_OK) != 0)
+        GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRigctld, port);
+    rotor::NetworkRadio radio(connectorTo(port));
+    radio.tune(145812345);
+    ASSERT_TRUE(pollUntil(
+        radio, [&] { return radio.lastSentHz() == 145812345; }, 3000));
+    std::string frequency;
+    for (int i = 0; i < 50 && frequency != "145812345\n"; ++i) {
+        radio.poll(steadyMs());
+        frequency = ask(port, "f");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(frequency, "145812345\n");
+    EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
+}
+
+}  // namespace
