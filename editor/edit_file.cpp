@@ -1,0 +1,65 @@
+#include "editor/edit_file.h"
+
+#include "editor/edit_text.h"
+#include "editor/line_file.h"
+#include "platform/cp437.h"
+#include "textui/boxes.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/mouse.h"
+#include "textui/windows.h"
+
+namespace editor {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr int kWhite = 15, kBlue = 1, kBlack = 0;
+constexpr int kNormalCursor = 0, kHiddenCursor = 2;
+
+}  // namespace
+
+EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
+                     platform::FileCalls& files) {
+    textui::setColors(s, textui::mapped(s, kWhite),
+                      textui::mapped(s, s.settings.mono ? kBlack : kBlue));
+    state::SavedRect saved;
+    textui::openWindow(s, request.x1, request.y1, request.x2, request.y2, request.title, saved);
+    textui::mouseHide(s);
+    textui::setCursorShape(s, kNormalCursor);
+
+    LineList list;
+    const LoadResult loaded = loadLines(request.fileName, list, s.memoryBudgetBytes);
+    int column = 1, row = 1, lineNumber = request.lineNumber;
+    editText(s, list, column, row, lineNumber, request.x2 - request.x1 - 1,
+             request.y2 - request.y1 - 1, request.statusLine, files);
+    // A text the memory rule cut short while loading is never written back.
+    if (loaded.opened && !loaded.complete) s.editor.editMemoryFull = true;
+
+    EditOutcome outcome = EditOutcome::Unchanged;
+    if (s.editor.editModified && s.editor.editMemoryFull) {
+        textui::showMessage(s, "Speicher voll: Text nicht gespeichert!!!");
+        outcome = EditOutcome::NotSavedMemoryFull;
+    } else if (s.editor.editModified) {
+        if (saveLines(request.fileName, list, files).ok) {
+            outcome = EditOutcome::Saved;
+        } else {
+            textui::showMessage(s, "Fehler beim Speichern, Datei unverändert!!!"_cp);
+            outcome = EditOutcome::SaveFailed;
+        }
+    }
+    freeLines(list);
+
+    textui::mouseShow(s);
+    textui::setCursorShape(s, kHiddenCursor);
+    textui::closeWindow(s, saved);
+    return outcome;
+}
+
+EditOutcome editFile(state::ProgramState& s, const EditRequest& request) {
+    platform::FileCalls files;
+    return editFile(s, request, files);
+}
+
+}  // namespace editor
