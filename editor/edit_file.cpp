@@ -20,8 +20,8 @@ constexpr int kNormalCursor = 0, kHiddenCursor = 2;
 
 }  // namespace
 
-EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
-                     platform::FileCalls& files) {
+EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
+                           platform::FileCalls& files, const EditorProbe& probe) {
     textui::setColors(s, textui::mapped(s, kWhite),
                       textui::mapped(s, s.settings.mono ? kBlack : kBlue));
     state::SavedRect saved;
@@ -32,8 +32,8 @@ EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
     LineList list;
     const LoadResult loaded = loadLines(request.fileName, list, s.memoryBudgetBytes);
     int column = 1, row = 1, lineNumber = request.lineNumber;
-    editText(s, list, column, row, lineNumber, request.x2 - request.x1 - 1,
-             request.y2 - request.y1 - 1, request.statusLine, files);
+    editTextProbed(s, list, column, row, lineNumber, request.x2 - request.x1 - 1,
+                   request.y2 - request.y1 - 1, request.statusLine, files, probe);
     // A text the memory rule cut short while loading is never written back.
     if (loaded.opened && !loaded.complete) s.editor.editMemoryFull = true;
 
@@ -55,6 +55,11 @@ EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
     textui::setCursorShape(s, kHiddenCursor);
     textui::closeWindow(s, saved);
     return outcome;
+}
+
+EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
+                     platform::FileCalls& files) {
+    return editFileProbed(s, request, files, {});
 }
 
 EditOutcome editFile(state::ProgramState& s, const EditRequest& request) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/editor.h"
 #include "platform/safe_save.h"
 #include "state/program_state.h"
 
@@ -31,5 +32,8 @@ enum class EditOutcome {
 EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
                      platform::FileCalls& files);
 EditOutcome editFile(state::ProgramState& s, const EditRequest& request);
+// For tests: with a probe that sees the editor's state before every key it reads.
+EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
+                           platform::FileCalls& files, const EditorProbe& probe);
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // working on a LineList inside the caller's text window.
 #pragma once
 
+#include "editor/editor.h"
 #include "editor/line_list.h"
 #include "platform/safe_save.h"
 #include "state/program_state.h"
@@ -18,5 +19,9 @@ void editText(state::ProgramState& s, LineList& list, int& column, int& row, int
               int width, int height, bool statusLine, platform::FileCalls& files);
 void editText(state::ProgramState& s, LineList& list, int& column, int& row, int& lineNumber,
               int width, int height, bool statusLine);
+// For tests: the same with a probe that sees the editor's state before every key read.
+void editTextProbed(state::ProgramState& s, LineList& list, int& column, int& row, int& lineNumber,
+                    int width, int height, bool statusLine, platform::FileCalls& files,
+                    const EditorProbe& probe);
 
 }  // namespace editor

@@ -73,6 +73,7 @@ void Editor::run(int& column, int& row, int& lineNumber, int width, int height, 
 }
 
 std::uint8_t Editor::readKey() {
+    if (probe_) probe_(st_, list_);
     if (!pendingKeys_.empty()) {
         const std::uint8_t key = pendingKeys_.front();
         pendingKeys_.pop_front();

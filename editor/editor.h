@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ struct Position {
     int lineNumber = 1;
 };
 
+// For tests: shown the editor's state before every key it reads.
+using EditorProbe = std::function<void(const EditorState&, const LineList&)>;
+
 class Editor {
   public:
     // `kit` is used only for text kit calls.
@@ -56,6 +60,7 @@ class Editor {
 
     // Runs until the user leaves; the cursor arguments are in-out (see editText).
     void run(int& column, int& row, int& lineNumber, int width, int height, bool statusLine);
+    void setProbe(EditorProbe probe) { probe_ = std::move(probe); }
 
   private:
     // ---- keys and the loop (editor.cpp)
@@ -154,6 +159,7 @@ class Editor {
     LineList& list_;
     EditorState st_;
 
+    EditorProbe probe_;
     std::deque<std::uint8_t> pendingKeys_;  // keys read while drawing, served first
     bool leave_ = false;
     bool searchEnabled_ = true;  // off while a block is marked
