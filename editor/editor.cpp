@@ -106,13 +106,12 @@ std::size_t Editor::freeBlock(std::size_t extraUsedBytes) const {
 
 // What happens before every command key is read.
 void Editor::prepareForKey() {
+    if (st_.statusLine) showStatusNumbers();
     if (freeBlock() < kMemoryReserveBytes) {
         bell();
         if (st_.statusLine) writeStatus(1, "SpeicherVoll!", false);
         memory_.editMemoryFull = true;
     }
-    // After the memory message, so that it does not hide the numbers.
-    if (st_.statusLine) showStatusNumbers();
     keepColumnVisible();
 }
 
