@@ -3,6 +3,7 @@
 #include "editor/edit_text.h"
 #include "editor/line_file.h"
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -36,9 +37,14 @@ EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
                    request.y2 - request.y1 - 1, request.statusLine, files, probe);
     // A text the memory rule cut short while loading is never written back.
     if (loaded.opened && !loaded.complete) s.editor.editMemoryFull = true;
+    // A file that exists but could not be read is not replaced by what was typed instead.
+    const bool unreadable = !loaded.opened && platform::findFile(request.fileName).has_value();
 
     EditOutcome outcome = EditOutcome::Unchanged;
-    if (s.editor.editModified && s.editor.editMemoryFull) {
+    if (s.editor.editModified && unreadable) {
+        textui::showMessage(s, "Datei nicht lesbar, nicht gespeichert!!!");
+        outcome = EditOutcome::SaveFailed;
+    } else if (s.editor.editModified && s.editor.editMemoryFull) {
         textui::showMessage(s, "Speicher voll: Text nicht gespeichert!!!");
         outcome = EditOutcome::NotSavedMemoryFull;
     } else if (s.editor.editModified) {

@@ -22,7 +22,8 @@ struct EditRequest {
 enum class EditOutcome {
     Unchanged,           // nothing to write back
     Saved,               // the file holds the edited text
-    SaveFailed,          // the file was left as it was; the user was told
+    SaveFailed,          // the file was left as it was (it could not be written, or could not
+                         // be read in the first place); the user was told
     NotSavedMemoryFull,  // the text may be incomplete, so it was not written; the user was told
 };
 

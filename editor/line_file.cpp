@@ -83,7 +83,8 @@ LoadResult loadLines(const std::string& fileName, LineList& list, std::size_t bu
         }
     }
     if (!lines.pending().empty() && !lines.finishLine(LineEnd::None)) return result;
-    result.complete = true;
+    // A read error is not the end of the file: the text is then incomplete as well.
+    result.complete = !reader->failed();
     return result;
 }
 

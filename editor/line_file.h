@@ -12,7 +12,7 @@ namespace editor {
 
 struct LoadResult {
     bool opened = false;
-    bool complete = false;  // false when the memory rule stopped the reading
+    bool complete = false;  // false when the memory rule (or a read error) stopped the reading
 };
 
 // Appends the lines of the file (found whatever the case of its name) to `list`. A line

@@ -20,4 +20,8 @@ std::size_t ByteReader::read(char* buffer, std::size_t size) {
     return std::fread(buffer, 1, size, file_);
 }
 
+bool ByteReader::failed() const {
+    return std::ferror(file_) != 0;
+}
+
 }  // namespace platform

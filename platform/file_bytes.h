@@ -18,6 +18,8 @@ class ByteReader {
 
     // Up to `size` bytes into `buffer`; 0 at the end of the file (or on a read error).
     std::size_t read(char* buffer, std::size_t size);
+    // True once a read has failed (as opposed to reaching the end of the file).
+    bool failed() const;
 
   private:
     explicit ByteReader(std::FILE* f) : file_(f) {}
