@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "state/editor_memory.h"
 
 namespace state {
 
@@ -313,6 +315,9 @@ struct TrackingList {
 
 // ---------------------------------------------------------------- the program state
 
+// Free memory the text editor may fill with text; tests lower it to make memory run out.
+inline constexpr std::size_t kDefaultMemoryBudgetBytes = std::size_t(64) * 1024 * 1024;
+
 struct ProgramState {
     explicit ProgramState(platform::Platform& p) : platform(p) {}
     ProgramState(const ProgramState&) = delete;
@@ -337,6 +342,8 @@ struct ProgramState {
     TrackingList tracking;
     RotorConfig rotor;
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
+    EditorMemory editor;
+    std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
 };
 
 }  // namespace state
