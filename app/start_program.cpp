@@ -75,7 +75,7 @@ void clearSatelliteRow(state::ProgramState& s) {
 void waitForButtonRelease(state::ProgramState& s) {
     int buttons = 0, x = 0, y = 0;
     for (textui::mouseState(s, buttons, x, y); buttons != 0; textui::mouseState(s, buttons, x, y))
-        s.platform.waitForInput(kButtonPollMs);
+        s.devices.input.waitForInput(kButtonPollMs);
 }
 
 void endRun(state::ProgramState& s) {
@@ -147,8 +147,8 @@ void showNotice(state::ProgramState& s) {
     textui::writeAt(s, kLabelColumn, kFileRow,
                     text(s, "Initializing...         ", "Initialisierung läuft..."_cp));
     startScreenColor(s, kBlue);
-    s.platform.delayMs(kInitializingMs);
-    textui::setCursorShape(s, 2);
+    s.devices.clock.delayMs(kInitializingMs);
+    textui::setCursorShape(s, textui::kCursorHidden);
 
     textui::setColors(s, textui::mapped(s, kWhite),
                       textui::mapped(s, s.settings.mono ? kBlack : kRed));
@@ -185,7 +185,7 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     textui::setFullWindow(s);
     textui::setTextBackground(s, textui::mapped(s, kBlack));
     textui::clearScreen(s);
-    s.platform.delayMs(kClearedScreenMs);
+    s.devices.clock.delayMs(kClearedScreenMs);
     screens::runTrackingScreen(s);
     endRun(s);
 }

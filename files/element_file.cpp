@@ -28,8 +28,6 @@ constexpr int kErrorColumn = 2;
 constexpr int kErrorToneHz = 1000;
 constexpr int kErrorToneMs = 100;
 constexpr int kErrorPauseMs = 1000;
-constexpr int kNormalCursor = 0;  // shapes of textui::setCursorShape
-constexpr int kHiddenCursor = 2;
 
 // Keyword-form keys, compared exactly with the text before the colon.
 enum class Key {
@@ -257,7 +255,7 @@ class ElementReader {
 }  // namespace
 
 void loadElementFile(state::ProgramState& s) {
-    textui::setCursorShape(s, kHiddenCursor);
+    textui::setCursorShape(s, textui::kCursorHidden);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
         configError(
@@ -268,8 +266,8 @@ void loadElementFile(state::ProgramState& s) {
     reader.run();
     applySequenceList(s);
     applyOrderList(s);
-    textui::setCursorShape(s, kNormalCursor);
-    if (reader.rejectedAny()) s.platform.delayMs(kErrorPauseMs);
+    textui::setCursorShape(s, textui::kCursorNormal);
+    if (reader.rejectedAny()) s.devices.clock.delayMs(kErrorPauseMs);
     for (int slot = 1; slot <= s.catalog.count(); ++slot)
         s.catalog[slot].name.resize(kNameWidth, ' ');
 }

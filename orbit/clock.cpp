@@ -14,7 +14,7 @@ constexpr long double kSecondsPerDay = 86400;
 
 long double currentTime(state::ProgramState& s) {
     if (s.run.predicting) return s.run.simulatedTime;
-    const platform::LocalClockReading now = s.platform.localClock();
+    const platform::LocalClockReading now = s.devices.clock.localClock();
     return dayNumberOfDate(now.year, now.month, now.day) + now.secondsOfDay / kSecondsPerDay -
            s.settings.timeShiftDays;
 }

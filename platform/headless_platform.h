@@ -1,6 +1,5 @@
-// Backend without a device: scripted keys and mouse, a virtual clock that delays advance,
-// recorded tones and port writes, and the screen readable as text. Used by the tests and by
-// runs without a terminal (batch jobs).
+// The test double of all five devices: scripted keys and mouse, a virtual clock that delays
+// advance, recorded tones and port writes, and the screen readable as text.
 #pragma once
 
 #include <deque>
@@ -9,14 +8,22 @@
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/devices.h"
 
 namespace platform {
 
-class HeadlessPlatform : public Platform {
-public:
-    HeadlessPlatform();
+struct ToneEvent {
+    int frequencyHz = 0;   // 0 = speaker off
+    long double atMs = 0;  // virtual time of the event
+};
 
+class HeadlessPlatform : public Display,
+                         public Input,
+                         public Clock,
+                         public Speaker,
+                         public ParallelPort {
+  public:
     // Scripted input. Keys are DOS codes: a character, or 0 followed by the scan code.
     void pushKey(std::uint8_t code) { keys_.push_back(code); }
     void pushKeys(const std::string& text);
@@ -41,7 +48,7 @@ public:
     const std::vector<std::pair<int, std::uint8_t>>& portWrites() const { return portWrites_; }
     int presentCount() const { return presentCount_; }
 
-    // Platform.
+    // The devices.
     void present() override { ++presentCount_; }
     bool keyPressed() override;
     std::uint8_t readKey() override;
@@ -60,7 +67,7 @@ public:
     // Advances the virtual clock (also done by delays and input waits).
     void advanceMs(long double ms);
 
-private:
+  private:
     std::deque<std::uint8_t> keys_;
     std::deque<std::pair<MouseReading, int>> mouseScript_;
     MouseReading mouse_{};
@@ -77,7 +84,7 @@ private:
 
 // Thrown by a blocking read on the headless backend when no scripted key is left
 // and no out-of-keys hook supplied one.
-struct OutOfScriptedInput : std::exception {
+struct OutOfScriptedInput : NoInputLeft {
     const char* what() const noexcept override { return "no scripted key left"; }
 };
 

@@ -19,7 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_decoder.h"
-#include "platform/unattended_platform.h"
+#include "platform/real_clock.h"
 
 namespace platform {
 

@@ -37,7 +37,7 @@ void stopPrediction(state::ProgramState& s) {
         textui::clearStatus(s);
     }
     for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].lastElevation = 0;
-    s.platform.delayMs(kPredictionPauseMs);
+    s.devices.clock.delayMs(kPredictionPauseMs);
 }
 
 // The second station stays as it is unless a site is chosen from OBSERVER.DAT.
@@ -52,7 +52,7 @@ void toggleTwoSites(state::ProgramState& s) {
     setMenuItemToggled(s, kTwoSites, s.run.twoSiteMode);
     drawMenuBar(s);
     select(s, kTwoSites);
-    s.platform.delayMs(kTwoSitesPauseMs);
+    s.devices.clock.delayMs(kTwoSitesPauseMs);
 }
 
 }  // namespace

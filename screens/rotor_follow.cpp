@@ -43,7 +43,7 @@ void followRotor(state::ProgramState& s) {
         pointRotor(s, s.sat.azimuth, s.sat.elevation);
         if (s.settings.soundOn) {
             textui::beep(s, kSignalHz, kSignalMs);
-            s.platform.delayMs(kSilenceMs);
+            s.devices.clock.delayMs(kSilenceMs);
         }
         drawStatusLine(s);
     }

@@ -26,7 +26,6 @@ using namespace platform::literals;
 constexpr int kWindowLeft = 20, kWindowTop = 10, kWindowRight = 50, kWindowBottom = 14;
 constexpr int kPromptColumn = 2, kPromptRow = 2;
 constexpr int kMaxNameChars = 11;
-constexpr int kCursorNormal = 0, kCursorHidden = 2;
 constexpr int kObserver = 1;
 
 std::string readSearchText(state::ProgramState& s) {
@@ -36,9 +35,9 @@ std::string readSearchText(state::ProgramState& s) {
     textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
                        s.settings.english ? " satellite search " : " Satelliten-Suche ", saved);
     textui::writeAt(s, kPromptColumn, kPromptRow, "Name: ");
-    textui::setCursorShape(s, kCursorNormal);
+    textui::setCursorShape(s, textui::kCursorNormal);
     const std::string text = textui::readLine(s, kMaxNameChars).value_or("");
-    textui::setCursorShape(s, kCursorHidden);
+    textui::setCursorShape(s, textui::kCursorHidden);
     setNormalColors(s);
     textui::closeWindow(s, saved);
     textui::mouseShow(s);

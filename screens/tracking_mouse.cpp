@@ -34,19 +34,19 @@ void leftButton(state::ProgramState& s, TrackingLoop& loop, int column, int row)
     const bool onScrollMark = column == kMarkColumn && (row == kUpMarkRow || row == downMarkRow);
     if (onScrollMark && scrollingLocked(s.run)) return;
     if (column == kMarkColumn && row == kUpMarkRow) {
-        s.platform.delayMs(kScrollMarkPauseMs);
+        s.devices.clock.delayMs(kScrollMarkPauseMs);
         cursorUp(s, loop);
         drawStatusLine(s);
         drawScrollMarks(s);
     } else if (column == kMarkColumn && row == downMarkRow) {
-        s.platform.delayMs(kScrollMarkPauseMs);
+        s.devices.clock.delayMs(kScrollMarkPauseMs);
         cursorDown(s, loop);
         drawStatusLine(s);
         drawScrollMarks(s);
     } else if (onListRow(loop, row)) {
         if (column == kMarkColumn) {
             toggleMark(s);
-            s.platform.delayMs(kMarkPauseMs);
+            s.devices.clock.delayMs(kMarkPauseMs);
         } else {
             openHorizonView(s, loop);
         }

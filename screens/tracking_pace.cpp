@@ -13,7 +13,7 @@ namespace {
 constexpr long double kMsPerDay = 86400000.0L;
 
 long double clockMs(state::ProgramState& s) {
-    const platform::LocalClockReading now = s.platform.localClock();
+    const platform::LocalClockReading now = s.devices.clock.localClock();
     return orbit::dayNumberOfDate(now.year, now.month, now.day) * kMsPerDay +
            now.secondsOfDay * 1000.0L;
 }
@@ -39,7 +39,7 @@ long double PassTimer::elapsedMs() {
 
 void PassTimer::waitForNextPass() {
     const int waitMs = remainingWaitMs(passPeriodMs(s_.run), elapsedMs());
-    if (waitMs > 0) s_.platform.waitForInput(waitMs);
+    if (waitMs > 0) s_.devices.input.waitForInput(waitMs);
 }
 
 }  // namespace screens

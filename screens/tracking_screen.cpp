@@ -31,7 +31,6 @@ namespace screens {
 namespace {
 
 constexpr int kPredictionItem = 1, kTwoSitesItem = 4;
-constexpr int kCursorNormal = 0, kCursorHidden = 2;
 // The rows under the question box, put back when the answer is no.
 constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
 
@@ -102,7 +101,7 @@ int lastVisibleSatellite(const state::ProgramState& s) {
 void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     state::RunState& run = s.run;
     const int count = s.catalog.count();
-    textui::setCursorShape(s, kCursorHidden);
+    textui::setCursorShape(s, textui::kCursorHidden);
     setMenuTexts(s);
     loop.savedSoundOn = s.settings.soundOn;
     loop.visibleRows = visibleRowCount(s);
@@ -166,7 +165,7 @@ void endTrackingScreen(state::ProgramState& s, TrackingLoop&) {
         s.tracking.backOffArmed = true;
         s.settings.aosOn = s.run.savedAosOn;
     }
-    textui::setCursorShape(s, kCursorNormal);
+    textui::setCursorShape(s, textui::kCursorNormal);
 }
 
 void runTrackingScreen(state::ProgramState& s) {

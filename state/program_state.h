@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/devices.h"
 
 namespace state {
 
@@ -18,7 +18,7 @@ namespace state {
 
 // A named place: used by the QTH list and the observer list.
 struct Site {
-    std::string name;  // at most 25 characters
+    std::string name;        // at most 25 characters
     float longitudeDeg = 0;  // east positive
     float latitudeDeg = 0;   // north positive
     float heightM = 0;
@@ -68,7 +68,7 @@ struct ElementSet {
     long double decayRate = 0;       // rev/day^2
     long double epoch = 0;           // day number
     long double eccentricity = 0;
-    long double meanMotion = 0;      // rev/day
+    long double meanMotion = 0;  // rev/day
     long double epochRev = 0;
     long double meanAnomaly = 0;     // degrees
     long double lastRange = 0;       // km, previous range-rate sample
@@ -77,7 +77,7 @@ struct ElementSet {
     long double lastElevation2 = 0;  // degrees, observer 2
     std::uint8_t trend = ' ';        // 24 rising, 25 falling (code page 437 arrows)
     std::uint8_t trend2 = ' ';
-    long double rangeRate = 0;       // km/s
+    long double rangeRate = 0;  // km/s
     // Next-pass data. aosTime and losTime keep only a 6-byte real's precision.
     long double aosTime = 0;
     std::string aosText = "*****";
@@ -105,7 +105,7 @@ struct SatelliteCatalog {
 // ---------------------------------------------------------------- observers
 
 struct Observer {
-    std::string siteName;  // at most 25 characters
+    std::string siteName;       // at most 25 characters
     long double latitude = 0;   // degrees, geodetic, north positive
     long double longitude = 0;  // degrees, east positive
     long double altitude = 0;   // metres
@@ -153,9 +153,9 @@ struct SatState {
     long double height = 0;        // km, or miles when milesOn
     long double range = 0;         // km, or miles when milesOn
     long double orbitNumber = 0;
-    long double elevation = 0;     // degrees
-    long double azimuth = 0;       // degrees, 0 <= value < 360
-    long double phase = 0;         // 1/256 revolution, negated when height < 0
+    long double elevation = 0;                     // degrees
+    long double azimuth = 0;                       // degrees, 0 <= value < 360
+    long double phase = 0;                         // 1/256 revolution, negated when height < 0
     std::array<long double, 3> position{0, 0, 0};  // km, inertial equatorial frame
 };
 
@@ -248,20 +248,20 @@ struct TrackingList {
     // until the satellite is below the horizon; armed at the start and after every such prediction.
     bool backOffArmed = true;
     // Values of the followed satellite handed to the prediction listing, degrees and km.
-    long double listingElevation = 0;      // observer 1, this pass
-    long double previousPassElevation = 0; // the elevation last computed in the previous row
-    long double listingAzimuth = 0;        // two-site layout, observer 1
-    long double listingRange = 0;          // two-site layout, observer 1
+    long double listingElevation = 0;       // observer 1, this pass
+    long double previousPassElevation = 0;  // the elevation last computed in the previous row
+    long double listingAzimuth = 0;         // two-site layout, observer 1
+    long double listingRange = 0;           // two-site layout, observer 1
 };
 
 // ---------------------------------------------------------------- the program state
 
 struct ProgramState {
-    explicit ProgramState(platform::Platform& p) : platform(p) {}
+    explicit ProgramState(platform::Devices d) : devices(d) {}
     ProgramState(const ProgramState&) = delete;
     ProgramState& operator=(const ProgramState&) = delete;
 
-    platform::Platform& platform;
+    platform::Devices devices;
     Settings settings;
     SatelliteCatalog catalog;
     std::array<Observer, 3> observers{};  // 1 = the station, 2 = the second station

@@ -29,16 +29,16 @@ struct ConsoleSnapshot {
 };
 
 ConsoleSnapshot takeSnapshot(const state::ProgramState& s) {
-    return {s.kit.window, s.kit.textAttr, s.kit.previousAttr, s.platform.screen().cursorColumn,
-            s.platform.screen().cursorRow};
+    return {s.kit.window, s.kit.textAttr, s.kit.previousAttr,
+            s.devices.display.screen().cursorColumn, s.devices.display.screen().cursorRow};
 }
 
 void restoreSnapshot(state::ProgramState& s, const ConsoleSnapshot& snapshot) {
     s.kit.window = snapshot.window;
     s.kit.textAttr = snapshot.textAttr;
     s.kit.previousAttr = snapshot.previousAttr;
-    s.platform.screen().cursorColumn = snapshot.cursorColumn;
-    s.platform.screen().cursorRow = snapshot.cursorRow;
+    s.devices.display.screen().cursorColumn = snapshot.cursorColumn;
+    s.devices.display.screen().cursorRow = snapshot.cursorRow;
 }
 
 void showBox(state::ProgramState& s, std::string_view text) {
@@ -93,7 +93,7 @@ bool askYesNo(state::ProgramState& s, std::string_view question) {
 void showMessage(state::ProgramState& s, std::string_view text) {
     const state::TextWindow window = s.kit.window;
     showBox(s, text.substr(0, kMaxMessageLength));
-    s.platform.delayMs(kMessageMs);
+    s.devices.clock.delayMs(kMessageMs);
     leaveBox(s, window);
 }
 

@@ -19,7 +19,7 @@ bool onScreen(int column, int row) {
 // Moves the window's rows up by one and blanks its last row in the current attribute.
 void scrollWindowUp(state::ProgramState& s) {
     const auto& w = s.kit.window;
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     for (int row = w.y1; row < w.y2; ++row)
         for (int column = w.x1; column <= w.x2; ++column)
             screen.at(column, row) = screen.at(column, row + 1);
@@ -28,7 +28,7 @@ void scrollWindowUp(state::ProgramState& s) {
 }
 
 void lineFeed(state::ProgramState& s) {
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     if (screen.cursorRow >= s.kit.window.y2) {
         screen.cursorRow = s.kit.window.y2;
         scrollWindowUp(s);
@@ -40,7 +40,7 @@ void lineFeed(state::ProgramState& s) {
 // Keeps the cursor inside the window (it may have been moved by a window change).
 void clampCursor(state::ProgramState& s) {
     const auto& w = s.kit.window;
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     screen.cursorColumn = std::clamp(screen.cursorColumn, w.x1, w.x2);
     screen.cursorRow = std::clamp(screen.cursorRow, w.y1, w.y2);
 }
@@ -48,12 +48,12 @@ void clampCursor(state::ProgramState& s) {
 }  // namespace
 
 void putCell(state::ProgramState& s, int column, int row, platform::Cell cell) {
-    if (onScreen(column, row)) s.platform.screen().at(column, row) = cell;
+    if (onScreen(column, row)) s.devices.display.screen().at(column, row) = cell;
 }
 
 platform::Cell getCell(const state::ProgramState& s, int column, int row) {
     if (!onScreen(column, row)) return platform::Cell{};
-    return s.platform.screen().at(column, row);
+    return s.devices.display.screen().at(column, row);
 }
 
 void setColors(state::ProgramState& s, int foreground, int background) {
@@ -77,8 +77,8 @@ void setWindow(state::ProgramState& s, int x1, int y1, int x2, int y2) {
     // A window that does not fit the screen is ignored, as on the PC console.
     if (x1 < 1 || y1 < 1 || x2 > kScreenColumns || y2 > kScreenRows || x1 > x2 || y1 > y2) return;
     s.kit.window = state::TextWindow{x1, y1, x2, y2};
-    s.platform.screen().cursorColumn = x1;
-    s.platform.screen().cursorRow = y1;
+    s.devices.display.screen().cursorColumn = x1;
+    s.devices.display.screen().cursorRow = y1;
 }
 
 void setFullWindow(state::ProgramState& s) {
@@ -91,21 +91,21 @@ void gotoXY(state::ProgramState& s, int column, int row) {
     const int absoluteRow = w.y1 + row - 1;
     // Positions outside the window are ignored.
     if (column < 1 || row < 1 || absoluteColumn > w.x2 || absoluteRow > w.y2) return;
-    s.platform.screen().cursorColumn = absoluteColumn;
-    s.platform.screen().cursorRow = absoluteRow;
+    s.devices.display.screen().cursorColumn = absoluteColumn;
+    s.devices.display.screen().cursorRow = absoluteRow;
 }
 
 int whereX(const state::ProgramState& s) {
-    return s.platform.screen().cursorColumn - s.kit.window.x1 + 1;
+    return s.devices.display.screen().cursorColumn - s.kit.window.x1 + 1;
 }
 
 int whereY(const state::ProgramState& s) {
-    return s.platform.screen().cursorRow - s.kit.window.y1 + 1;
+    return s.devices.display.screen().cursorRow - s.kit.window.y1 + 1;
 }
 
 void writeText(state::ProgramState& s, std::string_view text) {
     clampCursor(s);
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     const auto& w = s.kit.window;
     for (const char c : text) {
         const auto ch = std::uint8_t(c);
@@ -144,7 +144,7 @@ void writeAt(state::ProgramState& s, int column, int row, std::string_view text)
 
 void clearScreen(state::ProgramState& s) {
     const auto& w = s.kit.window;
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     for (int row = w.y1; row <= w.y2; ++row)
         for (int column = w.x1; column <= w.x2; ++column)
             screen.at(column, row) = platform::Cell{' ', s.kit.textAttr};
@@ -154,7 +154,7 @@ void clearScreen(state::ProgramState& s) {
 
 void clearToEndOfLine(state::ProgramState& s) {
     clampCursor(s);
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     for (int column = screen.cursorColumn; column <= s.kit.window.x2; ++column)
         screen.at(column, screen.cursorRow) = platform::Cell{' ', s.kit.textAttr};
 }

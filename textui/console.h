@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "platform/screen_buffer.h"
 #include "state/program_state.h"
 
 namespace textui {

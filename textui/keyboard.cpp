@@ -70,7 +70,7 @@ int mouseButtons(state::ProgramState& s) {
 }
 
 void waitForButtonRelease(state::ProgramState& s) {
-    while (mouseButtons(s) != 0) s.platform.waitForInput(kPollMs);
+    while (mouseButtons(s) != 0) s.devices.input.waitForInput(kPollMs);
 }
 
 // One axis of the motion emulation: a key when the accumulated motion reaches the threshold.
@@ -86,18 +86,18 @@ bool motionKey(int moved, int& accumulator, std::uint8_t negativeKey, std::uint8
 // Whether a wait must poll the mouse: a mouse is known, or, on an interactive platform,
 // one may make itself known during the wait. Otherwise only a key can come: block for it.
 bool pollMouse(state::ProgramState& s) {
-    return mouseAvailable(s) || s.platform.interactive();
+    return mouseAvailable(s) || s.devices.input.interactive();
 }
 
 }  // namespace
 
 void setCursorShape(state::ProgramState& s, int shape) {
-    auto& screen = s.platform.screen();
+    auto& screen = s.devices.display.screen();
     switch (shape) {
-        case 1:
+        case kCursorBlock:
             screen.cursorShape = platform::CursorShape::Block;
             break;
-        case 2:
+        case kCursorHidden:
             screen.cursorShape = platform::CursorShape::Hidden;
             break;
         default:
@@ -108,11 +108,11 @@ void setCursorShape(state::ProgramState& s, int shape) {
 // A pending scan code and the editing-key queue survive: they are the second halves of keys
 // already taken from the buffer, and dropping them would split a key.
 void flushKeyboard(state::ProgramState& s) {
-    s.platform.flushKeys();
+    s.devices.input.flushKeys();
 }
 
 bool keyPressed(state::ProgramState& s) {
-    return s.kit.scanCodePending || s.platform.keyPressed();
+    return s.kit.scanCodePending || s.devices.input.keyPressed();
 }
 
 // The scan code of an extended key is taken from the buffer together with its 0, so that a
@@ -122,9 +122,9 @@ std::uint8_t readKey(state::ProgramState& s) {
         s.kit.scanCodePending = false;
         return s.kit.lastKey;
     }
-    const std::uint8_t key = s.platform.readKey();
-    if (key == 0 && s.platform.keyPressed()) {
-        s.kit.lastKey = s.platform.readKey();
+    const std::uint8_t key = s.devices.input.readKey();
+    if (key == 0 && s.devices.input.keyPressed()) {
+        s.kit.lastKey = s.devices.input.readKey();
         s.kit.scanCodePending = true;
     } else {
         s.kit.lastKey = key;
@@ -143,7 +143,7 @@ void waitEvent(state::ProgramState& s, Event& event) {
     if (pollMouse(s)) {
         readMouse();
         while (buttons == 0 && !keyPressed(s)) {
-            s.platform.waitForInput(kPollMs);
+            s.devices.input.waitForInput(kPollMs);
             readMouse();
         }
         if (keyPressed(s)) event.key = readKey(s);
@@ -158,15 +158,15 @@ void waitEvent(state::ProgramState& s, Event& event) {
 }
 
 bool keyOrButtonWaiting(state::ProgramState& s) {
-    return s.kit.scanCodePending || mouseButtons(s) != 0 || s.platform.keyPressed();
+    return s.kit.scanCodePending || mouseButtons(s) != 0 || s.devices.input.keyPressed();
 }
 
 std::uint8_t readKeyOrMouse(state::ProgramState& s) {
     if (s.kit.scanCodePending || !pollMouse(s)) return readKey(s);
 
-    s.platform.mouseMotion();  // motion from before this read does not count
+    s.devices.input.mouseMotion();  // motion from before this read does not count
     for (;;) {
-        const platform::MouseMotion motion = s.platform.mouseMotion();
+        const platform::MouseMotion motion = s.devices.input.mouseMotion();
         std::uint8_t scanCode = 0;
         if (kHorizontalEmulation &&
             motionKey(motion.dxMickeys, s.kit.mouseAccumX, scan::Left, scan::Right, scanCode))
@@ -187,8 +187,8 @@ std::uint8_t readKeyOrMouse(state::ProgramState& s) {
             default:
                 break;
         }
-        if (s.platform.keyPressed()) return readKey(s);
-        s.platform.waitForInput(kPollMs);
+        if (s.devices.input.keyPressed()) return readKey(s);
+        s.devices.input.waitForInput(kPollMs);
     }
 }
 
@@ -211,16 +211,16 @@ std::uint8_t readEditKey(state::ProgramState& s) {
 }
 
 void beep(state::ProgramState& s, int frequencyHz, int milliseconds) {
-    s.platform.toneOn(frequencyHz);
-    s.platform.delayMs(milliseconds);
-    s.platform.toneOff();
+    s.devices.speaker.toneOn(frequencyHz);
+    s.devices.clock.delayMs(milliseconds);
+    s.devices.speaker.toneOff();
 }
 
 void signalK(state::ProgramState& s) {
     if (!s.settings.soundOn) return;
     for (const int ms : {kLongToneMs, kShortToneMs, kLongToneMs}) {
         beep(s, kSignalHz, ms);
-        s.platform.delayMs(kSilenceMs);
+        s.devices.clock.delayMs(kSilenceMs);
     }
 }
 
@@ -228,7 +228,7 @@ void signalSK(state::ProgramState& s) {
     if (!s.settings.soundOn) return;
     for (int i = 0; i < 3; ++i) {
         beep(s, kSignalHz, kShortToneMs);
-        s.platform.delayMs(kSilenceMs);
+        s.devices.clock.delayMs(kSilenceMs);
     }
     signalK(s);
 }

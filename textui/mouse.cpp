@@ -20,7 +20,7 @@ int pixelToCell(int pixel) {
 }  // namespace
 
 void detectMouse(state::ProgramState& s) {
-    s.kit.mousePresent = s.platform.mousePresent();
+    s.kit.mousePresent = s.devices.input.mousePresent();
     if (s.kit.mousePresent) return;
     // In German whatever the language: SATELLIT.INI has not been read yet.
     writeLine(s, "kein Maustreiber installiert!!!"_cp);
@@ -28,16 +28,16 @@ void detectMouse(state::ProgramState& s) {
 }
 
 bool mouseAvailable(state::ProgramState& s) {
-    if (!s.kit.mousePresent && s.platform.mousePresent()) s.kit.mousePresent = true;
+    if (!s.kit.mousePresent && s.devices.input.mousePresent()) s.kit.mousePresent = true;
     return s.kit.mousePresent;
 }
 
 void mouseShow(state::ProgramState& s) {
-    if (mouseAvailable(s)) s.platform.mouseShow();
+    if (mouseAvailable(s)) s.devices.input.mouseShow();
 }
 
 void mouseHide(state::ProgramState& s) {
-    if (mouseAvailable(s)) s.platform.mouseHide();
+    if (mouseAvailable(s)) s.devices.input.mouseHide();
 }
 
 void mouseState(state::ProgramState& s, int& buttons, int& xPixels, int& yPixels) {
@@ -45,7 +45,7 @@ void mouseState(state::ProgramState& s, int& buttons, int& xPixels, int& yPixels
         buttons = 0;
         return;
     }
-    const platform::MouseReading reading = s.platform.mouseState();
+    const platform::MouseReading reading = s.devices.input.mouseState();
     buttons = reading.buttons;
     xPixels = reading.xPixels;
     yPixels = reading.yPixels;
@@ -59,7 +59,7 @@ void mouseStateCells(state::ProgramState& s, int& buttons, int& column, int& row
 }
 
 void mouseMoveTo(state::ProgramState& s, int xPixels, int yPixels) {
-    if (mouseAvailable(s)) s.platform.mouseMoveTo(xPixels, yPixels);
+    if (mouseAvailable(s)) s.devices.input.mouseMoveTo(xPixels, yPixels);
 }
 
 void mouseMoveToCell(state::ProgramState& s, int column, int row) {
@@ -67,7 +67,7 @@ void mouseMoveToCell(state::ProgramState& s, int column, int row) {
 }
 
 void mouseRange(state::ProgramState& s, int xMin, int xMax, int yMin, int yMax) {
-    if (mouseAvailable(s)) s.platform.mouseRange(xMin, xMax, yMin, yMax);
+    if (mouseAvailable(s)) s.devices.input.mouseRange(xMin, xMax, yMin, yMax);
 }
 
 void mouseRangeCells(state::ProgramState& s, int c1, int c2, int r1, int r2) {

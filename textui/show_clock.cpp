@@ -13,8 +13,8 @@ constexpr int kClockColumn = 57, kClockRow = 1;
 
 void showClock(state::ProgramState& s) {
     const state::TextWindow window = s.kit.window;
-    const int cursorColumn = s.platform.screen().cursorColumn;
-    const int cursorRow = s.platform.screen().cursorRow;
+    const int cursorColumn = s.devices.display.screen().cursorColumn;
+    const int cursorRow = s.devices.display.screen().cursorRow;
     const std::uint8_t previousAttr = s.kit.previousAttr;
 
     setFullWindow(s);
@@ -28,8 +28,8 @@ void showClock(state::ProgramState& s) {
 
     s.kit.previousAttr = previousAttr;
     s.kit.window = window;
-    s.platform.screen().cursorColumn = cursorColumn;
-    s.platform.screen().cursorRow = cursorRow;
+    s.devices.display.screen().cursorColumn = cursorColumn;
+    s.devices.display.screen().cursorRow = cursorRow;
 }
 
 }  // namespace textui

@@ -1,4 +1,4 @@
-#include "platform/unattended_platform.h"
+#include "platform/real_clock.h"
 
 #include <cerrno>
 #include <ctime>

@@ -1,8 +1,8 @@
-#include "platform/unattended_platform.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "platform/unattended_input.h"
 
 namespace {
 
@@ -13,17 +13,17 @@ std::int64_t monotonicMs() {
 }
 
 TEST(UnattendedPlatform, NoKeyboardNoMouseNotInteractive) {
-    platform::UnattendedPlatform p;
+    platform::UnattendedInput p;
     EXPECT_FALSE(p.interactive());
     EXPECT_FALSE(p.keyPressed());
     EXPECT_FALSE(p.mousePresent());
     EXPECT_EQ(p.mouseState().buttons, 0);
     EXPECT_THROW(p.readKey(), platform::NoKeyboardInput);
-    EXPECT_THROW(p.readKey(), platform::OutOfScriptedInput);
+    EXPECT_THROW(p.readKey(), platform::NoInputLeft);
 }
 
 TEST(UnattendedPlatform, ClockIsTheMachinesLocalTime) {
-    platform::UnattendedPlatform p;
+    platform::RealClock p;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -40,10 +40,11 @@ TEST(UnattendedPlatform, ClockIsTheMachinesLocalTime) {
 }
 
 TEST(UnattendedPlatform, DelaysReallySleep) {
-    platform::UnattendedPlatform p;
+    platform::RealClock clock;
+    platform::UnattendedInput input;
     const auto before = monotonicMs();
-    p.delayMs(30);
-    p.waitForInput(20);
+    clock.delayMs(30);
+    input.waitForInput(20);
     EXPECT_GE(monotonicMs() - before, 50);
 }
 
