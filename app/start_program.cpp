@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "screens/tracking_screen.h"
 #include "state/fatal_error.h"
+#include "state/model_setup.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/mouse.h"

@@ -9,11 +9,12 @@
 #include "files/settings_file.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/pass_search.h"
-#include "orbit/propagate.h"
 #include "platform/file_system.h"
 #include "platform/headless_platform.h"
+#include "state/model_setup.h"
+#include "state/pass_times.h"
 #include "state/program_state.h"
+#include "state/propagate.h"
 
 namespace {
 
@@ -99,9 +100,9 @@ void BM_UpdatePassTimesCatalog(benchmark::State& state) {
     const int count = station.s.catalog.count();
     for (auto _ : state) {
         for (int slot = 1; slot <= count; ++slot) {
-            state::ElementSet& e = station.s.catalog[slot];
-            e.aosTime = 0;
-            e.losTime = 0;
+            orbit::ElementSet& e = station.s.catalog[slot];
+            e.pass.aosTime = 0;
+            e.pass.losTime = 0;
         }
         for (int slot = 1; slot <= count; ++slot)
             orbit::updatePassTimes(station.s, slot, station.status);

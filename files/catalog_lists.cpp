@@ -11,7 +11,7 @@ namespace {
 // A pattern names a satellite when it occurs in its name or in its catalogue number as
 // written in decimal (all 32 bits, so five-digit numbers match as they stand). An empty
 // pattern (a list line starting with "=") names none.
-bool patternMatches(const std::string& pattern, const state::ElementSet& e) {
+bool patternMatches(const std::string& pattern, const orbit::ElementSet& e) {
     if (pattern.empty()) return false;
     return e.name.find(pattern) != std::string::npos ||
            std::to_string(e.catalogNumber).find(pattern) != std::string::npos;

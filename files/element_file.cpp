@@ -120,12 +120,12 @@ class ElementReader {
     bool rejectedAny() const { return rejected_ > 0; }
 
   private:
-    state::ElementSet& current() { return s_.catalog[s_.catalog.count()]; }
+    orbit::ElementSet& current() { return s_.catalog[s_.catalog.count()]; }
 
     // A new entry in the next slot; false when the catalogue is full.
     bool createEntry(const std::string& name) {
         closeKeywordEntry();
-        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
+        if (s_.catalog.count() >= orbit::kCatalogCapacity) return false;
         s_.catalog.slots.emplace_back();
         current().name = name.substr(0, kNameWidth);
         textui::gotoXY(s_, kProgressColumn, kProgressRow);
@@ -155,7 +155,7 @@ class ElementReader {
     bool beginKeywordEntry(const std::string& line, std::size_t valueStart) {
         closeKeywordEntry();
         const std::string name = valueText(line, valueStart, ' ').substr(0, kNameWidth);
-        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
+        if (s_.catalog.count() >= orbit::kCatalogCapacity) return false;
         if (name.empty())
             configError(
                 s_, kFileName,
@@ -188,7 +188,7 @@ class ElementReader {
             const auto fail = [&] {
                 configError(s_, kFileName, std::string(rule.message), lineNumber_);
             };
-            state::ElementSet& e = current();
+            orbit::ElementSet& e = current();
             if (rule.field == Key::Catalog) {
                 const auto number = longIntegerValue(value);
                 if (!number) fail();
@@ -239,7 +239,7 @@ class ElementReader {
         const std::string year = line.substr(i, 2);
         i = std::min(i + 2, line.size());
         const std::string day = line.substr(i, line.find(' ', i) - i);
-        state::ElementSet& e = current();
+        orbit::ElementSet& e = current();
         e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
         e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
     }

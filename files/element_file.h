@@ -12,7 +12,7 @@ void loadElementFile(state::ProgramState& s);  // throws state::FatalError
 bool lineChecksumOk(const state::ProgramState& s, const std::string& line);
 bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
                      const std::string& line2);
-void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e);
+void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);
 // A two-digit epoch year counted from 1900: below 57 it is in the 21st century (56 = 2056).
 long double yearAfterCenturyRule(long double twoDigitYear);
@@ -21,7 +21,7 @@ long double fieldReal(const std::string& line, int firstColumn, int width);
 
 // True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
 // and a mean motion above 0.
-bool elementsUsable(const state::ElementSet& e);
+bool elementsUsable(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
 void applySequenceList(state::ProgramState& s);

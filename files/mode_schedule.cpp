@@ -17,7 +17,7 @@ constexpr std::size_t kFieldWidth = 3;  // phase and mode name, three characters
 
 // A header names the satellite by its 11-character name (a blank there matches any
 // character) or by its catalogue number, written from column 1 and not followed by a digit.
-bool isHeaderOf(const std::string& line, const state::ElementSet& e) {
+bool isHeaderOf(const std::string& line, const orbit::ElementSet& e) {
     bool nameMatches = !e.name.empty();
     for (std::size_t i = 0; i < e.name.size() && nameMatches; ++i)
         if (e.name[i] != ' ' && (i >= line.size() || line[i] != e.name[i])) nameMatches = false;
@@ -37,10 +37,10 @@ bool isHeaderOf(const std::string& line, const state::ElementSet& e) {
 // The entries after a header at `header`; the satellite keeps them only when the block
 // reaches its END line. False when the block runs to the end of the file.
 bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lines,
-               std::size_t header, state::ElementSet& e) {
+               std::size_t header, orbit::ElementSet& e) {
     int count = 0;
-    std::array<std::uint8_t, state::kMaxModes> phases{};
-    std::array<std::string, state::kMaxModes> names{};
+    std::array<std::uint8_t, orbit::kMaxModes> phases{};
+    std::array<std::string, orbit::kMaxModes> names{};
     for (std::size_t i = header + 1; i < lines.size(); ++i) {
         // Only the first entry line is taken in upper case.
         const std::string line = i == header + 1 ? upperCaseAscii(lines[i]) : lines[i];
@@ -51,7 +51,7 @@ bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lin
             e.modeName = names;
             return true;
         }
-        if (count >= state::kMaxModes) continue;
+        if (count >= orbit::kMaxModes) continue;
         std::size_t at = std::min(line.find_first_not_of(' '), line.size());
         const auto phase = integerValue(line.substr(at, kFieldWidth));
         if (!phase) wrongMode(s, int(i + 1));
@@ -75,15 +75,15 @@ void loadModeSchedules(state::ProgramState& s) {
     std::vector<std::string> lines;
     for (std::string line; file->readLine(line);) lines.push_back(line);
     for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-        state::ElementSet& e = s.catalog[slot];
+        orbit::ElementSet& e = s.catalog[slot];
         for (std::size_t i = 0; i < lines.size() && !e.hasModes; ++i)
             if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(s, lines, i, e)) break;
     }
 }
 
-std::string modeFor(const state::ElementSet& e, int phase) {
+std::string modeFor(const orbit::ElementSet& e, int phase) {
     if (!e.hasModes || e.modeCount <= 0) return "---";
-    const int count = std::min(e.modeCount, state::kMaxModes);
+    const int count = std::min(e.modeCount, orbit::kMaxModes);
     // Below the first start the mode of the last entry still runs from the previous orbit.
     std::string mode = e.modeName[std::size_t(count - 1)];
     for (int i = 0; i < count; ++i)

@@ -9,6 +9,6 @@ namespace files {
 
 void loadModeSchedules(state::ProgramState& s);  // throws state::FatalError on a bad phase
 // "---" without a schedule; else the mode of the last entry starting at or below the phase.
-std::string modeFor(const state::ElementSet& e, int phase);
+std::string modeFor(const orbit::ElementSet& e, int phase);
 
 }  // namespace files

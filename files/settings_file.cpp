@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "state/fatal_error.h"
+#include "state/model_setup.h"
 
 namespace files {
 
@@ -57,7 +58,7 @@ struct Reader {
     KeyLineFile file;
 
     state::Settings& settings() { return s.settings; }
-    state::Observer& station() { return s.observers[1]; }
+    orbit::Observer& station() { return s.observers[1]; }
 
     [[noreturn]] void fail(const Message& m) const {
         configError(s, kFileName, std::string(s.settings.english ? m.english : m.german),
@@ -287,8 +288,8 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
 // Locators and coordinates of both stations, once the whole file is read.
 void deriveStations(state::ProgramState& s) {
     state::Settings& t = s.settings;
-    state::Observer& station = s.observers[1];
-    state::Observer& second = s.observers[2];
+    orbit::Observer& station = s.observers[1];
+    orbit::Observer& second = s.observers[2];
     if (!t.locator.empty())
         geo::locatorToLonLat(t.locator, station.longitude, station.latitude);
     else

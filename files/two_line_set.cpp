@@ -85,7 +85,7 @@ bool lineChecksumOk(const state::ProgramState& s, const std::string& line) {
     return check >= '0' && check <= '9' && sum % 10 == check - '0';
 }
 
-bool elementsUsable(const state::ElementSet& e) {
+bool elementsUsable(const orbit::ElementSet& e) {
     for (long double v : {e.raan, e.argPerigee, e.inclination, e.epochYear, e.decayRate, e.epoch,
                           e.eccentricity, e.meanMotion, e.epochRev, e.meanAnomaly})
         if (!std::isfinite(v)) return false;
@@ -112,12 +112,12 @@ bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
     for (int column : kLine2PointColumns)
         if (!columnIs(line2, column, '.')) return false;
     // A set the orbit model cannot propagate is refused like a damaged one.
-    state::ElementSet parsed;
+    orbit::ElementSet parsed;
     parseTwoLineSet(line1, line2, parsed);
     return elementsUsable(parsed);
 }
 
-void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e) {
+void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e) {
     e.catalogNumber =
         std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn, kCatalogNumber.width));
     e.epochYear = yearAfterCenturyRule(read(line1, kEpochYear));

@@ -28,7 +28,7 @@ void stopPrediction(state::ProgramState& s) {
     drawMenuBar(s);
     select(s, kPrediction);
     s.run.predicting = false;
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].aosTime = 0;
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].pass.aosTime = 0;
     updateVisiblePassTimes(s);
     if (s.run.predictionToFile) {
         closePredictionFile(s);

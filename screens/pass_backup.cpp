@@ -9,25 +9,14 @@ void allocatePassBackup(state::ProgramState& s) {
 
 void savePassData(state::ProgramState& s) {
     allocatePassBackup(s);
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-        const state::ElementSet& e = s.catalog[slot];
-        s.tracking.passBackup[std::size_t(slot)] = state::PassBackup{
-            e.aosTime, e.aosText, e.maxElevation, e.maxElevationTime, e.losTime, e.losText};
-    }
+    for (int slot = 1; slot <= s.catalog.count(); ++slot)
+        s.tracking.passBackup[std::size_t(slot)] = s.catalog[slot].pass;
 }
 
 void restorePassData(state::ProgramState& s) {
     const int saved = int(s.tracking.passBackup.size()) - 1;
-    for (int slot = 1; slot <= s.catalog.count() && slot <= saved; ++slot) {
-        const state::PassBackup& b = s.tracking.passBackup[std::size_t(slot)];
-        state::ElementSet& e = s.catalog[slot];
-        e.aosTime = b.aosTime;
-        e.aosText = b.aosText;
-        e.maxElevation = b.maxElevation;
-        e.maxElevationTime = b.maxElevationTime;
-        e.losTime = b.losTime;
-        e.losText = b.losText;
-    }
+    for (int slot = 1; slot <= s.catalog.count() && slot <= saved; ++slot)
+        s.catalog[slot].pass = s.tracking.passBackup[std::size_t(slot)];
 }
 
 }  // namespace screens

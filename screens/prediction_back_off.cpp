@@ -1,8 +1,8 @@
 // Moving a short-form prediction's start back in 48-second steps.
 #include "screens/prediction_back_off.h"
 
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
 
 namespace screens {
 

@@ -1,13 +1,13 @@
 // Points the rotator at the followed satellite when the rotator drive says an update is due.
 #include "screens/rotor_follow.h"
 
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
 #include "screens/cell_text.h"
 #include "screens/pending_calls.h"
 #include "screens/tracking_colors.h"
 #include "screens/tracking_layout.h"
 #include "screens/tracking_list.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 

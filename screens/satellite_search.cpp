@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "files/key_line.h"
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
 #include "platform/cp437.h"
 #include "screens/tracking_colors.h"
 #include "screens/tracking_layout.h"
 #include "screens/tracking_list.h"
 #include "screens/visible_pass_times.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/line_input.h"
@@ -47,7 +47,7 @@ std::string readSearchText(state::ProgramState& s) {
 
 }  // namespace
 
-int findSatellite(const state::SatelliteCatalog& catalog, const std::string& namePrefix) {
+int findSatellite(const orbit::SatelliteCatalog& catalog, const std::string& namePrefix) {
     if (namePrefix.empty()) return 0;
     for (int slot = 1; slot <= catalog.count(); ++slot)
         if (catalog[slot].name.starts_with(namePrefix)) return slot;
@@ -69,7 +69,7 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
         if (s.settings.aosOn) updatePassTimesOf(s, visible);
         orbit::propagate(s, orbit::currentTime(s), visible, kObserver, true);
     }
-    state::ElementSet& cursor = s.catalog[satellite];
+    orbit::ElementSet& cursor = s.catalog[satellite];
     cursor.lastRange = 0;
     cursor.lastRangeTime = 0;
     moveHighlight(s, 0, satellite);

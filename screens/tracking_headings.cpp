@@ -62,7 +62,7 @@ void setSiteValueColor(state::ProgramState& s) {
 }
 
 void drawSite(state::ProgramState& s, int labelColumn, int longitudeColumn, std::string_view label,
-              const state::Observer& site, const std::string& locator,
+              const orbit::Observer& site, const std::string& locator,
               const std::string& afterLocator) {
     const int column = put(s, labelColumn, kHeadingRow, label);
     setSiteValueColor(s);

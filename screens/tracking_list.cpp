@@ -34,12 +34,12 @@ void drawMarks(state::ProgramState& s, int firstSatellite) {
 }
 
 // A redrawn row starts without a last elevation: no rise or set can be signalled from it.
-void clearElevationMemory(state::ElementSet& e) {
+void clearElevationMemory(orbit::ElementSet& e) {
     e.lastElevation = 0;
     e.lastElevation2 = 0;
 }
 
-void clearRangeMemory(state::ElementSet& e) {
+void clearRangeMemory(orbit::ElementSet& e) {
     e.lastRange = 0;
     e.lastRangeTime = 0;
 }

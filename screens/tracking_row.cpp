@@ -2,17 +2,18 @@
 #include "screens/tracking_row.h"
 
 #include "files/mode_schedule.h"
-#include "orbit/clock.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/propagate.h"
 #include "screens/cell_text.h"
 #include "screens/horizon_rules.h"
 #include "screens/tracking_colors.h"
 #include "screens/tracking_layout.h"
 #include "screens/tracking_row_text.h"
 #include "screens/visible_pass_times.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
+#include "textui/pass_text.h"
 
 namespace screens {
 
@@ -25,7 +26,7 @@ constexpr int kStation = 1, kSecondStation = 2;
 // The propagated values are kept as they were computed: a pass search afterwards leaves the
 // state of its last search step behind.
 struct Sighting {
-    state::SatState sat;
+    orbit::SatState sat;
     char visibility = ' ';
 };
 
@@ -40,7 +41,7 @@ Sighting sight(state::ProgramState& s, int satellite, int observer, long double 
 // Rise and set signals for observer 1; the pass search follows when the single-site row asks.
 void signalCrossing(state::ProgramState& s, const TrackingLoop& loop, int satellite,
                     long double elevationDeg, bool searchPassTimes) {
-    const state::ElementSet& e = s.catalog[satellite];
+    const orbit::ElementSet& e = s.catalog[satellite];
     const state::RunState& run = s.run;
     switch (horizonCrossing(elevationDeg, e.lastElevation, loop.firstPass)) {
         case HorizonCrossing::Rise:
@@ -78,7 +79,7 @@ void writeMark(state::ProgramState& s, int satellite, int row) {
 RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,
                             int row) {
     if (s.settings.aosOn && loop.secondPass) updatePassTimesOf(s, satellite);
-    state::ElementSet& e = s.catalog[satellite];
+    orbit::ElementSet& e = s.catalog[satellite];
     const Sighting seen = sight(s, satellite, kStation, orbit::currentTime(s), true);
     const long double elevation = seen.sat.elevation;
 
@@ -86,10 +87,15 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     signalCrossing(s, loop, satellite, elevation, true);
     updateTrend(elevation, e.lastElevation, e.trend);
 
-    const SingleSiteRowValues values{
-        seen.sat,       e.trend,   e.rangeRate,    s.settings.aosOn,
-        e.aosText,      e.losText, e.maxElevation, files::modeFor(e, int(seen.sat.phase)),
-        seen.visibility};
+    const SingleSiteRowValues values{seen.sat,
+                                     e.trend,
+                                     e.rangeRate,
+                                     s.settings.aosOn,
+                                     textui::aosText(e.pass),
+                                     textui::losText(e.pass),
+                                     e.pass.maxElevation,
+                                     files::modeFor(e, int(seen.sat.phase)),
+                                     seen.visibility};
     writeMark(s, satellite, row);
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
@@ -98,7 +104,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
 }
 
 RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
-    state::ElementSet& e = s.catalog[satellite];
+    orbit::ElementSet& e = s.catalog[satellite];
     const long double now = orbit::currentTime(s);
     const Sighting first = sight(s, satellite, kStation, now, false);
     s.tracking.listingAzimuth = first.sat.azimuth;

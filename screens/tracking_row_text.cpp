@@ -43,7 +43,7 @@ bool isSpecialPassText(const std::string& text) {
 }
 
 std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
-    const state::SatState& sat = v.sat;
+    const orbit::SatState& sat = v.sat;
     std::vector<RowSegment> row;
     row.push_back({fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 6, 1) + char(v.trend) +
                    fixed(sat.phase, 4, 0) + fixed(sat.subLatitude, 6, 1) +
@@ -77,12 +77,12 @@ std::string joinedText(const std::vector<RowSegment>& segments) {
     return text;
 }
 
-std::string twoSiteLookText(const state::SatState& sat, std::uint8_t trend) {
+std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend) {
     return fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 7, 1) + char(trend) +
            fixed(sat.range, 7, 0);
 }
 
-std::string twoSiteOrbitText(const state::SatState& sat, const std::string& mode, char visibility) {
+std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility) {
     return fixed(sat.height, 6, 0) + fixed(sat.orbitNumber, 7, 0) + fixed(sat.phase, 5, 0) +
            rightAligned(mode, kModeFieldWidth) + ' ' + visibility;
 }

@@ -19,7 +19,7 @@ struct RowSegment {
 };
 
 struct SingleSiteRowValues {
-    state::SatState sat;
+    orbit::SatState sat;
     std::uint8_t trend = ' ';
     long double rangeRateKmPerS = 0;
     bool aosOn = false;
@@ -37,9 +37,9 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono);
 std::string joinedText(const std::vector<RowSegment>& segments);
 
 // Two-site layout: the look angles of one station (azimuth, elevation, trend, range) ...
-std::string twoSiteLookText(const state::SatState& sat, std::uint8_t trend);
+std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend);
 // ... and, after the second station's, height, orbit, phase, mode and visibility letter.
-std::string twoSiteOrbitText(const state::SatState& sat, const std::string& mode, char visibility);
+std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility);
 
 // Special AOS column texts that stand for "no time".
 bool isSpecialPassText(const std::string& text);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "orbit/clock.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pass_backup.h"
@@ -20,6 +19,7 @@
 #include "screens/tracking_mouse.h"
 #include "screens/tracking_pace.h"
 #include "screens/tracking_row.h"
+#include "state/current_time.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"

@@ -1,8 +1,8 @@
 // Pass searches for one satellite or the visible ones.
 #include "screens/visible_pass_times.h"
 
-#include "orbit/pass_search.h"
 #include "screens/tracking_loop.h"
+#include "state/pass_times.h"
 #include "textui/boxes.h"
 
 namespace screens {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "orbit/element_set.h"
+#include "orbit/math_functions.h"
+#include "orbit/observer.h"
+#include "orbit/sat_state.h"
 #include "platform/devices.h"
 
 namespace state {
@@ -50,71 +54,7 @@ struct Settings {
     std::vector<Site> qthList;              // at most 32 places
 };
 
-// ---------------------------------------------------------------- catalogue (ELEMENTE.DAT)
-
-inline constexpr int kCatalogCapacity = 700;
-inline constexpr int kSunSlot = 0;
-inline constexpr int kMaxModes = 10;
-
-// One satellite's element set with its per-satellite working values.
-struct ElementSet {
-    std::int32_t catalogNumber = 0;  // five-digit numbers fit
-    std::string name;                // upper case; exactly 11 characters after loading
-    long double raan = 0;            // degrees
-    long double argPerigee = 0;      // degrees
-    long double semiMajorAxis = 0;   // km, written by every propagation
-    long double inclination = 0;     // degrees
-    long double epochYear = 0;       // years since 1900 after the century rule
-    long double decayRate = 0;       // rev/day^2
-    long double epoch = 0;           // day number
-    long double eccentricity = 0;
-    long double meanMotion = 0;  // rev/day
-    long double epochRev = 0;
-    long double meanAnomaly = 0;     // degrees
-    long double lastRange = 0;       // km, previous range-rate sample
-    long double lastRangeTime = 0;   // day number of that sample; Sun entry: cache time
-    long double lastElevation = 0;   // degrees, observer 1, for rise/set detection
-    long double lastElevation2 = 0;  // degrees, observer 2
-    std::uint8_t trend = ' ';        // 24 rising, 25 falling (code page 437 arrows)
-    std::uint8_t trend2 = ' ';
-    long double rangeRate = 0;  // km/s
-    // Next-pass data. aosTime and losTime keep only a 6-byte real's precision.
-    long double aosTime = 0;
-    std::string aosText = "*****";
-    long double maxElevation = 0;
-    long double maxElevationTime = 0;
-    long double losTime = 0;
-    std::string losText = "*****";
-    // Transponder mode schedule.
-    bool hasModes = false;
-    int modeCount = 0;
-    std::array<std::uint8_t, kMaxModes> modeStartPhase{};
-    std::array<std::string, kMaxModes> modeName{};
-    bool marked = false;
-};
-
-// Slot 0 holds the Sun; slots 1..count() the satellites.
-struct SatelliteCatalog {
-    std::vector<ElementSet> slots = std::vector<ElementSet>(1);
-
-    int count() const { return int(slots.size()) - 1; }
-    ElementSet& operator[](int slot) { return slots[std::size_t(slot)]; }
-    const ElementSet& operator[](int slot) const { return slots[std::size_t(slot)]; }
-};
-
 // ---------------------------------------------------------------- observers
-
-struct Observer {
-    std::string siteName;       // at most 25 characters
-    long double latitude = 0;   // degrees, geodetic, north positive
-    long double longitude = 0;  // degrees, east positive
-    long double altitude = 0;   // metres
-    // Derived by prepareObserver.
-    long double sinLon = 0, cosLon = 1, sinLat = 0, cosLat = 1;
-    long double stationX = 0, stationY = 0, stationZ = 0;  // km, Earth-fixed
-    long double geocentricRadius = 0;                      // km
-    long double geocentricLatitude = 0;                    // radians
-};
 
 // Count 1 = not loaded, 0 = missing or empty (not read again), 2+ = loaded.
 struct ObserverList {
@@ -143,35 +83,6 @@ struct WorldMap {
     std::vector<MapObject> landAreas;   // WOBJEKT
     std::vector<MapObject> waterAreas;  // LOBJEKT
     std::vector<MapObject> waterLines;  // ROBJEKT
-};
-
-// ---------------------------------------------------------------- orbit model results
-
-struct SatState {
-    long double subLongitude = 0;  // degrees east, -180 <= value < 180
-    long double subLatitude = 0;   // degrees
-    long double height = 0;        // km, or miles when milesOn
-    long double range = 0;         // km, or miles when milesOn
-    long double orbitNumber = 0;
-    long double elevation = 0;                     // degrees
-    long double azimuth = 0;                       // degrees, 0 <= value < 360
-    long double phase = 0;                         // 1/256 revolution, negated when height < 0
-    std::array<long double, 3> position{0, 0, 0};  // km, inertial equatorial frame
-};
-
-// The table of elementary functions the orbit model uses (radians throughout).
-struct MathFunctions {
-    long double (*sine)(long double) = nullptr;
-    long double (*cosine)(long double) = nullptr;
-    long double (*tangent)(long double) = nullptr;
-    long double (*cotangent)(long double) = nullptr;
-    long double (*arctangent)(long double) = nullptr;
-    long double (*arcsine)(long double) = nullptr;
-    long double (*arccosine)(long double) = nullptr;
-    long double (*exponential)(long double) = nullptr;
-    long double (*logarithm)(long double) = nullptr;
-    long double (*pi)() = nullptr;
-    void (*sineCosine)(long double, long double&, long double&) = nullptr;
 };
 
 // ---------------------------------------------------------------- run state
@@ -228,20 +139,12 @@ struct KitState {
 
 // ---------------------------------------------------------------- tracking list and menu
 
-// One satellite's next-pass data, kept while a prediction or the world map view overwrites it.
-struct PassBackup {
-    long double aosTime = 0;  // first block
-    std::string aosText;
-    long double maxElevation = 0;
-    long double maxElevationTime = 0;
-    long double losTime = 0;  // second block
-    std::string losText;
-};
-
 inline constexpr int kMenuItems = 6;
 
 struct TrackingList {
-    std::vector<PassBackup> passBackup;  // by catalogue slot, sized when the list starts
+    // Every satellite's next pass, kept while a prediction or the world map view overwrites
+    // it; by catalogue slot, sized when the list starts.
+    std::vector<orbit::PassEvent> passBackup;
     // The menu bar's item texts (13-character fields); index 0 is item 1.
     std::array<std::string, kMenuItems> menuTexts;
     // A short-form prediction into a file moves its start back before the first pass it writes
@@ -263,12 +166,13 @@ struct ProgramState {
 
     platform::Devices devices;
     Settings settings;
-    SatelliteCatalog catalog;
-    std::array<Observer, 3> observers{};  // 1 = the station, 2 = the second station
+    orbit::SatelliteCatalog catalog;
+    std::array<orbit::Observer, 3> observers{};  // 1 = the station, 2 = the second station
     RunState run;
-    SatState sat;
-    SatState sun;
-    MathFunctions math;
+    orbit::SatState
+        sat;  // the last propagate of a satellite (height and range in miles when milesOn)
+    orbit::SatState sun;  // the last propagate of the Sun
+    orbit::MathFunctions math;
     KitState kit;
     PredictionParameters prediction;
     ObserverList observerList;

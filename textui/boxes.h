@@ -6,6 +6,7 @@
 
 #include "state/fatal_error.h"
 #include "state/program_state.h"
+#include "state/status_sink.h"
 
 namespace textui {
 

@@ -1,9 +1,9 @@
 // The date and time at the top right of the text screens.
 #include "textui/show_clock.h"
 
-#include "orbit/clock.h"
-#include "orbit/time_text.h"
+#include "state/current_time.h"
 #include "textui/console.h"
+#include "textui/time_text.h"
 
 namespace textui {
 
@@ -23,7 +23,7 @@ void showClock(state::ProgramState& s) {
     else
         setColors(s, mapped(s, 7), mapped(s, 1));
     writeAt(s, kClockColumn, kClockRow,
-            orbit::dateTimeText(orbit::currentTime(s), s.settings.english));
+            textui::dateTimeText(orbit::currentTime(s), s.settings.english));
     restoreColor(s);
 
     s.kit.previousAttr = previousAttr;

@@ -11,6 +11,7 @@
 #include "state/fatal_error.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
+#include "textui/pass_text.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class ElementFile : public ::testing::Test {
         dir.write("ELEMENTE.DAT", content);
         return testing_files::fatalLineOf([&] { files::loadElementFile(s); });
     }
-    const state::ElementSet& slot(int n) const { return s.catalog[n]; }
+    const orbit::ElementSet& slot(int n) const { return s.catalog[n]; }
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
@@ -97,7 +98,7 @@ TEST_F(ElementFile, MissingFileStopsInTheLanguageInForce) {
 TEST_F(ElementFile, TwoLineEntriesAreParsedColumnByColumn) {
     ASSERT_EQ(load(kIss + kNoaa15 + "END\n"), "");
     ASSERT_EQ(s.catalog.count(), 2);
-    const state::ElementSet& iss = slot(1);
+    const orbit::ElementSet& iss = slot(1);
     EXPECT_EQ(iss.name, "ISS (ZARYA)");
     EXPECT_EQ(iss.catalogNumber, 25544);
     EXPECT_EQ(iss.epochYear, 118);
@@ -110,7 +111,7 @@ TEST_F(ElementFile, TwoLineEntriesAreParsedColumnByColumn) {
     EXPECT_NEAR(double(iss.meanAnomaly), 39.5332, 1e-12);
     EXPECT_NEAR(double(iss.meanMotion), 15.54190080, 1e-12);
     EXPECT_EQ(iss.epochRev, 9561);
-    EXPECT_EQ(iss.aosText, "*****");
+    EXPECT_EQ(textui::aosText(iss.pass), "*****");
     EXPECT_EQ(slot(2).name, "NOAA 15 [B]");
 }
 
@@ -144,7 +145,7 @@ struct EpochYearCase {
 TEST_F(ElementFile, CenturyRuleOfTheTwoDigitYear) {
     const EpochYearCase cases[] = {{"02", 102}, {"57", 57}, {"56", 156}, {"99", 99}};
     for (const auto& c : cases) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         files::parseTwoLineSet(patched(kNoaa16Line1, 19, c.yearText), kNoaa16Line2, e);
         EXPECT_EQ(e.epochYear, c.epochYear) << c.yearText;
     }
@@ -301,7 +302,7 @@ TEST_F(ElementFile, KeywordEntriesFillTheirFields) {
     ASSERT_EQ(load("satellite: ao-07\nmean motion: 12.53\n" + kKeywordEntry + "END\n"), "");
     ASSERT_EQ(s.catalog.count(), 2);
     EXPECT_EQ(slot(1).name, "AO-07      ");
-    const state::ElementSet& e = slot(2);
+    const orbit::ElementSet& e = slot(2);
     EXPECT_EQ(e.name, "FUJI       ");
     EXPECT_EQ(e.catalogNumber, 20480);
     EXPECT_EQ(e.epochYear, 95);

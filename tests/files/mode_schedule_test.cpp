@@ -20,7 +20,7 @@ class ModeSchedules : public ::testing::Test {
         add("RS 15", 23439);
     }
     void add(const std::string& name, int number) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         e.name = name;
         e.name.resize(11, ' ');
         e.catalogNumber = number;
@@ -30,7 +30,7 @@ class ModeSchedules : public ::testing::Test {
         dir.write("SATMODE.DAT", content);
         return testing_files::fatalLineOf([&] { files::loadModeSchedules(s); });
     }
-    const state::ElementSet& sat(int slot) const { return s.catalog[slot]; }
+    const orbit::ElementSet& sat(int slot) const { return s.catalog[slot]; }
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;

@@ -163,14 +163,14 @@ TEST(ReaderFuzz, ModeSchedules) {
     fuzz(3, "SATMODE.DAT", kModeSeed, [](state::ProgramState& s) {
         for (const auto& [name, number] :
              {std::pair{"AO-7       ", 7530}, {"ISS (ZARYA)", 25544}}) {
-            state::ElementSet e;
+            orbit::ElementSet e;
             e.name = name;
             e.catalogNumber = number;
             s.catalog.slots.push_back(e);
         }
         files::loadModeSchedules(s);
         for (int i = 1; i <= s.catalog.count(); ++i) {
-            EXPECT_LE(s.catalog[i].modeCount, state::kMaxModes);
+            EXPECT_LE(s.catalog[i].modeCount, orbit::kMaxModes);
             for (int phase = 0; phase < 256; phase += 17)
                 EXPECT_EQ(files::modeFor(s.catalog[i], phase).size(), 3u);
         }

@@ -3,6 +3,7 @@
 
 #include "screens/menu_bar.h"
 #include "textui/keyboard.h"
+#include "textui/pass_text.h"
 #include "tracking_fixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ScrollingTest, DownPastTheLastRowScrollsByOne) {
     EXPECT_EQ(text(1, 21, 1), kDownMark);
     EXPECT_EQ(text(1, 24, 9), " 17/20   ");
     EXPECT_EQ(text(62, 20, 6), "  0.00") << "the new cursor satellite's range memory was cleared";
-    EXPECT_NE(s.catalog[17].losText, "*****")
+    EXPECT_NE(textui::losText(s.catalog[17].pass), "*****")
         << "the pass times of the new bottom row were searched";
 }
 

@@ -14,29 +14,29 @@ class PassBackupTest : public TrackingTest {};
 TEST_F(PassBackupTest, RestoreGivesBackEverySatellitesSavedData) {
     addCopies(3);
     for (int slot = 1; slot <= 3; ++slot) {
-        state::ElementSet& e = s.catalog[slot];
-        e.aosTime = 100 + slot;
-        e.aosText = "0" + std::to_string(slot) + ":00";
-        e.maxElevation = 10.0L * slot;
-        e.maxElevationTime = 200 + slot;
-        e.losTime = 300 + slot;
-        e.losText = "1" + std::to_string(slot) + ":30";
+        orbit::ElementSet& e = s.catalog[slot];
+        e.pass.aosTime = 100 + slot;
+        e.pass.aos = orbit::PassMark::Time;
+        e.pass.maxElevation = 10.0L * slot;
+        e.pass.maxElevationTime = 200 + slot;
+        e.pass.losTime = 300 + slot;
+        e.pass.los = orbit::PassMark::Geo;
     }
     screens::savePassData(s);
     for (int slot = 1; slot <= 3; ++slot) {
-        state::ElementSet& e = s.catalog[slot];
-        e.aosTime = e.maxElevation = e.maxElevationTime = e.losTime = 0;
-        e.aosText = e.losText = "UNVIS";
+        orbit::ElementSet& e = s.catalog[slot];
+        e.pass.aosTime = e.pass.maxElevation = e.pass.maxElevationTime = e.pass.losTime = 0;
+        e.pass.aos = e.pass.los = orbit::PassMark::Unvisible;
     }
     screens::restorePassData(s);
     for (int slot = 1; slot <= 3; ++slot) {
-        const state::ElementSet& e = s.catalog[slot];
-        EXPECT_EQ(e.aosTime, 100 + slot);
-        EXPECT_EQ(e.aosText, "0" + std::to_string(slot) + ":00");
-        EXPECT_EQ(e.maxElevation, 10.0L * slot);
-        EXPECT_EQ(e.maxElevationTime, 200 + slot);
-        EXPECT_EQ(e.losTime, 300 + slot);
-        EXPECT_EQ(e.losText, "1" + std::to_string(slot) + ":30");
+        const orbit::ElementSet& e = s.catalog[slot];
+        EXPECT_EQ(e.pass.aosTime, 100 + slot);
+        EXPECT_EQ(e.pass.aos, orbit::PassMark::Time);
+        EXPECT_EQ(e.pass.maxElevation, 10.0L * slot);
+        EXPECT_EQ(e.pass.maxElevationTime, 200 + slot);
+        EXPECT_EQ(e.pass.losTime, 300 + slot);
+        EXPECT_EQ(e.pass.los, orbit::PassMark::Geo);
     }
 }
 

@@ -11,15 +11,16 @@
 #include <utility>
 
 #include "files/element_file.h"
-#include "orbit/clock.h"
 #include "orbit/day_number.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/propagate.h"
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
 #include "screens/tracking_loop.h"
+#include "state/current_time.h"
+#include "state/model_setup.h"
 #include "state/program_state.h"
+#include "state/propagate.h"
 #include "textui/number_text.h"
 
 namespace screens_test {
@@ -66,7 +67,7 @@ class TrackingTest : public ::testing::Test {
     TrackingTest() {
         s.settings.copro387 = true;
         orbit::selectMathFunctions(s);
-        s.catalog[state::kSunSlot] = orbit::sunEntry();
+        s.catalog[orbit::kSunSlot] = orbit::sunEntry();
         s.settings.call = "DL0DA";
         s.settings.locator = "JO41RG";
         s.settings.locator2 = "JO31OK";
@@ -78,7 +79,7 @@ class TrackingTest : public ::testing::Test {
     }
 
     void station(int observer, long double latitude, long double longitude, long double heightM) {
-        state::Observer& o = s.observers[std::size_t(observer)];
+        orbit::Observer& o = s.observers[std::size_t(observer)];
         o.latitude = latitude;
         o.longitude = longitude;
         o.altitude = heightM;
@@ -90,7 +91,7 @@ class TrackingTest : public ::testing::Test {
         const auto& sets = elementLines();
         const auto found = sets.find(tleName);
         EXPECT_NE(found, sets.end()) << tleName;
-        state::ElementSet e;
+        orbit::ElementSet e;
         if (found != sets.end())
             files::parseTwoLineSet(found->second.first, found->second.second, e);
         if (listName.empty()) listName = tleName;
@@ -117,10 +118,10 @@ class TrackingTest : public ::testing::Test {
     }
 
     // The satellite as observer 1 sees it at t, without touching its range memory.
-    state::SatState seen(int slot, long double t, int observer = 1) {
-        const state::ElementSet keep = s.catalog[slot];
+    orbit::SatState seen(int slot, long double t, int observer = 1) {
+        const orbit::ElementSet keep = s.catalog[slot];
         orbit::propagate(s, t, slot, observer, false);
-        const state::SatState sat = s.sat;
+        const orbit::SatState sat = s.sat;
         s.catalog[slot] = keep;
         return sat;
     }

@@ -4,10 +4,11 @@
 
 #include "../files/temp_dir.h"
 #include "orbit/sun_entry.h"
-#include "orbit/time_text.h"
 #include "platform/cp437.h"
 #include "screens/menu_bar.h"
 #include "screens/tracking_screen.h"
+#include "state/model_setup.h"
+#include "textui/time_text.h"
 #include "tracking_fixture.h"
 
 namespace {
@@ -105,13 +106,13 @@ TEST_F(KeysTest, APredictionOnTheScreenAdvancesTheSimulatedClock) {
     s.run.timeStep = 10.0L / 86400;
     pass(3);
     EXPECT_NEAR(double(s.run.simulatedTime - startTime), 30.0 / 86400, 1e-9);
-    EXPECT_EQ(text(57, 1, 24), orbit::dateTimeText(s.run.simulatedTime - s.run.timeStep, true))
+    EXPECT_EQ(text(57, 1, 24), textui::dateTimeText(s.run.simulatedTime - s.run.timeStep, true))
         << "the clock shows the simulated time";
 }
 
 TEST_F(KeysTest, TwoSitesAndBackWithTheirLettersAndEsc) {
     start();
-    const state::Observer second = s.observers[2];
+    const orbit::Observer second = s.observers[2];
     keys("t");
     EXPECT_TRUE(s.run.twoSiteMode);
     EXPECT_EQ(s.observerList.count, 0) << "OBSERVER.DAT is missing";
@@ -179,7 +180,7 @@ TEST(EmptyCatalog, TheListRunsAndEscEndsIt) {
     screens_test::TestPlatform p;
     state::ProgramState s{p};
     orbit::selectMathFunctions(s);
-    s.catalog[state::kSunSlot] = orbit::sunEntry();
+    s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     p.setOutOfKeys([&] { p.pushKeys("Y"); });
     p.afterWait = [&] { p.pushKey(kEsc); };
     screens::runTrackingScreen(s);

@@ -7,9 +7,10 @@
 #include <cmath>
 
 #include "files/mode_schedule.h"
-#include "orbit/time_text.h"
 #include "platform/cp437.h"
 #include "screens/tracking_list.h"
+#include "textui/pass_text.h"
+#include "textui/time_text.h"
 #include "tracking_fixture.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
     const long double t = now();
     for (const int slot : {iss, noaa, ao85}) {
         const int r = 4 + slot;
-        const state::SatState sat = seen(slot, t);
+        const orbit::SatState sat = seen(slot, t);
         SCOPED_TRACE(s.catalog[slot].name);
         EXPECT_EQ(text(13, r, 6), fixed(sat.azimuth, 6, 1));
         EXPECT_EQ(text(19, r, 6), fixed(sat.elevation, 6, 1));
@@ -86,11 +87,12 @@ TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
         EXPECT_EQ(text(56, r, 6), fixed(sat.orbitNumber, 6, 0));
         EXPECT_EQ(text(62, r, 6), "  0.00") << "one range sample only";
         EXPECT_EQ(text(74, r, 4), " " + files::modeFor(s.catalog[slot], int(sat.phase)));
-        const state::ElementSet& e = s.catalog[slot];
+        const orbit::ElementSet& e = s.catalog[slot];
         const bool up = sat.elevation > 0;
-        EXPECT_EQ(text(68, r, 6), " " + (up ? e.losText : e.aosText));
-        EXPECT_NE(up ? e.losText : e.aosText, "*****") << "searched in the second pass";
-        EXPECT_EQ(text(80, r, 1), std::to_string(std::lround(e.maxElevation / 10)));
+        EXPECT_EQ(text(68, r, 6), " " + (up ? textui::losText(e.pass) : textui::aosText(e.pass)));
+        EXPECT_NE(up ? textui::losText(e.pass) : textui::aosText(e.pass), "*****")
+            << "searched in the second pass";
+        EXPECT_EQ(text(80, r, 1), std::to_string(std::lround(e.pass.maxElevation / 10)));
     }
     // ISS has just risen: white on red, its LOS time in yellow; the others below.
     EXPECT_GT(seen(iss, t).elevation, 0);
@@ -135,7 +137,7 @@ TEST_F(TrackingScreenTest, VrelFollowsTheRangeBetweenPasses) {
 TEST_F(TrackingScreenTest, ClockAndSelectionLineAfterAPass) {
     start();
     pass();
-    EXPECT_EQ(text(57, 1, 24), orbit::dateTimeText(now(), true));
+    EXPECT_EQ(text(57, 1, 24), textui::dateTimeText(now(), true));
     EXPECT_EQ(text(10, 24, 71), padRight("Selection: Prediction for ISS (ZARYA)", 71));
 }
 
@@ -144,7 +146,7 @@ TEST_F(TrackingScreenTest, AosOffShowsDashesAndNoDigit) {
     start();
     pass(2);
     EXPECT_EQ(text(68, 5, 13), " ----- --- " + text(79, 5, 1) + " ");
-    EXPECT_EQ(s.catalog[iss].aosText, "*****") << "no search with AOS off";
+    EXPECT_EQ(textui::aosText(s.catalog[iss].pass), "*****") << "no search with AOS off";
 }
 
 TEST_F(TrackingScreenTest, MarkedSatellitesShowAStar) {
@@ -186,8 +188,8 @@ TEST_F(TrackingScreenTest, TwoSiteLayout) {
     EXPECT_EQ(attr(3, 1), screens_test::kNormal);
 
     const long double t = now();
-    const state::SatState one = seen(iss, t, 1);
-    const state::SatState two = seen(iss, t, 2);
+    const orbit::SatState one = seen(iss, t, 1);
+    const orbit::SatState two = seen(iss, t, 2);
     EXPECT_EQ(text(13, 5, 6), fixed(one.azimuth, 6, 1));
     EXPECT_EQ(text(19, 5, 7), fixed(one.elevation, 7, 1));
     EXPECT_EQ(text(27, 5, 7), fixed(one.range, 7, 0));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "textui/pass_text.h"
 #include "tracking_fixture.h"
 
 namespace {
@@ -62,9 +63,9 @@ TEST_F(SignalTest, RiseGivesTheAosSignalAndTheLosTime) {
     startBefore(rise);
     EXPECT_TRUE(p.tones().empty());
     EXPECT_EQ(passAfter(5000), kSignalK);
-    const state::ElementSet& e = s.catalog[iss];
-    EXPECT_GT(e.losTime, now()) << "the pass search ran at the rise";
-    EXPECT_EQ(text(68, 6, 6), " " + e.losText);
+    const orbit::ElementSet& e = s.catalog[iss];
+    EXPECT_GT(e.pass.losTime, now()) << "the pass search ran at the rise";
+    EXPECT_EQ(text(68, 6, 6), " " + textui::losText(e.pass));
     EXPECT_EQ(attr(69, 6), 0x4E) << "the LOS time in yellow";
     EXPECT_TRUE(passAfter(1000).empty()) << "one signal per rise";
 }
@@ -73,7 +74,7 @@ TEST_F(SignalTest, SetGivesTheLosSignal) {
     startBefore(set);
     EXPECT_TRUE(p.tones().empty());
     EXPECT_EQ(passAfter(5000), kSignalSK);
-    EXPECT_GT(s.catalog[iss].aosTime, now()) << "the next AOS searched at the set";
+    EXPECT_GT(s.catalog[iss].pass.aosTime, now()) << "the next AOS searched at the set";
 }
 
 TEST_F(SignalTest, NoSignalInTheFirstPass) {

@@ -1,4 +1,4 @@
-#include "orbit/pass_search.h"
+#include "state/pass_times.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
 #include "orbit/real48.h"
-#include "orbit/time_text.h"
 #include "orbit_test_support.h"
 #include "platform/cp437.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
+#include "textui/pass_text.h"
+#include "textui/time_text.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct StatusRecorder : state::StatusSink {
 
 std::string hourMinute(long double t) {
     const orbit::ClockParts p = orbit::clockPartsOf(t);
-    return orbit::timeText(p.hour, p.minute, p.second).substr(0, 5);
+    return textui::timeText(p.hour, p.minute, p.second).substr(0, 5);
 }
 
 struct PassSearchTest : ::testing::Test {
@@ -57,8 +58,8 @@ struct PassSearchTest : ::testing::Test {
     void search(int slot) { orbit::updatePassTimes(o.s, slot, status); }
 };
 
-state::ElementSet lowOrbit() {
-    state::ElementSet e = orbit_test::circularOrbit(15.5L, 51.6L, kEpoch);
+orbit::ElementSet lowOrbit() {
+    orbit::ElementSet e = orbit_test::circularOrbit(15.5L, 51.6L, kEpoch);
     e.raan = 40;
     return e;
 }
@@ -68,12 +69,12 @@ TEST_F(PassSearchTest, NothingChangesWithAosOff) {
     const int slot = o.add(lowOrbit());
     o.s.run.simulatedTime = 123;
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.aosText, "*****");
-    EXPECT_EQ(e.losText, "*****");
-    EXPECT_EQ(e.aosTime, 0);
-    EXPECT_EQ(e.losTime, 0);
-    EXPECT_EQ(e.maxElevation, 0);
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::aosText(e.pass), "*****");
+    EXPECT_EQ(textui::losText(e.pass), "*****");
+    EXPECT_EQ(e.pass.aosTime, 0);
+    EXPECT_EQ(e.pass.losTime, 0);
+    EXPECT_EQ(e.pass.maxElevation, 0);
     EXPECT_EQ(o.s.run.simulatedTime, 123);
     EXPECT_TRUE(status.events.empty());
 }
@@ -84,9 +85,9 @@ TEST_F(PassSearchTest, APredictionToFileSearchesOnlyItsSatellite) {
     o.s.run.predictionToFile = true;
     o.s.run.predictedSatellite = second;
     search(first);
-    EXPECT_EQ(o.s.catalog[first].aosText, "*****");
+    EXPECT_EQ(textui::aosText(o.s.catalog[first].pass), "*****");
     search(second);
-    EXPECT_NE(o.s.catalog[second].aosText, "*****");
+    EXPECT_NE(textui::aosText(o.s.catalog[second].pass), "*****");
     ASSERT_FALSE(status.events.empty());
     EXPECT_EQ(status.events.back(), "show Prediction to file for TESTSAT    ");
 }
@@ -96,29 +97,29 @@ TEST_F(PassSearchTest, TheAosLiesOneStepAfterTheFirstSampleAboveTheHorizon) {
     ASSERT_LT(elevationAt(slot, kNow), 0);
     o.s.sat.elevation = 12.5L;
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
+    const orbit::ElementSet& e = o.s.catalog[slot];
     EXPECT_EQ(o.s.run.simulatedTime, kNow);
     EXPECT_FALSE(o.s.run.predicting);
     EXPECT_EQ(o.s.sat.elevation, 12.5L);
     EXPECT_EQ(status.events, (std::vector<std::string>{"show AOS-computation for TESTSAT    "}));
-    EXPECT_EQ(e.losTime, 0);  // the LOS is searched once the satellite is up
+    EXPECT_EQ(e.pass.losTime, 0);  // the LOS is searched once the satellite is up
 
     const long double crossing = firstTimeUp(slot, kNow, 1.0L / 86400);
     ASSERT_GT(crossing, kNow);
-    EXPECT_GT(e.aosTime, crossing);
-    EXPECT_LE(e.aosTime, crossing + 3 * kMinute);
-    EXPECT_EQ(e.aosTime, orbit::roundToReal48(e.aosTime));
-    EXPECT_EQ(e.aosText, hourMinute(e.aosTime));
-    EXPECT_GT(elevationAt(slot, e.aosTime), 0);
+    EXPECT_GT(e.pass.aosTime, crossing);
+    EXPECT_LE(e.pass.aosTime, crossing + 3 * kMinute);
+    EXPECT_EQ(e.pass.aosTime, orbit::roundToReal48(e.pass.aosTime));
+    EXPECT_EQ(textui::aosText(e.pass), hourMinute(e.pass.aosTime));
+    EXPECT_GT(elevationAt(slot, e.pass.aosTime), 0);
 
     // The highest elevation of the pass, sampled each minute from the AOS.
     long double best = 0, bestTime = 0;
-    for (long double t = e.aosTime; elevationAt(slot, t) >= best; t += kMinute) {
+    for (long double t = e.pass.aosTime; elevationAt(slot, t) >= best; t += kMinute) {
         best = o.s.sat.elevation;
         bestTime = t;
     }
-    EXPECT_NEAR(double(e.maxElevation), double(best), 1e-6);
-    EXPECT_NEAR(double(e.maxElevationTime), double(bestTime), 1e-6);
+    EXPECT_NEAR(double(e.pass.maxElevation), double(best), 1e-6);
+    EXPECT_NEAR(double(e.pass.maxElevationTime), double(bestTime), 1e-6);
 }
 
 TEST_F(PassSearchTest, StatusTextsInGerman) {
@@ -133,15 +134,16 @@ TEST_F(PassSearchTest, StatusTextsInGerman) {
 TEST_F(PassSearchTest, StoredTimesAreKeptUntilTheyHavePassed) {
     const int slot = o.add(lowOrbit());
     ASSERT_LT(elevationAt(slot, kNow), 0);
-    state::ElementSet& e = o.s.catalog[slot];
-    e.aosTime = kNow + 0.01L;
-    e.aosText = "12:14";
+    orbit::ElementSet& e = o.s.catalog[slot];
+    e.pass.aosTime = kNow + 0.01L;
+    e.pass.aos = orbit::PassMark::Time;
+    const orbit::PassEvent stored = e.pass;
     search(slot);
-    EXPECT_EQ(e.aosText, "12:14");
+    EXPECT_EQ(e.pass, stored);
     EXPECT_TRUE(status.events.empty());
-    e.aosTime = kNow - 0.01L;  // passed: searched again
+    e.pass.aosTime = kNow - 0.01L;  // passed: searched again
     search(slot);
-    EXPECT_NE(e.aosText, "12:14");
+    EXPECT_NE(textui::aosText(e.pass), textui::aosText(stored));
 }
 
 TEST_F(PassSearchTest, ASatelliteAboveTheHorizonGetsItsLos) {
@@ -158,12 +160,12 @@ TEST_F(PassSearchTest, ASatelliteAboveTheHorizonGetsItsLos) {
     o.s.run.predicting = true;
     o.s.run.simulatedTime = t;
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
+    const orbit::ElementSet& e = o.s.catalog[slot];
     long double expected = t;
     while (elevationAt(slot, expected) > 0) expected += kMinute;
-    EXPECT_NEAR(double(e.losTime), double(orbit::roundToReal48(expected)), 1e-9);
-    EXPECT_EQ(e.losTime, orbit::roundToReal48(e.losTime));
-    EXPECT_EQ(e.losText, hourMinute(e.losTime));
+    EXPECT_NEAR(double(e.pass.losTime), double(orbit::roundToReal48(expected)), 1e-9);
+    EXPECT_EQ(e.pass.losTime, orbit::roundToReal48(e.pass.losTime));
+    EXPECT_EQ(textui::losText(e.pass), hourMinute(e.pass.losTime));
     EXPECT_TRUE(o.s.run.predicting);
     EXPECT_EQ(o.s.run.simulatedTime, t);
     EXPECT_EQ(status.events,
@@ -177,8 +179,8 @@ TEST_F(PassSearchTest, ASatelliteAboveTheHorizonGetsItsLos) {
 }
 
 // A geosynchronous orbit.
-state::ElementSet synchronousOrbit(long double inclination) {
-    state::ElementSet e = orbit_test::circularOrbit(1.0027L, inclination, kEpoch);
+orbit::ElementSet synchronousOrbit(long double inclination) {
+    orbit::ElementSet e = orbit_test::circularOrbit(1.0027L, inclination, kEpoch);
     e.meanAnomaly = 90;  // half a revolution later, at 12:00, the southernmost point
     return e;
 }
@@ -189,18 +191,18 @@ TEST_F(PassSearchTest, AStationaryPositionBelowTheHorizonIsGeo) {
     o.station(48.1L, subLongitude + 100);
     ASSERT_LT(elevationAt(slot, kNow), -5);
     search(slot);
-    state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.aosText, " GEO?");
-    EXPECT_EQ(e.aosTime, orbit::roundToReal48(kNow + 100));
-    EXPECT_EQ(e.maxElevation, 0);
+    orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::aosText(e.pass), " GEO?");
+    EXPECT_EQ(e.pass.aosTime, orbit::roundToReal48(kNow + 100));
+    EXPECT_EQ(e.pass.maxElevation, 0);
     EXPECT_TRUE(status.events.empty());
     EXPECT_EQ(o.s.run.simulatedTime, kNow);
     EXPECT_FALSE(o.s.run.predicting);
     // Not searched again for 100 days.
-    e.aosText = "kept";
+    const orbit::PassEvent kept = e.pass;
     o.platform.advanceMs(99 * 86400 * 1000.0L);
     search(slot);
-    EXPECT_EQ(e.aosText, "kept");
+    EXPECT_EQ(e.pass, kept);
 }
 
 TEST_F(PassSearchTest, AStationaryPositionAboveTheHorizonIsGeo) {
@@ -209,10 +211,10 @@ TEST_F(PassSearchTest, AStationaryPositionAboveTheHorizonIsGeo) {
     o.station(48.1L, subLongitude);
     ASSERT_GT(elevationAt(slot, kNow), 20);
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.losText, " GEO?");
-    EXPECT_EQ(e.losTime, orbit::roundToReal48(kNow + 100));
-    EXPECT_EQ(e.aosText, "*****");
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::losText(e.pass), " GEO?");
+    EXPECT_EQ(e.pass.losTime, orbit::roundToReal48(kNow + 100));
+    EXPECT_EQ(textui::aosText(e.pass), "*****");
 }
 
 TEST_F(PassSearchTest, ASynchronousSatelliteThatRisesGetsANormalAos) {
@@ -225,20 +227,20 @@ TEST_F(PassSearchTest, ASynchronousSatelliteThatRisesGetsANormalAos) {
     ASSERT_GT(crossing, kNow);
     ASSERT_LT(crossing, kNow + 1);
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.aosText, hourMinute(e.aosTime));
-    EXPECT_GT(e.aosTime, crossing);
-    EXPECT_LT(e.aosTime, crossing + 0.05L);
-    EXPECT_GT(e.maxElevation, 0);
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::aosText(e.pass), hourMinute(e.pass.aosTime));
+    EXPECT_GT(e.pass.aosTime, crossing);
+    EXPECT_LT(e.pass.aosTime, crossing + 0.05L);
+    EXPECT_GT(e.pass.maxElevation, 0);
 }
 
 TEST_F(PassSearchTest, ADecayedOrbitIsDecay) {
     const int slot = o.add(orbit_test::circularOrbit(18, 51.6L, kEpoch));
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.aosText, "DECAY");
-    EXPECT_EQ(e.aosTime, orbit::roundToReal48(kNow + 100));
-    EXPECT_EQ(e.maxElevation, 0);
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::aosText(e.pass), "DECAY");
+    EXPECT_EQ(e.pass.aosTime, orbit::roundToReal48(kNow + 100));
+    EXPECT_EQ(e.pass.maxElevation, 0);
     EXPECT_LT(o.s.sat.height, 0);  // the satellite's state at now
     EXPECT_EQ(o.s.run.simulatedTime, kNow);
     EXPECT_FALSE(o.s.run.predicting);
@@ -249,11 +251,11 @@ TEST_F(PassSearchTest, ASatelliteThatNeverRisesIsUnvisible) {
     o.station(80, 11.6L);
     o.s.sat.elevation = -3;
     search(slot);
-    const state::ElementSet& e = o.s.catalog[slot];
-    EXPECT_EQ(e.aosText, "UNVIS");
-    EXPECT_GT(e.aosTime, kNow + 1002);
-    EXPECT_LT(e.aosTime, kNow + 1002.1L);
-    EXPECT_EQ(e.maxElevation, 0);
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::aosText(e.pass), "UNVIS");
+    EXPECT_GT(e.pass.aosTime, kNow + 1002);
+    EXPECT_LT(e.pass.aosTime, kNow + 1002.1L);
+    EXPECT_EQ(e.pass.maxElevation, 0);
     EXPECT_EQ(o.s.run.simulatedTime, kNow);
     EXPECT_EQ(o.s.sat.elevation, -3);
     EXPECT_EQ(status.events,
@@ -271,10 +273,10 @@ TEST_F(PassSearchTest, ASlowDriftBelowTheHorizonEndsAsUnvisible) {
         o.station(85, subLongitude + 60);
         ASSERT_LT(elevationAt(slot, kNow), 0);
         search(slot);
-        const state::ElementSet& e = o.s.catalog[slot];
-        EXPECT_EQ(e.aosText, "UNVIS");
-        EXPECT_GT(e.aosTime, kNow + 1002);
-        EXPECT_LT(e.aosTime, kNow + 1002.1L);
+        const orbit::ElementSet& e = o.s.catalog[slot];
+        EXPECT_EQ(textui::aosText(e.pass), "UNVIS");
+        EXPECT_GT(e.pass.aosTime, kNow + 1002);
+        EXPECT_LT(e.pass.aosTime, kNow + 1002.1L);
         EXPECT_EQ(o.s.run.simulatedTime, kNow);
         EXPECT_FALSE(o.s.run.predicting);
     }
@@ -293,7 +295,7 @@ TEST_F(PassSearchTest, NonFiniteElementsEndTheSearch) {
                           {"hyperbolic", 15, 1.5L, 51.6L}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        state::ElementSet set = orbit_test::circularOrbit(c.meanMotion, c.inclination, kEpoch);
+        orbit::ElementSet set = orbit_test::circularOrbit(c.meanMotion, c.inclination, kEpoch);
         set.eccentricity = c.eccentricity;
         const int slot = o.add(set);
         search(slot);

@@ -1,4 +1,4 @@
-#include "orbit/time_text.h"
+#include "textui/time_text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,16 @@ TEST(TimeText, DateTimeAndDateInBothLanguages) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.dateTime);
-        EXPECT_EQ(orbit::dateTimeText(c.dayNumber, c.english), c.dateTime);
-        EXPECT_EQ(orbit::dateText(c.dayNumber, c.english), c.date);
+        EXPECT_EQ(textui::dateTimeText(c.dayNumber, c.english), c.dateTime);
+        EXPECT_EQ(textui::dateText(c.dayNumber, c.english), c.date);
     }
 }
 
 TEST(TimeText, TimeHasTwoDigitsPerPart) {
-    EXPECT_EQ(orbit::timeText(0, 0, 0), "00:00:00");
-    EXPECT_EQ(orbit::timeText(9, 5, 7), "09:05:07");
-    EXPECT_EQ(orbit::timeText(23, 59, 59), "23:59:59");
-    EXPECT_EQ(orbit::timeText(24, 0, 0), "24:00:00");
+    EXPECT_EQ(textui::timeText(0, 0, 0), "00:00:00");
+    EXPECT_EQ(textui::timeText(9, 5, 7), "09:05:07");
+    EXPECT_EQ(textui::timeText(23, 59, 59), "23:59:59");
+    EXPECT_EQ(textui::timeText(24, 0, 0), "24:00:00");
 }
 
 }  // namespace

@@ -8,14 +8,15 @@
 #include "orbit/observer_geometry.h"
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
+#include "state/model_setup.h"
 #include "state/program_state.h"
 
 namespace orbit_test {
 
 // A circular orbit with whole revolution number and mean anomaly 0 at the epoch.
-inline state::ElementSet circularOrbit(long double meanMotion, long double inclination,
+inline orbit::ElementSet circularOrbit(long double meanMotion, long double inclination,
                                        long double epoch) {
-    state::ElementSet e;
+    orbit::ElementSet e;
     e.name = "TESTSAT    ";
     e.epochYear = 118;
     e.epoch = epoch;
@@ -32,9 +33,9 @@ struct OrbitState {
     explicit OrbitState(bool copro = true) {
         s.settings.copro387 = copro;
         orbit::selectMathFunctions(s);
-        s.catalog[state::kSunSlot] = orbit::sunEntry();
+        s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     }
-    int add(const state::ElementSet& e) {
+    int add(const orbit::ElementSet& e) {
         s.catalog.slots.push_back(e);
         return s.catalog.count();
     }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "orbit/propagate.h"
 #include "orbit_test_support.h"
+#include "state/propagate.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(PrepareObserver, StationVectors) {
                          std::to_string(double(c.longitude)));
             OrbitState o(copro);
             o.station(c.latitude, c.longitude, c.altitudeM);
-            const state::Observer& st = o.s.observers[1];
+            const orbit::Observer& st = o.s.observers[1];
             EXPECT_NEAR(double(st.stationX), double(c.x), 1e-9);
             EXPECT_NEAR(double(st.stationY), double(c.y), 1e-9);
             EXPECT_NEAR(double(st.stationZ), double(c.z), 1e-9);
@@ -58,7 +58,7 @@ TEST(ObserveFrom, LookAnglesInTheStationsFrame) {
                                     {0, 0},  {45, 30}, {200, -20}, {359, 5}};
     OrbitState o;
     o.station(48.1L, 11.6L, 500);
-    const state::Observer& st = o.s.observers[1];
+    const orbit::Observer& st = o.s.observers[1];
     for (const Direction& d : directions) {
         SCOPED_TRACE(std::to_string(double(d.azimuthDeg)) + "/" +
                      std::to_string(double(d.elevationDeg)));
@@ -71,17 +71,18 @@ TEST(ObserveFrom, LookAnglesInTheStationsFrame) {
         const long double x = kRangeKm * (horizontal * st.cosLon - east * st.sinLon);
         const long double y = kRangeKm * (horizontal * st.sinLon + east * st.cosLon);
         const long double z = kRangeKm * (up * st.sinLat + north * st.cosLat);
-        orbit::observeFrom(o.s, st.stationX + x, st.stationY + y, st.stationZ + z, 1);
-        EXPECT_NEAR(double(o.s.sat.range), double(kRangeKm), 1e-9);
-        EXPECT_NEAR(double(o.s.sat.elevation), double(d.elevationDeg), 1e-9);
+        const orbit::LookAngles look = orbit::lookAngles(
+            st, st.stationX + x, st.stationY + y, st.stationZ + z, orbit::mathFunctions(o.s));
+        EXPECT_NEAR(double(look.rangeKm), double(kRangeKm), 1e-9);
+        EXPECT_NEAR(double(look.elevationDeg), double(d.elevationDeg), 1e-9);
         if (d.elevationDeg != 90) {
-            EXPECT_NEAR(double(o.s.sat.azimuth), double(d.azimuthDeg), 1e-9);
+            EXPECT_NEAR(double(look.azimuthDeg), double(d.azimuthDeg), 1e-9);
         }
     }
 }
 
 TEST(RangeRate, IsTheQuotientOfTheLastTwoSamples) {
-    state::ElementSet e;
+    orbit::ElementSet e;
     constexpr long double kSecond = 1.0L / 86400;
     orbit::takeRangeRateSample(e, 1000, 14631.5L);
     EXPECT_EQ(e.rangeRate, 0);  // the first sample
@@ -113,7 +114,7 @@ TEST(RangeRate, OnlySampledCallsChangeIt) {
 
 TEST(DopplerShift, IsNegativeWhileTheSatelliteRecedes) {
     OrbitState o;
-    const int slot = o.add(state::ElementSet{});
+    const int slot = o.add(orbit::ElementSet{});
     struct Case {
         long double rangeRate, frequencyMHz, shiftKHz;
     };
@@ -152,7 +153,7 @@ TEST(Sunlight, Letters) {
         OrbitState o;
         o.station(48, 11);
         const long double t = 14631.5L;
-        o.s.catalog[state::kSunSlot].lastRangeTime = t;  // the cached Sun is valid
+        o.s.catalog[orbit::kSunSlot].lastRangeTime = t;  // the cached Sun is valid
         o.s.sun.position = {kSunDistance, 0, 0};
         o.s.sun.elevation = c.sunElevation;
         o.s.sat.position = c.satellite;
@@ -168,24 +169,24 @@ TEST(Sunlight, TheSunIsRenewedOncePerMinuteOfModelTime) {
     const long double t = 14631.5L;
     constexpr long double kMinute = 1.0L / 1440;
     orbit::propagate(o.s, t, slot, 1, false);
-    const state::SatState sat = o.s.sat;
+    const orbit::SatState sat = o.s.sat;
     orbit::sunlight(o.s, t);
-    EXPECT_EQ(o.s.catalog[state::kSunSlot].lastRangeTime, t);
+    EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t);
     EXPECT_EQ(o.s.sat.position, sat.position);  // the satellite's state stays
     EXPECT_EQ(o.s.sat.elevation, sat.elevation);
-    const state::SatState sun = o.s.sun;
+    const orbit::SatState sun = o.s.sun;
 
     orbit::sunlight(o.s, t + 0.9L * kMinute);
-    EXPECT_EQ(o.s.catalog[state::kSunSlot].lastRangeTime, t);
+    EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t);
     EXPECT_EQ(o.s.sun.position, sun.position);
     orbit::sunlight(o.s, t - 0.9L * kMinute);
     EXPECT_EQ(o.s.sun.position, sun.position);
 
     orbit::sunlight(o.s, t - 2 * kMinute);
-    EXPECT_EQ(o.s.catalog[state::kSunSlot].lastRangeTime, t - 2 * kMinute);
+    EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t - 2 * kMinute);
     EXPECT_NE(o.s.sun.position, sun.position);
     orbit::sunlight(o.s, t - kMinute);
-    EXPECT_EQ(o.s.catalog[state::kSunSlot].lastRangeTime, t - kMinute);
+    EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t - kMinute);
 }
 
 }  // namespace

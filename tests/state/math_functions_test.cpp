@@ -8,14 +8,15 @@
 #include <numbers>
 
 #include "orbit_test_support.h"
+#include "state/model_setup.h"
 
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 struct Variants {
-    state::MathFunctions copro = orbit::coprocessorMathFunctions();
-    state::MathFunctions software = orbit::softwareMathFunctions();
+    orbit::MathFunctions copro = orbit::coprocessorMathFunctions();
+    orbit::MathFunctions software = orbit::softwareMathFunctions();
 };
 
 TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
@@ -50,7 +51,7 @@ TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
 
 TEST(MathFunctions, ArcsineAndArccosineAreExactAtTheEnds) {
     const Variants v;
-    for (const state::MathFunctions* m : {&v.copro, &v.software}) {
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
         EXPECT_NEAR(double(m->arccosine(-1)), double(kPi), 1e-15);
         EXPECT_EQ(m->arccosine(1), 0);
         EXPECT_NEAR(double(m->arcsine(1)), double(kPi / 2), 1e-15);
@@ -87,7 +88,7 @@ TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {
         {-1, -1, 225}, {-1, 0, 270}, {-1, 1, 315}, {0, 0, 90},   {-1e-30L, 1, 0},
     };
     const Variants v;
-    for (const state::MathFunctions* m : {&v.copro, &v.software}) {
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(double(c.y)) + "," + std::to_string(double(c.x)));
             const long double a = orbit::fullCircleAngle(*m, c.y, c.x);
@@ -104,7 +105,7 @@ namespace {
 
 // The software routines against the library over many arguments, to long double precision.
 TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
-    const state::MathFunctions m = orbit::softwareMathFunctions();
+    const orbit::MathFunctions m = orbit::softwareMathFunctions();
     constexpr long double kRelative = 4e-19L;
     const auto near = [](long double got, long double want, long double scale) {
         return std::fabs(got - want) <= kRelative * std::max(scale, std::fabs(want));

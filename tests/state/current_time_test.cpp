@@ -1,4 +1,4 @@
-#include "orbit/clock.h"
+#include "state/current_time.h"
 
 #include <gtest/gtest.h>
 

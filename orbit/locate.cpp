@@ -1,20 +1,18 @@
 // The Keplerian orbit model: linear decay of the mean motion, secular J2 drift of node and
 // perigee, an oblate Earth, and a simple sidereal time for the Earth-fixed frame.
-#include "orbit/propagate.h"
+#include "orbit/locate.h"
 
 #include <cmath>
 
-#include "orbit/math_functions.h"
+#include "geo/earth.h"
 #include "orbit/observer_geometry.h"
 
 namespace orbit {
 
 namespace {
 
-constexpr long double kEarthRadiusKm = 6378.135L;
-constexpr long double kHeightFactorBase = 0.9983230480279045L;      // 1 - f/2
-constexpr long double kHeightFactorSwing = 0.0016769519720955192L;  // f/2
-constexpr long double kKeplerConstant = 75369793000000.0L;          // km^3 per (rev/day)^2
+using geo::kEarthRadiusKm;
+constexpr long double kKeplerConstant = 75369793000000.0L;  // km^3 per (rev/day)^2
 constexpr long double kJ2RateDegPerDay = 9.95L;
 constexpr long double kKeplerToleranceRad = 1e-06L;
 // The second-order start settles in a few steps for every usable orbit.
@@ -36,7 +34,7 @@ struct EccentricAnomaly {
 // series of the turn's sine to d^9 and cosine to d^10 (the rest is below 1e-21).
 constexpr long double kSeriesTurnLimitRad = 0.0625L;
 
-void turnBy(const state::MathFunctions& m, EccentricAnomaly& ek, long double d) {
+void turnBy(const MathFunctions& m, EccentricAnomaly& ek, long double d) {
     ek.rad += d;
     if (!(std::fabs(d) <= kSeriesTurnLimitRad)) {
         m.sineCosine(ek.rad, ek.sine, ek.cosine);
@@ -57,7 +55,7 @@ void turnBy(const state::MathFunctions& m, EccentricAnomaly& ek, long double d) 
 
 // Kepler's equation by Newton's method from the second-order start; an element set the
 // iteration cannot settle on (or a non-finite one) stops after a bounded number of steps.
-EccentricAnomaly eccentricAnomaly(const state::MathFunctions& m, long double meanAnomalyRad,
+EccentricAnomaly eccentricAnomaly(const MathFunctions& m, long double meanAnomalyRad,
                                   long double e) {
     EccentricAnomaly ek{meanAnomalyRad, 0, 0};
     m.sineCosine(meanAnomalyRad, ek.sine, ek.cosine);
@@ -87,20 +85,15 @@ long double yearStartAngle(long double year) {
            360;
 }
 
-long double greenwichAngle(const state::MathFunctions& m, long double t, long double epochYear) {
+long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear) {
     const long double revs =
         (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartAngle(1900 + epochYear);
     return (revs - std::trunc(revs)) * 2 * m.pi();
 }
 
-namespace {
-
-// The model for one entry, its result in s.sat.
-void propagateIntoSatState(state::ProgramState& s, long double t, int slot, int observer,
-                           bool sampleRangeRate) {
-    const state::MathFunctions& m = mathFunctions(s);
-    state::ElementSet& el = s.catalog[slot];
-    state::SatState& out = s.sat;
+SatState locate(const ElementSet& el, const Observer& observer, long double t,
+                const MathFunctions& m) {
+    SatState out;
     const long double twoPi = 2 * m.pi();
 
     const long double dt = t - el.epoch;
@@ -117,7 +110,7 @@ void propagateIntoSatState(state::ProgramState& s, long double t, int slot, int 
 
     // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
     const long double a = cubeRoot(kKeplerConstant / (n * n));
-    el.semiMajorAxis = a;
+    out.semiMajorAxis = a;
 
     const long double sinE = ek.sine, cosE = ek.cosine;
     const long double oneMinusE2 = 1 - e * e;
@@ -162,30 +155,18 @@ void propagateIntoSatState(state::ProgramState& s, long double t, int slot, int 
     const long double sinLatitude = ze / r;
     out.subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
 
-    observeFrom(s, xe, ye, ze, observer);
+    const LookAngles look = lookAngles(observer, xe, ye, ze, m);
+    out.range = look.rangeKm;
+    out.elevation = look.elevationDeg;
+    out.azimuth = look.azimuthDeg;
 
     // cos(2 latitude) = 1 - 2 sin^2(latitude), with the sine at hand.
     const long double cosTwiceLatitude = 1 - 2 * sinLatitude * sinLatitude;
-    out.height = (r - kEarthRadiusKm) * (kHeightFactorBase + kHeightFactorSwing * cosTwiceLatitude);
+    out.height = (r - kEarthRadiusKm) *
+                 (geo::kRadiusFactorBase + geo::kRadiusFactorSwing * cosTwiceLatitude);
     if (out.height < 0) out.phase = -out.phase;
 
-    if (sampleRangeRate) takeRangeRateSample(el, out.range, t);
-    if (s.settings.milesOn) {
-        out.height *= kMileFactor;
-        out.range *= kMileFactor;
-    }
-}
-
-}  // namespace
-
-void propagate(state::ProgramState& s, long double t, int slot, int observer,
-               bool sampleRangeRate) {
-    if (slot != state::kSunSlot)
-        return propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
-    const state::SatState saved = s.sat;
-    propagateIntoSatState(s, t, slot, observer, sampleRangeRate);
-    s.sun = s.sat;
-    s.sat = saved;
+    return out;
 }
 
 }  // namespace orbit

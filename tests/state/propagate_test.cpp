@@ -1,4 +1,4 @@
-#include "orbit/propagate.h"
+#include "state/propagate.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "orbit/locate.h"
 #include "orbit_test_support.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(Propagate, TheSunAtTheStartOf2000) {
         SCOPED_TRACE(copro ? "coprocessor" : "software");
         OrbitState o(copro);
         o.station(0, 0);
-        orbit::propagate(o.s, 8036.5L, state::kSunSlot, 1, false);
+        orbit::propagate(o.s, 8036.5L, orbit::kSunSlot, 1, false);
         const auto& p = o.s.sun.position;
         const long double length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
         EXPECT_NEAR(double(degrees(orbit::fullCircleAngle(o.s.math, p[1], p[0]))), 281.31, 0.005);
@@ -95,7 +96,7 @@ TEST(Propagate, MilesScaleOnlyHeightAndRange) {
     OrbitState miles;
     miles.s.settings.milesOn = true;
     for (OrbitState* o : {&km, &miles}) o->station(48, 11);
-    const state::ElementSet e = orbit_test::circularOrbit(14.2L, 98.7L, kEpoch);
+    const orbit::ElementSet e = orbit_test::circularOrbit(14.2L, 98.7L, kEpoch);
     const int slot = km.add(e);
     miles.add(e);
     orbit::propagate(km.s, kEpoch + 0.123L, slot, 1, false);
@@ -115,8 +116,8 @@ TEST(Propagate, TheSunLeavesTheSatelliteStateUntouched) {
     o.station(48, 11);
     const int slot = o.add(orbit_test::circularOrbit(14.2L, 98.7L, kEpoch));
     orbit::propagate(o.s, kEpoch + 0.3L, slot, 1, false);
-    const state::SatState before = o.s.sat;
-    orbit::propagate(o.s, kEpoch + 0.3L, state::kSunSlot, 1, false);
+    const orbit::SatState before = o.s.sat;
+    orbit::propagate(o.s, kEpoch + 0.3L, orbit::kSunSlot, 1, false);
     EXPECT_EQ(o.s.sat.subLongitude, before.subLongitude);
     EXPECT_EQ(o.s.sat.subLatitude, before.subLatitude);
     EXPECT_EQ(o.s.sat.height, before.height);
@@ -132,8 +133,8 @@ TEST(Propagate, TheSunLeavesTheSatelliteStateUntouched) {
 TEST(Propagate, BothMathVariantsGiveTheSameResult) {
     OrbitState copro(true);
     OrbitState software(false);
-    const state::ElementSet e = [] {
-        state::ElementSet x = orbit_test::circularOrbit(2.006L, 63.4L, kEpoch);
+    const orbit::ElementSet e = [] {
+        orbit::ElementSet x = orbit_test::circularOrbit(2.006L, 63.4L, kEpoch);
         x.eccentricity = 0.72L;
         x.argPerigee = 270;
         x.raan = 123;
@@ -169,7 +170,7 @@ TEST(Propagate, ThePositionInTheOrbitPlaneFollowsKeplersEquation) {
                                                   << double(e) << " M " << double(meanAnomalyDeg));
                 OrbitState o(copro);
                 o.station(48, 11);
-                state::ElementSet set = orbit_test::circularOrbit(kMeanMotion, 0, kEpoch);
+                orbit::ElementSet set = orbit_test::circularOrbit(kMeanMotion, 0, kEpoch);
                 set.eccentricity = e;
                 set.meanAnomaly = meanAnomalyDeg;
                 const int slot = o.add(set);
@@ -205,7 +206,7 @@ TEST(Propagate, ElementSetsKeplerCannotSettleOnDoNotHang) {
     for (long double e : eccentricities) {
         OrbitState o;
         o.station(48, 11);
-        state::ElementSet set = orbit_test::circularOrbit(15, 51.6L, kEpoch);
+        orbit::ElementSet set = orbit_test::circularOrbit(15, 51.6L, kEpoch);
         set.eccentricity = e;
         set.meanAnomaly = 0.5L;
         const int slot = o.add(set);

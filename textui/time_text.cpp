@@ -1,5 +1,5 @@
 // Date and time texts in English and German.
-#include "orbit/time_text.h"
+#include "textui/time_text.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "orbit/day_number.h"
 
-namespace orbit {
+namespace textui {
 
 namespace {
 
@@ -34,7 +34,7 @@ int twoDigitYear(int year) {
     return year >= 2000 ? year - 2000 : year - 1900;
 }
 
-std::string dateOf(const CalendarDate& c, bool english) {
+std::string dateOf(const orbit::CalendarDate& c, bool english) {
     const MonthNames& months = english ? kMonthNamesEnglish : kMonthNamesGerman;
     const int month = (c.month >= 1 && c.month <= 12) ? c.month : 1;
     return twoDigits(c.day) + std::string(months[std::size_t(month - 1)]) +
@@ -44,7 +44,7 @@ std::string dateOf(const CalendarDate& c, bool english) {
 }  // namespace
 
 std::string dateTimeText(long double dayNumber, bool english) {
-    const CalendarDate c = calendarOfDayNumber(dayNumber);
+    const orbit::CalendarDate c = orbit::calendarOfDayNumber(dayNumber);
     const std::string_view days = english ? kDayNamesEnglish : kDayNamesGerman;
     const int weekday = (c.weekday >= 1 && c.weekday <= 7) ? c.weekday : 1;
     std::string text(days.substr(std::size_t(2 * weekday - 2), 2));
@@ -60,11 +60,11 @@ std::string dateTimeText(long double dayNumber, bool english) {
 }
 
 std::string dateText(long double dayNumber, bool english) {
-    return dateOf(calendarOfDayNumber(dayNumber), english);
+    return dateOf(orbit::calendarOfDayNumber(dayNumber), english);
 }
 
 std::string timeText(int hour, int minute, int second) {
     return twoDigits(hour) + ":" + twoDigits(minute) + ":" + twoDigits(second);
 }
 
-}  // namespace orbit
+}  // namespace textui
