@@ -19,8 +19,8 @@ constexpr int kExitOk = 0, kExitFailure = 1;
 
 // The fatal line on a line of its own at the cursor, for as long as the screen is shown.
 void showFatalLine(state::ProgramState& s, const std::string& line) {
-    if (textui::whereX(s) != 1) textui::writeLine(s);
-    textui::writeLine(s, line);
+    if (textui::whereX(s.kit) != 1) textui::writeLine(s.kit);
+    textui::writeLine(s.kit, line);
     s.devices.display.present();
 }
 

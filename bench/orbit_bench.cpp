@@ -25,7 +25,7 @@ constexpr long double kSecond = 1.0L / 86400;
 struct SampleStation {
     platform::HeadlessPlatform platform;
     state::ProgramState s{platform};
-    state::NullStatusSink status;
+    textui::NullStatusSink status;
 
     explicit SampleStation(const benchmark::State& state) {
         const std::string previous = platform::currentDirectory();

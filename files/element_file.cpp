@@ -128,9 +128,9 @@ class ElementReader {
         if (s_.catalog.count() >= orbit::kCatalogCapacity) return false;
         s_.catalog.slots.emplace_back();
         current().name = name.substr(0, kNameWidth);
-        textui::gotoXY(s_, kProgressColumn, kProgressRow);
-        textui::writeText(s_, current().name + textui::integerText(s_.catalog.count(), 5));
-        textui::clearToEndOfLine(s_);
+        textui::gotoXY(s_.kit, kProgressColumn, kProgressRow);
+        textui::writeText(s_.kit, current().name + textui::integerText(s_.catalog.count(), 5));
+        textui::clearToEndOfLine(s_.kit);
         return true;
     }
 
@@ -144,9 +144,9 @@ class ElementReader {
             return true;
         }
         errorRow_ = errorRow_ % kErrorRows + 1;
-        textui::gotoXY(s_, kErrorColumn, kErrorRowBase + errorRow_);
-        textui::writeText(s_, current().name + " checksum error");
-        textui::beep(s_, kErrorToneHz, kErrorToneMs);
+        textui::gotoXY(s_.kit, kErrorColumn, kErrorRowBase + errorRow_);
+        textui::writeText(s_.kit, current().name + " checksum error");
+        textui::beep(s_.kit, kErrorToneHz, kErrorToneMs);
         s_.catalog.slots.pop_back();
         ++rejected_;
         return true;
@@ -255,7 +255,7 @@ class ElementReader {
 }  // namespace
 
 void loadElementFile(state::ProgramState& s) {
-    textui::setCursorShape(s, textui::kCursorHidden);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
         configError(
@@ -266,7 +266,7 @@ void loadElementFile(state::ProgramState& s) {
     reader.run();
     applySequenceList(s);
     applyOrderList(s);
-    textui::setCursorShape(s, textui::kCursorNormal);
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
     if (reader.rejectedAny()) s.devices.clock.delayMs(kErrorPauseMs);
     for (int slot = 1; slot <= s.catalog.count(); ++slot)
         s.catalog[slot].name.resize(kNameWidth, ' ');

@@ -50,18 +50,19 @@ std::optional<state::Site> parseSiteLine(const state::ProgramState& s, const std
 void loadObserverList(state::ProgramState& s) {
     if (s.observerList.count != 1) return;
     const bool english = s.settings.english;
-    textui::showStatus(s, english ? "reading observers" : "Observer lesen");
+    textui::showStatus(s.kit, english ? "reading observers" : "Observer lesen");
     const auto file = platform::TextReader::open(kFileName);
     if (!file) {
         s.observerList.count = 0;
-        textui::clearStatus(s);
+        textui::clearStatus(s.kit);
         return;
     }
-    textui::setColors(s, textui::mapped(s, 15), textui::mapped(s, s.settings.mono ? 0 : 1));
-    state::SavedRect saved;
-    textui::openWindow(s, 20, 7, 60, 11, english ? " Loading Observer " : " Observer laden ",
+    textui::setColors(s.kit, textui::mapped(s.kit, 15),
+                      textui::mapped(s.kit, s.settings.mono ? 0 : 1));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, 20, 7, 60, 11, english ? " Loading Observer " : " Observer laden ",
                        saved);
-    textui::writeAt(s, 2, 2, "Observer: ");
+    textui::writeAt(s.kit, 2, 2, "Observer: ");
 
     std::vector<state::Site>& sites = s.observerList.sites;
     sites.clear();
@@ -74,24 +75,24 @@ void loadObserverList(state::ProgramState& s) {
         if (!site) continue;
         sites.push_back(std::move(*site));
         if (sites.size() % kProgressEvery == 0)
-            textui::writeAt(s, kProgressColumn, kProgressRow,
+            textui::writeAt(s.kit, kProgressColumn, kProgressRow,
                             textui::integerText(long(sites.size())));
-        if (textui::keyPressed(s)) {
-            const std::uint8_t key = textui::readKey(s);
-            if (key == 0 && textui::keyPressed(s)) textui::readKey(s);  // scan code
+        if (textui::keyPressed(s.kit)) {
+            const std::uint8_t key = textui::readKey(s.kit);
+            if (key == 0 && textui::keyPressed(s.kit)) textui::readKey(s.kit);  // scan code
             aborted = key == textui::kEsc;
         }
     }
-    textui::writeAt(s, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
+    textui::writeAt(s.kit, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
     // One entry leaves the list "not loaded" (count 1), so it is read again next time.
     s.observerList.count = int(sites.size());
     if (sites.size() < 2) sites.clear();
     if (aborted) freeObserverList(s);
 
-    textui::setColors(s, textui::mapped(s, 0), textui::mapped(s, 7));
-    textui::closeWindow(s, saved);
-    textui::setFullWindow(s);
-    textui::clearStatus(s);
+    textui::setColors(s.kit, textui::mapped(s.kit, 0), textui::mapped(s.kit, 7));
+    textui::closeWindow(s.kit, saved);
+    textui::setFullWindow(s.kit);
+    textui::clearStatus(s.kit);
 }
 
 void freeObserverList(state::ProgramState& s) {

@@ -48,7 +48,7 @@ std::string nextWord(const std::string& line, std::size_t& i) {
 
 bool readWorldMap(state::ProgramState& s) {
     if (!s.run.graphicsActive)
-        textui::showStatus(s, s.settings.english ? "reading world map" : "Weltkarte lesen");
+        textui::showStatus(s.kit, s.settings.english ? "reading world map" : "Weltkarte lesen");
     freeWorldMap(s);
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return false;

@@ -34,7 +34,7 @@ void stopPrediction(state::ProgramState& s) {
         closePredictionFile(s);
         s.tracking.backOffArmed = true;
         s.run.predictionToFile = false;
-        textui::clearStatus(s);
+        textui::clearStatus(s.kit);
     }
     for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].lastElevation = 0;
     s.devices.clock.delayMs(kPredictionPauseMs);

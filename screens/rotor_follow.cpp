@@ -42,7 +42,7 @@ void followRotor(state::ProgramState& s) {
         if (mode == kByTime) locateRotorSatellite(s, now);
         pointRotor(s, s.sat.azimuth, s.sat.elevation);
         if (s.settings.soundOn) {
-            textui::beep(s, kSignalHz, kSignalMs);
+            textui::beep(s.kit, kSignalHz, kSignalMs);
             s.devices.clock.delayMs(kSilenceMs);
         }
         drawStatusLine(s);

@@ -30,18 +30,18 @@ constexpr int kObserver = 1;
 
 std::string readSearchText(state::ProgramState& s) {
     setColorPair(s, slot::Black, s.settings.mono ? slot::LightGrey : slot::Cyan);
-    textui::mouseHide(s);
-    state::SavedRect saved;
-    textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+    textui::mouseHide(s.kit);
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
                        s.settings.english ? " satellite search " : " Satelliten-Suche ", saved);
-    textui::writeAt(s, kPromptColumn, kPromptRow, "Name: ");
-    textui::setCursorShape(s, textui::kCursorNormal);
-    const std::string text = textui::readLine(s, kMaxNameChars).value_or("");
-    textui::setCursorShape(s, textui::kCursorHidden);
+    textui::writeAt(s.kit, kPromptColumn, kPromptRow, "Name: ");
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
+    const std::string text = textui::readLine(s.kit, kMaxNameChars).value_or("");
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
     setNormalColors(s);
-    textui::closeWindow(s, saved);
-    textui::mouseShow(s);
-    textui::setFullWindow(s);
+    textui::closeWindow(s.kit, saved);
+    textui::mouseShow(s.kit);
+    textui::setFullWindow(s.kit);
     return files::upperCaseAscii(text);
 }
 
@@ -78,7 +78,7 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
 void searchSatellite(state::ProgramState& s, TrackingLoop& loop) {
     const int found = findSatellite(s.catalog, readSearchText(s));
     if (found != 0) showSatelliteInList(s, loop, found);
-    textui::flushKeyboard(s);
+    textui::flushKeyboard(s.kit);
     drawStatusLine(s);
     drawScrollMarks(s);
 }

@@ -6,7 +6,8 @@
 namespace screens {
 
 void setColorPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot) {
-    textui::setColors(s, textui::mapped(s, foregroundSlot), textui::mapped(s, backgroundSlot));
+    textui::setColors(s.kit, textui::mapped(s.kit, foregroundSlot),
+                      textui::mapped(s.kit, backgroundSlot));
 }
 
 void setNormalColors(state::ProgramState& s) {
@@ -41,7 +42,7 @@ void setRowColors(state::ProgramState& s, RowColors colors) {
 }
 
 void setAccentColor(state::ProgramState& s, int colorSlot) {
-    if (!s.settings.mono) textui::setTextColor(s, textui::mapped(s, colorSlot));
+    if (!s.settings.mono) textui::setTextColor(s.kit, textui::mapped(s.kit, colorSlot));
 }
 
 }  // namespace screens

@@ -58,7 +58,8 @@ void drawSingleSiteHeadings(state::ProgramState& s) {
 
 // The station values of the two-site heading: blue, light grey in the monochrome form.
 void setSiteValueColor(state::ProgramState& s) {
-    textui::setTextColor(s, textui::mapped(s, s.settings.mono ? slot::LightGrey : slot::Blue));
+    textui::setTextColor(s.kit,
+                         textui::mapped(s.kit, s.settings.mono ? slot::LightGrey : slot::Blue));
 }
 
 void drawSite(state::ProgramState& s, int labelColumn, int longitudeColumn, std::string_view label,

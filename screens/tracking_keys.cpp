@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::uint8_t kCtrlR = 18, kCtrlS = 19, kSpace = ' ';
 
-
 void handleExtendedKey(state::ProgramState& s, TrackingLoop& loop, std::uint8_t scanCode) {
     switch (scanCode) {
         case textui::scan::Up:
@@ -50,19 +49,19 @@ void handleExtendedKey(state::ProgramState& s, TrackingLoop& loop, std::uint8_t 
 
 // Space: the list stands still until the next key, which does nothing else.
 void pause(state::ProgramState& s) {
-    textui::flushKeyboard(s);
-    textui::readKey(s);
-    if (s.kit.scanCodePending) textui::readKey(s);
-    textui::flushKeyboard(s);
+    textui::flushKeyboard(s.kit);
+    textui::readKey(s.kit);
+    if (s.kit.scanCodePending) textui::readKey(s.kit);
+    textui::flushKeyboard(s.kit);
 }
 
 }  // namespace
 
 void handleTrackingKey(state::ProgramState& s, TrackingLoop& loop) {
-    if (!textui::keyPressed(s)) return;
-    const std::uint8_t key = platform::asciiUpper(textui::readKey(s));
+    if (!textui::keyPressed(s.kit)) return;
+    const std::uint8_t key = platform::asciiUpper(textui::readKey(s.kit));
     if (key == 0) {
-        const std::uint8_t scanCode = textui::readKey(s);
+        const std::uint8_t scanCode = textui::readKey(s.kit);
         if (s.run.predicting && s.run.predictionToFile) return;
         handleExtendedKey(s, loop, scanCode);
         return;

@@ -53,9 +53,9 @@ int screenRowOf(const state::ProgramState& s, int satellite) {
 }
 
 void redrawTrackingScreen(state::ProgramState& s, int firstSatellite) {
-    textui::setFullWindow(s);
+    textui::setFullWindow(s.kit);
     setNormalColors(s);
-    textui::clearScreen(s);
+    textui::clearScreen(s.kit);
     // Row 24 is blank now: the selection line has to be written again.
     s.kit.statusText.clear();
     drawTrackingHeadings(s);
@@ -91,7 +91,7 @@ void drawStatusLine(state::ProgramState& s) {
     putText(s, kCursorPositionColumn, kCursorPositionRow,
             textui::padRight(position, kCursorPositionWidth));
 
-    if (!mono) textui::setTextColor(s, textui::mapped(s, slot::DarkGrey));
+    if (!mono) textui::setTextColor(s.kit, textui::mapped(s.kit, slot::DarkGrey));
     const int rotorSatellite = s.run.rotorSatellite;
     if (s.run.rotorTracking && rotorSatellite >= 1 && rotorSatellite <= s.catalog.count()) {
         putText(s, kRotorStatusColumn, kRotorStatusRow,
@@ -112,7 +112,7 @@ void restoreTrackingScreen(state::ProgramState& s) {
     drawMenuBar(s);
     moveHighlight(s, 0, s.run.cursorSatellite);
     highlightMenuItem(s, s.run.menuItem);
-    textui::mouseShow(s);
+    textui::mouseShow(s.kit);
     drawStatusLine(s);
 }
 

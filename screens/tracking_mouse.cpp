@@ -73,7 +73,7 @@ void pointerMoved(state::ProgramState& s, TrackingLoop& loop, int column, int ro
 
 void handleTrackingMouse(state::ProgramState& s, TrackingLoop& loop) {
     int buttons = 0, column = loop.lastMouseColumn, row = loop.lastMouseRow;
-    textui::mouseStateCells(s, buttons, column, row);
+    textui::mouseStateCells(s.kit, buttons, column, row);
     const bool moved = column != loop.lastMouseColumn || row != loop.lastMouseRow;
     loop.lastMouseColumn = column;
     loop.lastMouseRow = row;

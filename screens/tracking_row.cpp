@@ -45,12 +45,12 @@ void signalCrossing(state::ProgramState& s, const TrackingLoop& loop, int satell
     const state::RunState& run = s.run;
     switch (horizonCrossing(elevationDeg, e.lastElevation, loop.firstPass)) {
         case HorizonCrossing::Rise:
-            if (!run.predicting) textui::signalK(s);
+            if (!run.predicting) textui::signalK(s.kit);
             if (searchPassTimes && s.settings.aosOn && !run.predictionToFile)
                 updatePassTimesOf(s, satellite);
             break;
         case HorizonCrossing::Set:
-            if (!run.predicting) textui::signalSK(s);
+            if (!run.predicting) textui::signalSK(s.kit);
             if (searchPassTimes && s.settings.aosOn && !(run.predicting && run.predictionToFile))
                 updatePassTimesOf(s, satellite);
             break;
@@ -63,11 +63,11 @@ void writeSegments(state::ProgramState& s, int column, int row,
                    const std::vector<RowSegment>& segments) {
     for (const RowSegment& segment : segments) {
         if (segment.colorBefore != kKeepColor)
-            textui::setTextColor(s, textui::mapped(s, segment.colorBefore));
+            textui::setTextColor(s.kit, textui::mapped(s.kit, segment.colorBefore));
         putText(s, column, row, segment.text);
         column += int(segment.text.size());
         if (segment.colorAfter != kKeepColor)
-            textui::setTextColor(s, textui::mapped(s, segment.colorAfter));
+            textui::setTextColor(s.kit, textui::mapped(s.kit, segment.colorAfter));
     }
 }
 

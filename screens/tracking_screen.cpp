@@ -36,25 +36,25 @@ constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
 
 // Clock, keyboard, mouse and selection line: served once per processed row.
 void serveRow(state::ProgramState& s, TrackingLoop& loop) {
-    textui::setFullWindow(s);
-    textui::showClock(s);
+    textui::setFullWindow(s.kit);
+    textui::showClock(s.kit, orbit::currentTime(s));
     handleTrackingKey(s, loop);
     handleTrackingMouse(s, loop);
-    if (!s.run.predictionToFile) textui::showStatus(s, selectionText(s));
+    if (!s.run.predictionToFile) textui::showStatus(s.kit, selectionText(s));
 }
 
 bool askQuit(state::ProgramState& s) {
     std::vector<platform::Cell> saved;
     for (int row = kQuestionFirstRow; row <= kQuestionLastRow; ++row)
         for (int column = 1; column <= platform::kScreenColumns; ++column)
-            saved.push_back(textui::getCell(s, column, row));
+            saved.push_back(textui::getCell(s.kit, column, row));
     const bool yes =
-        textui::askYesNo(s, s.settings.english ? "  Quit Program? " : "  Programm beenden? ");
+        textui::askYesNo(s.kit, s.settings.english ? "  Quit Program? " : "  Programm beenden? ");
     if (!yes) {
         std::size_t i = 0;
         for (int row = kQuestionFirstRow; row <= kQuestionLastRow; ++row)
             for (int column = 1; column <= platform::kScreenColumns; ++column)
-                textui::putCell(s, column, row, saved[i++]);
+                textui::putCell(s.kit, column, row, saved[i++]);
     }
     return yes;
 }
@@ -101,7 +101,7 @@ int lastVisibleSatellite(const state::ProgramState& s) {
 void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     state::RunState& run = s.run;
     const int count = s.catalog.count();
-    textui::setCursorShape(s, textui::kCursorHidden);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
     setMenuTexts(s);
     loop.savedSoundOn = s.settings.soundOn;
     loop.visibleRows = visibleRowCount(s);
@@ -119,14 +119,14 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     loop.listRedrawn = false;
 
     allocatePassBackup(s);
-    textui::mouseShow(s);
+    textui::mouseShow(s.kit);
     int buttons = 0;
-    textui::mouseStateCells(s, buttons, loop.lastMouseColumn, loop.lastMouseRow);
+    textui::mouseStateCells(s.kit, buttons, loop.lastMouseColumn, loop.lastMouseRow);
     run.menuItem = kPredictionItem;
     loop.lastHighlightedItem = kPredictionItem;
     s.tracking.backOffArmed = true;
 
-    textui::flushKeyboard(s);
+    textui::flushKeyboard(s.kit);
     run.simulatedTime = orbit::currentTime(s);
     for (int slot = 1; slot <= count; ++slot) s.catalog[slot].lastRangeTime = run.simulatedTime;
     loop.batchPassCounter = 0;
@@ -165,7 +165,7 @@ void endTrackingScreen(state::ProgramState& s, TrackingLoop&) {
         s.tracking.backOffArmed = true;
         s.settings.aosOn = s.run.savedAosOn;
     }
-    textui::setCursorShape(s, textui::kCursorNormal);
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
 }
 
 void runTrackingScreen(state::ProgramState& s) {

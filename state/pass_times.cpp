@@ -21,7 +21,7 @@ std::string statusText(bool english, std::string_view englishText, std::string_v
 
 // The status texts of the search that ran, in the order the search shows them.
 void reportSearch(const state::ProgramState& s, const PassSearchResult& r, const std::string& name,
-                  state::StatusSink& status) {
+                  textui::StatusSink& status) {
     const bool english = s.settings.english;
     switch (r.search) {
         case PassSearchKind::None:
@@ -45,7 +45,7 @@ void reportSearch(const state::ProgramState& s, const PassSearchResult& r, const
 
 }  // namespace
 
-void updatePassTimes(state::ProgramState& s, int slot, state::StatusSink& status) {
+void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& status) {
     if (!s.settings.aosOn) return;
     if (s.run.predictionToFile && slot != s.run.predictedSatellite) return;
     ElementSet& e = s.catalog[slot];

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "state/program_state.h"
-#include "state/status_sink.h"
+#include "textui/status_sink.h"
 
 namespace orbit {
 
-void updatePassTimes(state::ProgramState& s, int slot, state::StatusSink& status);
+void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& status);
 
 }  // namespace orbit

@@ -15,6 +15,7 @@
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
+#include "textui/text_kit.h"
 
 namespace state {
 
@@ -111,32 +112,6 @@ struct PredictionParameters {
     long double incrementMinutes = 1.0L;
 };
 
-// ---------------------------------------------------------------- text kit state
-
-// A rectangle of the screen saved by openWindow.
-struct SavedRect {
-    int top = 1, left = 1, height = 0, width = 0;
-    std::vector<platform::Cell> cells;  // height x width, row by row
-};
-
-struct TextWindow {
-    int x1 = 1, y1 = 1, x2 = platform::kScreenColumns, y2 = platform::kScreenRows;
-};
-
-struct KitState {
-    std::array<std::uint8_t, 16> colorMap{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    std::uint8_t textAttr = 0x07;
-    std::uint8_t previousAttr = 0x07;
-    TextWindow window{};
-    std::string statusText;  // last text shown on the status line
-    bool mousePresent = false;
-    // readEditKey translation and the mouse-as-keys layer.
-    std::deque<std::uint8_t> keyQueue;  // at most 80 pending key characters
-    bool scanCodePending = false;
-    std::uint8_t lastKey = 0;
-    int mouseAccumX = 0, mouseAccumY = 0;  // mickeys
-};
-
 // ---------------------------------------------------------------- tracking list and menu
 
 inline constexpr int kMenuItems = 6;
@@ -173,7 +148,11 @@ struct ProgramState {
         sat;  // the last propagate of a satellite (height and range in miles when milesOn)
     orbit::SatState sun;  // the last propagate of the Sun
     orbit::MathFunctions math;
-    KitState kit;
+    textui::TextKit kit{devices.display,
+                        devices.input,
+                        devices.clock,
+                        devices.speaker,
+                        {settings.mono, settings.soundOn, settings.english, run.graphicsActive}};
     PredictionParameters prediction;
     ObserverList observerList;
     WorldMap worldMap;

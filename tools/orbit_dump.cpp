@@ -71,7 +71,7 @@ void dumpSatellite(state::ProgramState& s, int slot, long double start, long dou
     }
 
     // The pass search as the tracking list uses it, on the simulated clock.
-    state::NullStatusSink status;
+    textui::NullStatusSink status;
     orbit::ElementSet& entry = s.catalog[slot];
     long double t = start;
     for (int pass = 0; pass < kMaxPassesPerSatellite && t < end; ++pass) {

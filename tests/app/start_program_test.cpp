@@ -220,7 +220,7 @@ TEST_F(StartProgramTest, TheKeyThatEndsTheNoticeHasNoFurtherEffect) {
     p.pushExtendedKey(59);
     p.pushKeys("abc");
     app::waitForAnyKey(s);
-    EXPECT_FALSE(textui::keyPressed(s));
+    EXPECT_FALSE(textui::keyPressed(s.kit));
 }
 
 TEST_F(StartProgramTest, TheButtonThatEndsTheNoticeIsReleasedFirst) {
@@ -229,7 +229,7 @@ TEST_F(StartProgramTest, TheButtonThatEndsTheNoticeIsReleasedFirst) {
     p.pushMouse({4, 0, 0}, 4);
     app::waitForAnyKey(s);
     EXPECT_EQ(p.mouseState().buttons, 0);
-    EXPECT_FALSE(textui::keyPressed(s));
+    EXPECT_FALSE(textui::keyPressed(s.kit));
 }
 
 TEST_F(StartProgramTest, OutputDirectoryIsCreatedWhenMissing) {

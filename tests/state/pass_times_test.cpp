@@ -25,7 +25,7 @@ constexpr long double kNow = 14631.5L;  // 2018-01-21 12:00, the headless clock'
 constexpr long double kMinute = 0.0006944444444444445L;
 
 // Records what the search writes to the status line.
-struct StatusRecorder : state::StatusSink {
+struct StatusRecorder : textui::StatusSink {
     std::vector<std::string> events;
     void show(const std::string& text) override { events.push_back("show " + text); }
     void clear() override { events.push_back("clear"); }

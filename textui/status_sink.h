@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace state {
+namespace textui {
 
 class StatusSink {
   public:
@@ -18,4 +18,4 @@ class NullStatusSink : public StatusSink {
     void clear() override {}
 };
 
-}  // namespace state
+}  // namespace textui
