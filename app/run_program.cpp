@@ -7,8 +7,8 @@
 
 #include "app/backend_factory.h"
 #include "app/start_program.h"
+#include "files/fatal_error.h"
 #include "platform/cp437.h"
-#include "state/fatal_error.h"
 #include "textui/console.h"
 
 namespace app {
@@ -46,7 +46,7 @@ int runProgram(int argc, char** argv) {
     try {
         initialiseModules(s);
         startProgram(s, arguments);
-    } catch (const state::FatalError& e) {
+    } catch (const files::FatalError& e) {
         showFatalLine(s, e.line());
         screen.shutdown();
         // Once more after the full screen has gone, so that the line stays readable.

@@ -6,6 +6,7 @@
 
 #include "app/notice_text.h"
 #include "files/element_file.h"
+#include "files/fatal_error.h"
 #include "files/mode_schedule.h"
 #include "files/settings_file.h"
 #include "orbit/math_functions.h"
@@ -13,7 +14,6 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "screens/tracking_screen.h"
-#include "state/fatal_error.h"
 #include "state/model_setup.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -90,9 +90,9 @@ void endRun(state::ProgramState& s) {
 
 void initialiseModules(state::ProgramState& s) {
     s.kit.resetState();
-    s.settings = state::Settings{};
+    s.settings = files::Settings{};
     s.run = state::RunState{};
-    s.observerList = state::ObserverList{};
+    s.observerList = files::ObserverList{};
     s.prediction = state::PredictionParameters{};
     textui::setFullWindow(s.kit);
     orbit::selectMathFunctions(s);
@@ -110,7 +110,7 @@ void readStartFiles(state::ProgramState& s) {
     textui::writeLine(s.kit);
     textui::setTextColor(s.kit, textui::mapped(s.kit, kBlue));
     showFileName(s, "SATELLIT.INI");
-    files::loadSettings(s);
+    files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
 
     // SATELLIT.INI may have chosen the other language.
     textui::setTextColor(s.kit, textui::mapped(s.kit, kBlack));
@@ -121,12 +121,12 @@ void readStartFiles(state::ProgramState& s) {
     startScreenColor(s, kBlack);
     textui::writeAt(s.kit, kLabelColumn, kSatelliteRow, text(s, "Satellite:", "Satellit: "));
     startScreenColor(s, kBlue);
-    files::loadElementFile(s);
+    files::loadElementFile(s.kit, s.settings, s.catalog);
 
     clearSatelliteRow(s);
     showFileName(s, "SATMODE.DAT");
     textui::clearToEndOfLine(s.kit);
-    files::loadModeSchedules(s);
+    files::loadModeSchedules(s.catalog, s.settings.english);
     clearSatelliteRow(s);
 }
 
@@ -175,7 +175,7 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     readStartFiles(s);
     ensureOutputDirectory();
     if (!arguments.empty())
-        throw state::FatalError(
+        throw files::FatalError(
             std::string(text(s, "batch mode: not available in this version",
                              "Stapelbetrieb: in dieser Version nicht vorhanden")));
 

@@ -31,8 +31,8 @@ struct SampleStation {
         const std::string previous = platform::currentDirectory();
         if (!platform::changeDirectory(CELVISTA_SAMPLE_DIR))
             throw std::runtime_error("no sample directory " CELVISTA_SAMPLE_DIR);
-        files::loadSettings(s);
-        files::loadElementFile(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
         platform::changeDirectory(previous);
         platform.setClock(2018, 1, 21, 12 * 3600);
         s.settings.copro387 = state.range(0) != 0;

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "platform/file_system.h"
-#include "state/fatal_error.h"
 
 namespace files {
 
@@ -27,17 +27,16 @@ bool isHeaderOf(const std::string& line, const orbit::ElementSet& e) {
     return line.size() == number.size() || line[number.size()] < '0' || line[number.size()] > '9';
 }
 
-[[noreturn]] void wrongMode(const state::ProgramState& s, int lineNumber) {
-    throw state::FatalError(std::string(kFileName) + ": " +
-                            (s.settings.english ? "line  " : "Zeile ") +
-                            std::to_string(lineNumber) +
-                            (s.settings.english ? " : wrong mode!!!" : " : Mode falsch!!!"));
+[[noreturn]] void wrongMode(bool english, int lineNumber) {
+    throw FatalError(std::string(kFileName) + ": " + (english ? "line  " : "Zeile ") +
+                     std::to_string(lineNumber) +
+                     (english ? " : wrong mode!!!" : " : Mode falsch!!!"));
 }
 
 // The entries after a header at `header`; the satellite keeps them only when the block
 // reaches its END line. False when the block runs to the end of the file.
-bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lines,
-               std::size_t header, orbit::ElementSet& e) {
+bool readBlock(bool english, const std::vector<std::string>& lines, std::size_t header,
+               orbit::ElementSet& e) {
     int count = 0;
     std::array<std::uint8_t, orbit::kMaxModes> phases{};
     std::array<std::string, orbit::kMaxModes> names{};
@@ -54,7 +53,7 @@ bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lin
         if (count >= orbit::kMaxModes) continue;
         std::size_t at = std::min(line.find_first_not_of(' '), line.size());
         const auto phase = integerValue(line.substr(at, kFieldWidth));
-        if (!phase) wrongMode(s, int(i + 1));
+        if (!phase) wrongMode(english, int(i + 1));
         at = std::min(at + kFieldWidth, line.size());
         at = std::min(line.find_first_not_of(' ', at), line.size());
         std::string name = line.substr(at, kFieldWidth);
@@ -68,16 +67,16 @@ bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lin
 
 }  // namespace
 
-void loadModeSchedules(state::ProgramState& s) {
+void loadModeSchedules(orbit::SatelliteCatalog& catalog, bool english) {
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return;
     // The file is small: read once, then scanned from the top for every satellite.
     std::vector<std::string> lines;
     for (std::string line; file->readLine(line);) lines.push_back(line);
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-        orbit::ElementSet& e = s.catalog[slot];
+    for (int slot = 1; slot <= catalog.count(); ++slot) {
+        orbit::ElementSet& e = catalog[slot];
         for (std::size_t i = 0; i < lines.size() && !e.hasModes; ++i)
-            if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(s, lines, i, e)) break;
+            if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(english, lines, i, e)) break;
     }
 }
 

@@ -72,8 +72,8 @@ long double epochFromYearDay(long double year, long double dayOfYear) {
     return dayOfYear + std::trunc((year - 1) * 365.25L) - 28124;
 }
 
-bool lineChecksumOk(const state::ProgramState& s, const std::string& line) {
-    if (!s.settings.checksumOn) return true;
+bool lineChecksumOk(const Settings& settings, const std::string& line) {
+    if (!settings.checksumOn) return true;
     if (line.size() < std::size_t(kCheckDigitColumn)) return false;
     int sum = 0;
     for (int i = 0; i < kChecksumColumns; ++i) {
@@ -92,9 +92,8 @@ bool elementsUsable(const orbit::ElementSet& e) {
     return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
 }
 
-bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
-                     const std::string& line2) {
-    if (!lineChecksumOk(s, line1) || !lineChecksumOk(s, line2)) return false;
+bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {
+    if (!lineChecksumOk(settings, line1) || !lineChecksumOk(settings, line2)) return false;
     if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return false;
     const auto number = [](const std::string& line) {
         return line.size() >= std::size_t(kCatalogNumber.firstColumn + kCatalogNumber.width - 1)

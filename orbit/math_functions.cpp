@@ -289,6 +289,10 @@ MathFunctions softwareMathFunctions() {
             arccosine, exponential, logarithm, pi,        sineCosine};
 }
 
+MathFunctions mathFunctionsFor(bool coprocessor) {
+    return coprocessor ? coprocessorMathFunctions() : softwareMathFunctions();
+}
+
 long double fullCircleAngle(const MathFunctions& m, long double y, long double x) {
     const long double pi = m.pi();
     if (x > 0) {

@@ -22,6 +22,7 @@ struct MathFunctions {
 
 MathFunctions coprocessorMathFunctions();
 MathFunctions softwareMathFunctions();
+MathFunctions mathFunctionsFor(bool coprocessor);
 
 // Angle of (x, y) in radians, 0 <= angle < 2 pi.
 long double fullCircleAngle(const MathFunctions& m, long double y, long double x);

@@ -44,7 +44,8 @@ void stopPrediction(state::ProgramState& s) {
 void toggleTwoSites(state::ProgramState& s) {
     if (!s.run.twoSiteMode) {
         s.run.twoSiteMode = true;
-        if (s.observerList.count == kObserverListNotRead) files::loadObserverList(s);
+        if (s.observerList.count == kObserverListNotRead)
+            files::loadObserverList(s.kit, s.observerList, s.settings.english);
         if (s.observerList.count > kObserverListNotRead) selectSecondSite(s);
     } else {
         s.run.twoSiteMode = false;

@@ -5,7 +5,7 @@
 namespace orbit {
 
 void selectMathFunctions(state::ProgramState& s) {
-    s.math = s.settings.copro387 ? coprocessorMathFunctions() : softwareMathFunctions();
+    s.math = mathFunctionsFor(s.settings.copro387);
 }
 
 const MathFunctions& mathFunctions(state::ProgramState& s) {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "files/observer_file.h"
+#include "files/settings.h"
+#include "files/world_map.h"
 #include "orbit/element_set.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer.h"
@@ -18,73 +21,6 @@
 #include "textui/text_kit.h"
 
 namespace state {
-
-// ---------------------------------------------------------------- settings (SATELLIT.INI)
-
-// A named place: used by the QTH list and the observer list.
-struct Site {
-    std::string name;        // at most 25 characters
-    float longitudeDeg = 0;  // east positive
-    float latitudeDeg = 0;   // north positive
-    float heightM = 0;
-};
-
-inline constexpr int kMaxListEntries = 32;
-
-struct Settings {
-    std::string call;      // at most 13 characters
-    std::string locator;   // 6 characters or empty
-    std::string locator2;  // 6 characters or empty
-    int footprintPoints = 50;
-    long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
-    long double incrementSeconds = 0;
-    bool aosOn = false;
-    bool soundOn = true;
-    bool trackOn = true;
-    bool footprintOn = true;
-    bool checksumOn = true;
-    bool copro387 = false;
-    bool milesOn = false;
-    bool english = true;
-    bool mono = false;
-    bool terminatorOn = false;
-    bool rotorOn = false;
-    std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
-    std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
-    std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
-    std::vector<Site> qthList;              // at most 32 places
-};
-
-// ---------------------------------------------------------------- observers
-
-// Count 1 = not loaded, 0 = missing or empty (not read again), 2+ = loaded.
-struct ObserverList {
-    std::vector<Site> sites;
-    int count = 1;
-};
-
-// ---------------------------------------------------------------- world map (WELT.MAP)
-
-// One point of a map outline; the longitude is kept negated (west positive) as the map
-// drawing expects, the file itself is east positive.
-struct MapPoint {
-    float negatedLongitudeDeg = 0;
-    float latitudeDeg = 0;
-};
-
-inline constexpr int kMaxMapObjects = 128;  // per list
-inline constexpr int kMaxMapPoints = 350;   // per object
-
-struct MapObject {
-    std::vector<MapPoint> points;  // at most kMaxMapPoints
-};
-
-// Land areas (filled green), inland waters (filled light blue) and rivers (open lines).
-struct WorldMap {
-    std::vector<MapObject> landAreas;   // WOBJEKT
-    std::vector<MapObject> waterAreas;  // LOBJEKT
-    std::vector<MapObject> waterLines;  // ROBJEKT
-};
 
 // ---------------------------------------------------------------- run state
 
@@ -140,7 +76,7 @@ struct ProgramState {
     ProgramState& operator=(const ProgramState&) = delete;
 
     platform::Devices devices;
-    Settings settings;
+    files::Settings settings;
     orbit::SatelliteCatalog catalog;
     std::array<orbit::Observer, 3> observers{};  // 1 = the station, 2 = the second station
     RunState run;
@@ -154,8 +90,8 @@ struct ProgramState {
                         devices.speaker,
                         {settings.mono, settings.soundOn, settings.english, run.graphicsActive}};
     PredictionParameters prediction;
-    ObserverList observerList;
-    WorldMap worldMap;
+    files::ObserverList observerList;
+    files::WorldMap worldMap;
     TrackingList tracking;
 };
 

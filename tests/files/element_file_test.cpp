@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 #include "textui/pass_text.h"
@@ -54,7 +55,8 @@ class ElementFile : public ::testing::Test {
   protected:
     std::string load(const std::string& content) {
         dir.write("ELEMENTE.DAT", content);
-        return testing_files::fatalLineOf([&] { files::loadElementFile(s); });
+        return testing_files::fatalLineOf(
+            [&] { files::loadElementFile(s.kit, s.settings, s.catalog); });
     }
     const orbit::ElementSet& slot(int n) const { return s.catalog[n]; }
 
@@ -81,16 +83,16 @@ TEST_F(ElementFile, EmptyFileAndFileWithoutEndAreComplete) {
 }
 
 TEST_F(ElementFile, MissingFileStopsInTheLanguageInForce) {
-    EXPECT_THROW(files::loadElementFile(s), state::FatalError);
+    EXPECT_THROW(files::loadElementFile(s.kit, s.settings, s.catalog), files::FatalError);
     try {
-        files::loadElementFile(s);
-    } catch (const state::FatalError& e) {
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+    } catch (const files::FatalError& e) {
         EXPECT_EQ(e.line(), "elemente.dat : line  0 : elemente.dat not found!!!");
     }
     s.settings.english = false;
     try {
-        files::loadElementFile(s);
-    } catch (const state::FatalError& e) {
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+    } catch (const files::FatalError& e) {
         EXPECT_EQ(e.line(), "elemente.dat : Zeile 0 : elemente.dat nicht gefunden!!!");
     }
 }
@@ -187,15 +189,15 @@ TEST(TwoLineFields, BlanksReadAsZerosAndErrorsAsZero) {
 TEST(TwoLineChecksum, DigitsAndMinusSignsCount) {
     platform::HeadlessPlatform p;
     state::ProgramState s{p};
-    EXPECT_TRUE(files::lineChecksumOk(s, kNoaa16Line1));
-    EXPECT_TRUE(files::lineChecksumOk(s, kNoaa16Line2));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line1));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line2));
     std::string wrong = kNoaa16Line1;
     wrong[68] = wrong[68] == '9' ? '0' : char(wrong[68] + 1);
-    EXPECT_FALSE(files::lineChecksumOk(s, wrong));
-    EXPECT_FALSE(files::lineChecksumOk(s, kNoaa16Line1.substr(0, 68)));
+    EXPECT_FALSE(files::lineChecksumOk(s.settings, wrong));
+    EXPECT_FALSE(files::lineChecksumOk(s.settings, kNoaa16Line1.substr(0, 68)));
     s.settings.checksumOn = false;
-    EXPECT_TRUE(files::lineChecksumOk(s, wrong));
-    EXPECT_TRUE(files::lineChecksumOk(s, ""));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, wrong));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, ""));
 }
 
 struct PairCase {
@@ -230,7 +232,7 @@ TEST(CheckTwoLineSet, AllRulesMustHold) {
     };
     for (const auto& c : cases) {
         s.settings.checksumOn = c.checksumOn;
-        EXPECT_EQ(files::checkTwoLineSet(s, c.line1, c.line2), c.valid) << c.what;
+        EXPECT_EQ(files::checkTwoLineSet(s.settings, c.line1, c.line2), c.valid) << c.what;
     }
 }
 

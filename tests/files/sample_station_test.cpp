@@ -10,6 +10,7 @@
 #include "files/settings_file.h"
 #include "files/world_map.h"
 #include "platform/headless_platform.h"
+#include "state/program_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -20,9 +21,9 @@ class SampleStation : public ::testing::Test {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
             std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
-        files::loadSettings(s);
-        files::loadElementFile(s);
-        files::loadModeSchedules(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+        files::loadModeSchedules(s.catalog, s.settings.english);
     }
     int slotOf(int catalogNumber) const {
         for (int i = 1; i <= s.catalog.count(); ++i)
@@ -66,7 +67,7 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(39444)], 100), "U/V");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25544)], 200), "APR");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25338)], 0), "---");
-    files::loadObserverList(s);
+    files::loadObserverList(s.kit, s.observerList, s.settings.english);
     EXPECT_GE(s.observerList.count, 40);
     const auto horizon = files::readHorizonProfile();
     ASSERT_TRUE(horizon.has_value());
@@ -75,7 +76,7 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
 }
 
 TEST_F(SampleStation, WorldMapHasLandLakesAndRivers) {
-    ASSERT_TRUE(files::readWorldMap(s));
+    ASSERT_TRUE(files::readWorldMap(s.kit, s.worldMap, s.settings.english));
     EXPECT_GE(s.worldMap.landAreas.size(), 20u);
     EXPECT_GE(s.worldMap.waterAreas.size(), 5u);
     EXPECT_GE(s.worldMap.waterLines.size(), 5u);

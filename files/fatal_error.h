@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace state {
+namespace files {
 
 struct FatalError : std::runtime_error {
     explicit FatalError(const std::string& line) : std::runtime_error(line) {}
@@ -13,4 +13,4 @@ struct FatalError : std::runtime_error {
     std::string line() const { return what(); }
 };
 
-}  // namespace state
+}  // namespace files
