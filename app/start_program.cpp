@@ -13,8 +13,9 @@
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
-#include "screens/tracking_screen.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/mouse.h"
@@ -27,7 +28,6 @@ using namespace platform::literals;
 namespace {
 
 // Colour slots.
-constexpr int kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kWhite = 15;
 
 // The start screen, in positions of the window inside its frame.
 constexpr int kTitleColumn = 25, kTitleRow = 1;
@@ -81,7 +81,8 @@ void waitForButtonRelease(state::ProgramState& s) {
 }
 
 void endRun(state::ProgramState& s) {
-    textui::setColors(s.kit, textui::mapped(s.kit, kLightGrey), textui::mapped(s.kit, kBlack));
+    textui::setColors(s.kit, textui::mapped(s.kit, textui::color::LightGrey),
+                      textui::mapped(s.kit, textui::color::Black));
     textui::setFullWindow(s.kit);
     textui::clearScreen(s.kit);
 }
@@ -100,7 +101,8 @@ void initialiseModules(state::ProgramState& s) {
 }
 
 void showStartScreen(state::ProgramState& s) {
-    textui::setColors(s.kit, textui::mapped(s.kit, kBlack), textui::mapped(s.kit, kLightGrey));
+    textui::setColors(s.kit, textui::mapped(s.kit, textui::color::Black),
+                      textui::mapped(s.kit, textui::color::LightGrey));
     textui::drawFrame(s.kit, 1, 1, platform::kScreenColumns, platform::kScreenRows, "");
     writeTitle(s);
 }
@@ -108,19 +110,19 @@ void showStartScreen(state::ProgramState& s) {
 void readStartFiles(state::ProgramState& s) {
     textui::writeAt(s.kit, kLabelColumn, kFileRow, text(s, "Reading :", "Einlesen:"));
     textui::writeLine(s.kit);
-    textui::setTextColor(s.kit, textui::mapped(s.kit, kBlue));
+    textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Blue));
     showFileName(s, "SATELLIT.INI");
     files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
 
     // SATELLIT.INI may have chosen the other language.
-    textui::setTextColor(s.kit, textui::mapped(s.kit, kBlack));
+    textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
     writeTitle(s);
 
-    startScreenColor(s, kBlue);
+    startScreenColor(s, textui::color::Blue);
     showFileName(s, "ELEMENTE.DAT");
-    startScreenColor(s, kBlack);
+    startScreenColor(s, textui::color::Black);
     textui::writeAt(s.kit, kLabelColumn, kSatelliteRow, text(s, "Satellite:", "Satellit: "));
-    startScreenColor(s, kBlue);
+    startScreenColor(s, textui::color::Blue);
     files::loadElementFile(s.kit, s.settings, s.catalog);
 
     clearSatelliteRow(s);
@@ -145,15 +147,16 @@ void showNotice(state::ProgramState& s) {
     showFileName(s, "ROTOR.INI");
     textui::clearToEndOfLine(s.kit);
 
-    startScreenColor(s, kBlack);
+    startScreenColor(s, textui::color::Black);
     textui::writeAt(s.kit, kLabelColumn, kFileRow,
                     text(s, "Initializing...         ", "Initialisierung läuft..."_cp));
-    startScreenColor(s, kBlue);
+    startScreenColor(s, textui::color::Blue);
     s.devices.clock.delayMs(kInitializingMs);
     textui::setCursorShape(s.kit, textui::kCursorHidden);
 
-    textui::setColors(s.kit, textui::mapped(s.kit, kWhite),
-                      textui::mapped(s.kit, s.settings.mono ? kBlack : kRed));
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::White),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::Black : textui::color::Red));
     textui::drawFrame(s.kit, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom,
                       text(s, " Important!!! ", " Achtung!!! "));
     int row = 1;
@@ -185,7 +188,7 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     orbit::prepareObserver(s, 2);
 
     textui::setFullWindow(s.kit);
-    textui::setTextBackground(s.kit, textui::mapped(s.kit, kBlack));
+    textui::setTextBackground(s.kit, textui::mapped(s.kit, textui::color::Black));
     textui::clearScreen(s.kit);
     s.devices.clock.delayMs(kClearedScreenMs);
     screens::runTrackingScreen(s);

@@ -5,7 +5,7 @@
 #include "files/observer_file.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
-#include "screens/visible_pass_times.h"
+#include "screens/tracking/visible_pass_times.h"
 #include "textui/boxes.h"
 
 namespace screens {

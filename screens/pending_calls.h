@@ -4,7 +4,7 @@
 // drive. Each one leaves the program state as it is.
 #pragma once
 
-#include "screens/tracking_loop.h"
+#include "screens/tracking/tracking_loop.h"
 #include "state/program_state.h"
 
 namespace screens {
@@ -21,8 +21,9 @@ void selectSecondSite(state::ProgramState& s);
 // chooses.
 void runGraphicsScreen(state::ProgramState& s, int satellite, int observer);
 
-// The prediction listing: one pass of the followed satellite, and the end of its file.
-void predictionStep(state::ProgramState& s);
+// The prediction listing: one pass of the followed satellite (its elevation from station 1
+// in this pass, after the short form's back-off), and the end of its file.
+void predictionStep(state::ProgramState& s, long double elevationDeg);
 void closePredictionFile(state::ProgramState& s);
 
 // Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns.

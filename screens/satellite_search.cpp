@@ -5,10 +5,10 @@
 
 #include "files/key_line.h"
 #include "platform/cp437.h"
-#include "screens/tracking_colors.h"
-#include "screens/tracking_layout.h"
-#include "screens/tracking_list.h"
-#include "screens/visible_pass_times.h"
+#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_list.h"
+#include "screens/tracking/visible_pass_times.h"
 #include "state/current_time.h"
 #include "state/propagate.h"
 #include "textui/console.h"
@@ -26,7 +26,6 @@ using namespace platform::literals;
 constexpr int kWindowLeft = 20, kWindowTop = 10, kWindowRight = 50, kWindowBottom = 14;
 constexpr int kPromptColumn = 2, kPromptRow = 2;
 constexpr int kMaxNameChars = 11;
-constexpr int kObserver = 1;
 
 std::string readSearchText(state::ProgramState& s) {
     setColorPair(s, slot::Black, s.settings.mono ? slot::LightGrey : slot::Cyan);
@@ -67,7 +66,7 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
     for (int visible = s.run.topSatellite; visible <= lastVisibleSatellite(s); ++visible) {
         s.catalog[visible].lastElevation = 0;
         if (s.settings.aosOn) updatePassTimesOf(s, visible);
-        orbit::propagate(s, orbit::currentTime(s), visible, kObserver, true);
+        orbit::propagate(s, orbit::currentTime(s), visible, orbit::kStation1, true);
     }
     orbit::ElementSet& cursor = s.catalog[satellite];
     cursor.lastRange = 0;

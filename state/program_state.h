@@ -61,11 +61,8 @@ struct TrackingList {
     // A short-form prediction into a file moves its start back before the first pass it writes
     // until the satellite is below the horizon; armed at the start and after every such prediction.
     bool backOffArmed = true;
-    // Values of the followed satellite handed to the prediction listing, degrees and km.
-    long double listingElevation = 0;       // observer 1, this pass
-    long double previousPassElevation = 0;  // the elevation last computed in the previous row
-    long double listingAzimuth = 0;         // two-site layout, observer 1
-    long double listingRange = 0;           // two-site layout, observer 1
+    long double previousPassElevation =
+        0;  // degrees, the elevation last computed in the previous row
 };
 
 // ---------------------------------------------------------------- the program state
