@@ -5,12 +5,37 @@
 #include <cstdlib>
 
 #include "platform/headless_platform.h"
+#include "platform/parallel_port.h"
+#include "platform/real_clock.h"
 #include "platform/terminal_platform.h"
-#include "platform/unattended_platform.h"
+#include "platform/unattended_input.h"
 
 namespace app {
 
-BackendChoice makePlatform() {
+namespace {
+
+// A terminal has no speaker to tune; the rotator interface is on the machine's own
+// parallel port.
+Backend terminalBackend(std::shared_ptr<platform::TerminalPlatform> terminal) {
+    return {terminal, terminal, terminal, std::make_shared<platform::Speaker>(),
+            platform::makeSystemParallelPort()};
+}
+
+// The screen in memory, no keys, the machine's clock; nothing recorded.
+Backend unattendedBackend() {
+    return {std::make_shared<platform::Display>(), std::make_shared<platform::UnattendedInput>(),
+            std::make_shared<platform::RealClock>(), std::make_shared<platform::Speaker>(),
+            std::make_shared<platform::ParallelPort>()};
+}
+
+Backend headlessBackend() {
+    auto headless = std::make_shared<platform::HeadlessPlatform>();
+    return {headless, headless, headless, headless, headless};
+}
+
+}  // namespace
+
+BackendChoice makeBackend() {
     const char* variable = std::getenv("CELVISTA_BACKEND");
     std::string name = variable ? variable : "";
     if (name.empty())
@@ -18,11 +43,12 @@ BackendChoice makePlatform() {
 
     BackendChoice choice;
     if (name == "terminal") {
-        choice.platform = platform::TerminalPlatform::open(choice.error);
+        if (auto terminal = platform::TerminalPlatform::open(choice.error))
+            choice.backend = terminalBackend(std::move(terminal));
     } else if (name == "unattended") {
-        choice.platform = std::make_unique<platform::UnattendedPlatform>();
+        choice.backend = unattendedBackend();
     } else if (name == "headless") {
-        choice.platform = std::make_unique<platform::HeadlessPlatform>();
+        choice.backend = headlessBackend();
     } else if (name == "window") {
         choice.error = "the window backend is not built in this version";
     } else {

@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "platform/parallel_port.h"
 #include "platform/stream_link.h"
 
 namespace app {
 
 rotor::RotorDevices rotorDevices(state::ProgramState& s) {
-    rotor::RotorDevices devices = rotor::platformPortDevices(s.platform);
-    // A backend without a person at it has no real port behind it.
-    if (s.platform.interactive()) devices.openPort = platform::openParallelPort;
+    rotor::RotorDevices devices = rotor::platformPortDevices(s.devices.port);
     std::string error;
     if (!s.rotor.rotctldHost.empty()) {
         devices.networkRotator = true;

@@ -1,5 +1,5 @@
-// Picks the devices of the rotator and radio drive: the operating system's parallel port on
-// a terminal, the backend's own port otherwise, and the Hamlib daemons named in ROTOR.INI.
+// Picks the devices of the rotator and radio drive: the backend's parallel port (the
+// machine's own on a terminal) and the Hamlib daemons named in ROTOR.INI.
 #pragma once
 
 #include "rotor/rotor_drive.h"

@@ -7,8 +7,8 @@
 
 #include "app/backend_factory.h"
 #include "app/start_program.h"
+#include "files/fatal_error.h"
 #include "platform/cp437.h"
-#include "state/fatal_error.h"
 #include "textui/console.h"
 
 namespace app {
@@ -19,9 +19,9 @@ constexpr int kExitOk = 0, kExitFailure = 1;
 
 // The fatal line on a line of its own at the cursor, for as long as the screen is shown.
 void showFatalLine(state::ProgramState& s, const std::string& line) {
-    if (textui::whereX(s) != 1) textui::writeLine(s);
-    textui::writeLine(s, line);
-    s.platform.present();
+    if (textui::whereX(s.kit) != 1) textui::writeLine(s.kit);
+    textui::writeLine(s.kit, line);
+    s.devices.display.present();
 }
 
 }  // namespace
@@ -29,34 +29,35 @@ void showFatalLine(state::ProgramState& s, const std::string& line) {
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 
-    BackendChoice choice = makePlatform();
-    if (!choice.platform) {
+    BackendChoice choice = makeBackend();
+    if (!choice.backend) {
         std::fprintf(stderr, "celvista: %s\n", choice.error.c_str());
         return kExitFailure;
     }
-    platform::Platform& machine = *choice.platform;
-    if (!machine.interactive() && arguments.empty()) {
-        machine.shutdown();
+    const platform::Devices devices = choice.backend->devices();
+    platform::Display& screen = devices.display;
+    if (!devices.input.interactive() && arguments.empty()) {
+        screen.shutdown();
         std::fputs("Celvista needs a terminal (or a batch file as its argument).\n", stderr);
         return kExitFailure;
     }
 
-    state::ProgramState s{machine};
+    state::ProgramState s{devices};
     try {
         initialiseModules(s);
         startProgram(s, arguments);
-    } catch (const state::FatalError& e) {
+    } catch (const files::FatalError& e) {
         showFatalLine(s, e.line());
-        machine.shutdown();
+        screen.shutdown();
         // Once more after the full screen has gone, so that the line stays readable.
         std::fprintf(stderr, "%s\n", platform::utf8FromCp437(e.line()).c_str());
         return kExitFailure;
     } catch (const std::exception& e) {
-        machine.shutdown();
+        screen.shutdown();
         std::fprintf(stderr, "celvista: internal error: %s\n", e.what());
         return kExitFailure;
     }
-    machine.shutdown();
+    screen.shutdown();
     return kExitOk;
 }
 

@@ -7,17 +7,19 @@
 #include "app/notice_text.h"
 #include "app/rotor_devices.h"
 #include "files/element_file.h"
+#include "files/fatal_error.h"
 #include "files/mode_schedule.h"
 #include "files/settings_file.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
-#include "screens/dialog_labels.h"
 #include "rotor/rotor_config_file.h"
 #include "rotor/rotor_drive.h"
-#include "screens/tracking_screen.h"
-#include "state/fatal_error.h"
+#include "screens/dialog_labels.h"
+#include "screens/tracking/tracking_screen.h"
+#include "state/model_setup.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/mouse.h"
@@ -30,7 +32,6 @@ using namespace platform::literals;
 namespace {
 
 // Colour slots.
-constexpr int kBlack = 0, kBlue = 1, kRed = 4, kLightGrey = 7, kWhite = 15;
 
 // The start screen, in positions of the window inside its frame.
 constexpr int kTitleColumn = 25, kTitleRow = 1;
@@ -56,83 +57,86 @@ std::string_view text(const state::ProgramState& s, std::string_view english,
 // The row is cleared first, so that a shorter title in the other language leaves nothing
 // of the first one behind.
 void writeTitle(state::ProgramState& s) {
-    textui::gotoXY(s, 1, kTitleRow);
-    textui::clearToEndOfLine(s);
-    textui::writeAt(s, kTitleColumn, kTitleRow, text(s, "   Celvista V2.3a", "Celvista V2.3a"));
-    textui::writeAt(s, kUnderlineColumn, kUnderlineRow, std::string(kUnderlineLength, '-'));
+    textui::gotoXY(s.kit, 1, kTitleRow);
+    textui::clearToEndOfLine(s.kit);
+    textui::writeAt(s.kit, kTitleColumn, kTitleRow, text(s, "   Celvista V2.3a", "Celvista V2.3a"));
+    textui::writeAt(s.kit, kUnderlineColumn, kUnderlineRow, std::string(kUnderlineLength, '-'));
 }
 
 // From SATELLIT.INI on, the start screen stays black on light grey in monochrome mode.
 void startScreenColor(state::ProgramState& s, int slot) {
-    if (!s.settings.mono) textui::setTextColor(s, textui::mapped(s, slot));
+    if (!s.settings.mono) textui::setTextColor(s.kit, textui::mapped(s.kit, slot));
 }
 
 void showFileName(state::ProgramState& s, std::string_view name) {
-    textui::writeAt(s, kFileColumn, kFileRow, name);
+    textui::writeAt(s.kit, kFileColumn, kFileRow, name);
 }
 
 void clearSatelliteRow(state::ProgramState& s) {
-    textui::gotoXY(s, 1, kSatelliteRow);
-    textui::clearToEndOfLine(s);
+    textui::gotoXY(s.kit, 1, kSatelliteRow);
+    textui::clearToEndOfLine(s.kit);
 }
 
 void waitForButtonRelease(state::ProgramState& s) {
     int buttons = 0, x = 0, y = 0;
-    for (textui::mouseState(s, buttons, x, y); buttons != 0; textui::mouseState(s, buttons, x, y))
-        s.platform.waitForInput(kButtonPollMs);
+    for (textui::mouseState(s.kit, buttons, x, y); buttons != 0;
+         textui::mouseState(s.kit, buttons, x, y))
+        s.devices.input.waitForInput(kButtonPollMs);
 }
 
 void endRun(state::ProgramState& s) {
-    textui::setColors(s, textui::mapped(s, kLightGrey), textui::mapped(s, kBlack));
-    textui::setFullWindow(s);
-    textui::clearScreen(s);
+    textui::setColors(s.kit, textui::mapped(s.kit, textui::color::LightGrey),
+                      textui::mapped(s.kit, textui::color::Black));
+    textui::setFullWindow(s.kit);
+    textui::clearScreen(s.kit);
 }
 
 }  // namespace
 
 void initialiseModules(state::ProgramState& s) {
-    s.kit = state::KitState{};
-    s.settings = state::Settings{};
+    s.kit.resetState();
+    s.settings = files::Settings{};
     s.run = state::RunState{};
-    s.observerList = state::ObserverList{};
+    s.observerList = files::ObserverList{};
     s.prediction = state::PredictionParameters{};
     screens::buildDialogLabels(s);
     s.rotor = state::RotorConfig{};
     s.rotorDrive.reset();
-    textui::setFullWindow(s);
+    textui::setFullWindow(s.kit);
     orbit::selectMathFunctions(s);
-    textui::detectMouse(s);
+    textui::detectMouse(s.kit);
 }
 
 void showStartScreen(state::ProgramState& s) {
-    textui::setColors(s, textui::mapped(s, kBlack), textui::mapped(s, kLightGrey));
-    textui::drawFrame(s, 1, 1, platform::kScreenColumns, platform::kScreenRows, "");
+    textui::setColors(s.kit, textui::mapped(s.kit, textui::color::Black),
+                      textui::mapped(s.kit, textui::color::LightGrey));
+    textui::drawFrame(s.kit, 1, 1, platform::kScreenColumns, platform::kScreenRows, "");
     writeTitle(s);
 }
 
 void readStartFiles(state::ProgramState& s) {
-    textui::writeAt(s, kLabelColumn, kFileRow, text(s, "Reading :", "Einlesen:"));
-    textui::writeLine(s);
-    textui::setTextColor(s, textui::mapped(s, kBlue));
+    textui::writeAt(s.kit, kLabelColumn, kFileRow, text(s, "Reading :", "Einlesen:"));
+    textui::writeLine(s.kit);
+    textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Blue));
     showFileName(s, "SATELLIT.INI");
-    files::loadSettings(s);
+    files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
     screens::buildDialogLabels(s);  // in the language of the ENGLISH line
 
     // SATELLIT.INI may have chosen the other language.
-    textui::setTextColor(s, textui::mapped(s, kBlack));
+    textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
     writeTitle(s);
 
-    startScreenColor(s, kBlue);
+    startScreenColor(s, textui::color::Blue);
     showFileName(s, "ELEMENTE.DAT");
-    startScreenColor(s, kBlack);
-    textui::writeAt(s, kLabelColumn, kSatelliteRow, text(s, "Satellite:", "Satellit: "));
-    startScreenColor(s, kBlue);
-    files::loadElementFile(s);
+    startScreenColor(s, textui::color::Black);
+    textui::writeAt(s.kit, kLabelColumn, kSatelliteRow, text(s, "Satellite:", "Satellit: "));
+    startScreenColor(s, textui::color::Blue);
+    files::loadElementFile(s.kit, s.settings, s.catalog);
 
     clearSatelliteRow(s);
     showFileName(s, "SATMODE.DAT");
-    textui::clearToEndOfLine(s);
-    files::loadModeSchedules(s);
+    textui::clearToEndOfLine(s.kit);
+    files::loadModeSchedules(s.catalog, s.settings.english);
     clearSatelliteRow(s);
 }
 
@@ -149,32 +153,33 @@ void ensureOutputDirectory() {
 
 void showNotice(state::ProgramState& s) {
     showFileName(s, "ROTOR.INI");
-    textui::clearToEndOfLine(s);
-    rotor::loadRotorConfig(s);
+    textui::clearToEndOfLine(s.kit);
+    rotor::loadRotorConfig(s.kit, s.rotor, s.settings.english);
     rotor::installRotorDrive(s, rotorDevices(s));
 
-    startScreenColor(s, kBlack);
-    textui::writeAt(s, kLabelColumn, kFileRow,
+    startScreenColor(s, textui::color::Black);
+    textui::writeAt(s.kit, kLabelColumn, kFileRow,
                     text(s, "Initializing...         ", "Initialisierung läuft..."_cp));
-    startScreenColor(s, kBlue);
-    s.platform.delayMs(kInitializingMs);
-    textui::setCursorShape(s, 2);
+    startScreenColor(s, textui::color::Blue);
+    s.devices.clock.delayMs(kInitializingMs);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
 
-    textui::setColors(s, textui::mapped(s, kWhite),
-                      textui::mapped(s, s.settings.mono ? kBlack : kRed));
-    textui::drawFrame(s, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom,
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::White),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::Black : textui::color::Red));
+    textui::drawFrame(s.kit, kNoticeLeft, kNoticeTop, kNoticeRight, kNoticeBottom,
                       text(s, " Important!!! ", " Achtung!!! "));
     int row = 1;
     for (const std::string_view line : noticeText(s.settings.english))
-        textui::writeAt(s, kNoticeColumn, row++, line);
+        textui::writeAt(s.kit, kNoticeColumn, row++, line);
 }
 
 void waitForAnyKey(state::ProgramState& s) {
     textui::Event event;
-    textui::waitEvent(s, event);
+    textui::waitEvent(s.kit, event);
     // The key must have no further effect: not its scan code, not a button still held.
-    if (event.key == 0 && textui::keyPressed(s)) textui::readKey(s);
-    textui::flushKeyboard(s);
+    if (event.key == 0 && textui::keyPressed(s.kit)) textui::readKey(s.kit);
+    textui::flushKeyboard(s.kit);
     waitForButtonRelease(s);
 }
 
@@ -183,7 +188,7 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     readStartFiles(s);
     ensureOutputDirectory();
     if (!arguments.empty())
-        throw state::FatalError(
+        throw files::FatalError(
             std::string(text(s, "batch mode: not available in this version",
                              "Stapelbetrieb: in dieser Version nicht vorhanden")));
 
@@ -192,10 +197,10 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     orbit::prepareObserver(s, 1);
     orbit::prepareObserver(s, 2);
 
-    textui::setFullWindow(s);
-    textui::setTextBackground(s, textui::mapped(s, kBlack));
-    textui::clearScreen(s);
-    s.platform.delayMs(kClearedScreenMs);
+    textui::setFullWindow(s.kit);
+    textui::setTextBackground(s.kit, textui::mapped(s.kit, textui::color::Black));
+    textui::clearScreen(s.kit);
+    s.devices.clock.delayMs(kClearedScreenMs);
     screens::runTrackingScreen(s);
     endRun(s);
 }

@@ -11,7 +11,7 @@ namespace app {
 
 // Sets the defaults that the start-up gives before SATELLIT.INI is read.
 void initialiseModules(state::ProgramState& s);
-// The whole run; throws state::FatalError for a fatal error.
+// The whole run; throws files::FatalError for a fatal error.
 void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments);
 
 // The steps of the run, in the order startProgram takes them.

@@ -80,7 +80,7 @@ void BM_PageThroughListing(benchmark::State& state) {
         state::ProgramState s{p};
         for (int i = 0; i < kListingLines / 17 + 1; ++i) p.pushExtendedKey(kPageDownScanCode);
         p.pushKey(27);
-        textui::setWindow(s, 9, 4, 75, 23);
+        textui::setWindow(s.kit, 9, 4, 75, 23);
         int column = 1, row = 1, line = 1;
         editor::editText(s, list, column, row, line, 67, 20, true);
         if (line != kListingLines) state.SkipWithError("did not reach the last line");

@@ -9,11 +9,12 @@
 #include "files/settings_file.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/pass_search.h"
-#include "orbit/propagate.h"
 #include "platform/file_system.h"
 #include "platform/headless_platform.h"
+#include "state/model_setup.h"
+#include "state/pass_times.h"
 #include "state/program_state.h"
+#include "state/propagate.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ constexpr long double kSecond = 1.0L / 86400;
 struct SampleStation {
     platform::HeadlessPlatform platform;
     state::ProgramState s{platform};
-    state::NullStatusSink status;
+    textui::NullStatusSink status;
 
     explicit SampleStation(const benchmark::State& state) {
         const std::string previous = platform::currentDirectory();
         if (!platform::changeDirectory(CELVISTA_SAMPLE_DIR))
             throw std::runtime_error("no sample directory " CELVISTA_SAMPLE_DIR);
-        files::loadSettings(s);
-        files::loadElementFile(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
         platform::changeDirectory(previous);
         platform.setClock(2018, 1, 21, 12 * 3600);
         s.settings.copro387 = state.range(0) != 0;
@@ -99,9 +100,9 @@ void BM_UpdatePassTimesCatalog(benchmark::State& state) {
     const int count = station.s.catalog.count();
     for (auto _ : state) {
         for (int slot = 1; slot <= count; ++slot) {
-            state::ElementSet& e = station.s.catalog[slot];
-            e.aosTime = 0;
-            e.losTime = 0;
+            orbit::ElementSet& e = station.s.catalog[slot];
+            e.pass.aosTime = 0;
+            e.pass.losTime = 0;
         }
         for (int slot = 1; slot <= count; ++slot)
             orbit::updatePassTimes(station.s, slot, station.status);

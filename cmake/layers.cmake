@@ -1,8 +1,13 @@
-# Each top-level folder is one library; its sources are the .cpp files in it.
-# A layer links only the layers named in DEPS, so a wrong include fails to link.
+# Each top-level folder is one library; its sources are the .cpp files in it and in the
+# subfolders named in SUBDIRS. A layer links only the layers named in DEPS, so a wrong include
+# fails to link.
 function(celvista_layer name)
-  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE;SUBDIRS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(dir IN LISTS L_SUBDIRS)
+    file(GLOB more CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${more})
+  endforeach()
   foreach(x IN LISTS L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/${x}$")
   endforeach()

@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "textui/boxes.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/mouse.h"
@@ -14,21 +15,17 @@ namespace editor {
 
 using namespace platform::literals;
 
-namespace {
-
-constexpr int kWhite = 15, kBlue = 1, kBlack = 0;
-constexpr int kNormalCursor = 0, kHiddenCursor = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
                            platform::FileCalls& files, const EditorProbe& probe) {
-    textui::setColors(s, textui::mapped(s, kWhite),
-                      textui::mapped(s, s.settings.mono ? kBlack : kBlue));
-    state::SavedRect saved;
-    textui::openWindow(s, request.x1, request.y1, request.x2, request.y2, request.title, saved);
-    textui::mouseHide(s);
-    textui::setCursorShape(s, kNormalCursor);
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::White),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::Black : textui::color::Blue));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, request.x1, request.y1, request.x2, request.y2, request.title, saved);
+    textui::mouseHide(s.kit);
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
 
     LineList list;
     const LoadResult loaded = loadLines(request.fileName, list, s.memoryBudgetBytes);
@@ -42,24 +39,24 @@ EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
 
     EditOutcome outcome = EditOutcome::Unchanged;
     if (s.editor.editModified && unreadable) {
-        textui::showMessage(s, "Datei nicht lesbar, nicht gespeichert!!!");
+        textui::showMessage(s.kit, "Datei nicht lesbar, nicht gespeichert!!!");
         outcome = EditOutcome::SaveFailed;
     } else if (s.editor.editModified && s.editor.editMemoryFull) {
-        textui::showMessage(s, "Speicher voll: Text nicht gespeichert!!!");
+        textui::showMessage(s.kit, "Speicher voll: Text nicht gespeichert!!!");
         outcome = EditOutcome::NotSavedMemoryFull;
     } else if (s.editor.editModified) {
         if (saveLines(request.fileName, list, files).ok) {
             outcome = EditOutcome::Saved;
         } else {
-            textui::showMessage(s, "Fehler beim Speichern, Datei unverändert!!!"_cp);
+            textui::showMessage(s.kit, "Fehler beim Speichern, Datei unverändert!!!"_cp);
             outcome = EditOutcome::SaveFailed;
         }
     }
     freeLines(list);
 
-    textui::mouseShow(s);
-    textui::setCursorShape(s, kHiddenCursor);
-    textui::closeWindow(s, saved);
+    textui::mouseShow(s.kit);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
+    textui::closeWindow(s.kit, saved);
     return outcome;
 }
 

@@ -7,9 +7,9 @@ namespace editor {
 void editTextProbed(state::ProgramState& s, LineList& list, int& column, int& row, int& lineNumber,
                     int width, int height, bool statusLine, platform::FileCalls& files,
                     const EditorProbe& probe) {
-    const state::TextWindow& w = s.kit.window;
+    const textui::TextWindow& w = s.kit.window;
     const EditorWindow window{w.x1, w.y1, w.x2 - w.x1 + 1, w.y2 - w.y1 + 1};
-    Editor editor(s, s.editor, s.memoryBudgetBytes, s.settings.mono, files, window, list);
+    Editor editor(s.kit, s.editor, s.memoryBudgetBytes, s.settings.mono, files, window, list);
     editor.setProbe(probe);
     editor.run(column, row, lineNumber, width, height, statusLine);
 }

@@ -17,7 +17,7 @@ constexpr int kBellHz = 880, kBellMs = 100;
 
 }  // namespace
 
-Editor::Editor(state::ProgramState& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
+Editor::Editor(textui::TextKit& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
                bool mono, platform::FileCalls& files, EditorWindow window, LineList& list)
     : kit_(kit),
       memory_(memory),
@@ -93,7 +93,7 @@ bool Editor::keyWaiting() {
 }
 
 void Editor::waitForKeyMs(int ms) {
-    kit_.platform.waitForInput(ms);
+    kit_.input.waitForInput(ms);
 }
 
 void Editor::bell() {

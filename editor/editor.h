@@ -16,7 +16,7 @@
 #include "editor/search_text.h"
 #include "platform/safe_save.h"
 #include "state/editor_memory.h"
-#include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace editor {
 
@@ -54,8 +54,7 @@ using EditorProbe = std::function<void(const EditorState&, const LineList&)>;
 
 class Editor {
   public:
-    // `kit` is used only for text kit calls.
-    Editor(state::ProgramState& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
+    Editor(textui::TextKit& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
            bool mono, platform::FileCalls& files, EditorWindow window, LineList& list);
 
     // Runs until the user leaves; the cursor arguments are in-out (see editText).
@@ -149,7 +148,7 @@ class Editor {
     void blockRead();
     std::string askFileName(std::string_view prompt);
 
-    state::ProgramState& kit_;
+    textui::TextKit& kit_;
     state::EditorMemory& memory_;
     std::size_t memoryBudgetBytes_;
     std::uint8_t textAttr_;

@@ -6,6 +6,7 @@
 #include "editor/control_keys.h"
 #include "editor/editor.h"
 #include "platform/cp437.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/number_text.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr std::uint8_t kControlAttr = 4;  // red on black
 constexpr int kStatusHighColor = 15;      // white, high intensity
-constexpr int kBlue = 1, kBlack = 0;
 constexpr std::size_t kMaxAnswerLength = 32;
 
 constexpr int kLineNumberColumn = 10, kLineNumberWidth = 5;
@@ -112,7 +112,7 @@ void Editor::placeCursor() {
 // console never wraps into the text area.
 void Editor::writeStatus(int column, std::string_view text, bool clearRest) {
     if (column >= window_.columns) return;
-    textui::setColors(kit_, kStatusHighColor, mono_ ? kBlack : kBlue);
+    textui::setColors(kit_, kStatusHighColor, mono_ ? textui::color::Black : textui::color::Blue);
     textui::gotoXY(kit_, column, 1);
     textui::writeText(kit_, text.substr(0, std::size_t(window_.columns - column)));
     if (clearRest) textui::clearToEndOfLine(kit_);

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings_file.h"
 #include "orbit/sun_entry.h"
 #include "platform/file_system.h"
-#include "state/fatal_error.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/number_text.h"
@@ -28,8 +28,6 @@ constexpr int kErrorColumn = 2;
 constexpr int kErrorToneHz = 1000;
 constexpr int kErrorToneMs = 100;
 constexpr int kErrorPauseMs = 1000;
-constexpr int kNormalCursor = 0;  // shapes of textui::setCursorShape
-constexpr int kHiddenCursor = 2;
 
 // Keyword-form keys, compared exactly with the text before the colon.
 enum class Key {
@@ -93,7 +91,9 @@ std::string keyOf(const std::string& line, std::size_t& valueStart) {
 
 class ElementReader {
   public:
-    ElementReader(state::ProgramState& s, platform::TextReader& file) : s_(s), file_(file) {}
+    ElementReader(textui::TextKit& kit, const Settings& settings, orbit::SatelliteCatalog& catalog,
+                  platform::TextReader& file)
+        : kit_(kit), settings_(settings), catalog_(catalog), file_(file) {}
 
     void run() {
         std::string previous;
@@ -122,17 +122,17 @@ class ElementReader {
     bool rejectedAny() const { return rejected_ > 0; }
 
   private:
-    state::ElementSet& current() { return s_.catalog[s_.catalog.count()]; }
+    orbit::ElementSet& current() { return catalog_[catalog_.count()]; }
 
     // A new entry in the next slot; false when the catalogue is full.
     bool createEntry(const std::string& name) {
         closeKeywordEntry();
-        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
-        s_.catalog.slots.emplace_back();
+        if (catalog_.count() >= orbit::kCatalogCapacity) return false;
+        catalog_.slots.emplace_back();
         current().name = name.substr(0, kNameWidth);
-        textui::gotoXY(s_, kProgressColumn, kProgressRow);
-        textui::writeText(s_, current().name + textui::integerText(s_.catalog.count(), 5));
-        textui::clearToEndOfLine(s_);
+        textui::gotoXY(kit_, kProgressColumn, kProgressRow);
+        textui::writeText(kit_, current().name + textui::integerText(catalog_.count(), 5));
+        textui::clearToEndOfLine(kit_);
         return true;
     }
 
@@ -141,15 +141,15 @@ class ElementReader {
         std::string line2;
         if (file_.readLine(line2)) ++lineNumber_;
         line2 = line2.substr(0, kLine2Columns);
-        if (checkTwoLineSet(s_, line1, line2)) {
+        if (checkTwoLineSet(settings_, line1, line2)) {
             parseTwoLineSet(line1, line2, current());
             return true;
         }
         errorRow_ = errorRow_ % kErrorRows + 1;
-        textui::gotoXY(s_, kErrorColumn, kErrorRowBase + errorRow_);
-        textui::writeText(s_, current().name + " checksum error");
-        textui::beep(s_, kErrorToneHz, kErrorToneMs);
-        s_.catalog.slots.pop_back();
+        textui::gotoXY(kit_, kErrorColumn, kErrorRowBase + errorRow_);
+        textui::writeText(kit_, current().name + " checksum error");
+        textui::beep(kit_, kErrorToneHz, kErrorToneMs);
+        catalog_.slots.pop_back();
         ++rejected_;
         return true;
     }
@@ -157,12 +157,11 @@ class ElementReader {
     bool beginKeywordEntry(const std::string& line, std::size_t valueStart) {
         closeKeywordEntry();
         const std::string name = valueText(line, valueStart, ' ').substr(0, kNameWidth);
-        if (s_.catalog.count() >= state::kCatalogCapacity) return false;
+        if (catalog_.count() >= orbit::kCatalogCapacity) return false;
         if (name.empty())
-            configError(
-                s_, kFileName,
-                s_.settings.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
-                lineNumber_);
+            configError(settings_.english, kFileName,
+                        settings_.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
+                        lineNumber_);
         createEntry(name);
         keywordEntryLine_ = lineNumber_;
         return true;
@@ -174,23 +173,23 @@ class ElementReader {
         const int entryLine = keywordEntryLine_;
         keywordEntryLine_ = 0;
         if (!(current().meanMotion > 0))
-            configError(s_, kFileName, "Mean motion falsch!!!", entryLine);
+            configError(settings_.english, kFileName, "Mean motion falsch!!!", entryLine);
     }
 
     void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
         if (key == "EPOCH TIME") {
-            if (s_.catalog.count() > 0) readEpochTime(line, valueStart);
+            if (catalog_.count() > 0) readEpochTime(line, valueStart);
             return;
         }
         for (const KeywordRule& rule : kKeywordRules) {
             if (key != rule.key) continue;
             // A keyword before the first entry has no entry to fill; the Sun is not touched.
-            if (s_.catalog.count() == 0) return;
+            if (catalog_.count() == 0) return;
             const std::string value = valueText(line, valueStart, ' ');
             const auto fail = [&] {
-                configError(s_, kFileName, std::string(rule.message), lineNumber_);
+                configError(settings_.english, kFileName, std::string(rule.message), lineNumber_);
             };
-            state::ElementSet& e = current();
+            orbit::ElementSet& e = current();
             if (rule.field == Key::Catalog) {
                 const auto number = longIntegerValue(value);
                 if (!number) fail();
@@ -241,12 +240,14 @@ class ElementReader {
         const std::string year = line.substr(i, 2);
         i = std::min(i + 2, line.size());
         const std::string day = line.substr(i, line.find(' ', i) - i);
-        state::ElementSet& e = current();
+        orbit::ElementSet& e = current();
         e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
         e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
     }
 
-    state::ProgramState& s_;
+    textui::TextKit& kit_;
+    const Settings& settings_;
+    orbit::SatelliteCatalog& catalog_;
     platform::TextReader& file_;
     int lineNumber_ = 0;
     int errorRow_ = 0;
@@ -256,22 +257,22 @@ class ElementReader {
 
 }  // namespace
 
-void loadElementFile(state::ProgramState& s) {
-    textui::setCursorShape(s, kHiddenCursor);
+void loadElementFile(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog) {
+    textui::setCursorShape(kit, textui::kCursorHidden);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
         configError(
-            s, kFileName,
-            s.settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
-    s.catalog.slots.assign(1, orbit::sunEntry());
-    ElementReader reader(s, *file);
+            settings.english, kFileName,
+            settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
+    catalog.slots.assign(1, orbit::sunEntry());
+    ElementReader reader(kit, settings, catalog, *file);
     reader.run();
-    applySequenceList(s);
-    applyOrderList(s);
-    textui::setCursorShape(s, kNormalCursor);
-    if (reader.rejectedAny()) s.platform.delayMs(kErrorPauseMs);
-    for (int slot = 1; slot <= s.catalog.count(); ++slot)
-        s.catalog[slot].name.resize(kNameWidth, ' ');
+    applySequenceList(settings, catalog);
+    applyOrderList(settings, catalog);
+    textui::setCursorShape(kit, textui::kCursorNormal);
+    if (reader.rejectedAny()) kit.clock.delayMs(kErrorPauseMs);
+    for (int slot = 1; slot <= catalog.count(); ++slot) catalog[slot].name.resize(kNameWidth, ' ');
 }
 
 }  // namespace files

@@ -3,16 +3,20 @@
 
 #include <string>
 
-#include "state/program_state.h"
+#include "files/settings.h"
+#include "orbit/element_set.h"
+#include "textui/text_kit.h"
 
 namespace files {
 
-void loadElementFile(state::ProgramState& s);  // throws state::FatalError
+// Reads ELEMENTE.DAT into the catalogue (the Sun in slot 0), showing the progress with the
+// kit; throws FatalError.
+void loadElementFile(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog);
 
-bool lineChecksumOk(const state::ProgramState& s, const std::string& line);
-bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
-                     const std::string& line2);
-void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e);
+bool lineChecksumOk(const Settings& settings, const std::string& line);
+bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2);
+void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);
 // A two-digit epoch year counted from 1900: below 57 it is in the 21st century (56 = 2056).
 long double yearAfterCenturyRule(long double twoDigitYear);
@@ -21,10 +25,10 @@ long double fieldReal(const std::string& line, int firstColumn, int width);
 
 // True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
 // and a mean motion above 0.
-bool elementsUsable(const state::ElementSet& e);
+bool elementsUsable(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
-void applySequenceList(state::ProgramState& s);
-void applyOrderList(state::ProgramState& s);
+void applySequenceList(const Settings& settings, orbit::SatelliteCatalog& catalog);
+void applyOrderList(const Settings& settings, orbit::SatelliteCatalog& catalog);
 
 }  // namespace files

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "platform/file_system.h"
-#include "state/fatal_error.h"
 
 namespace files {
 
@@ -17,7 +17,7 @@ constexpr std::size_t kFieldWidth = 3;  // phase and mode name, three characters
 
 // A header names the satellite by its 11-character name (a blank there matches any
 // character) or by its catalogue number, written from column 1 and not followed by a digit.
-bool isHeaderOf(const std::string& line, const state::ElementSet& e) {
+bool isHeaderOf(const std::string& line, const orbit::ElementSet& e) {
     bool nameMatches = !e.name.empty();
     for (std::size_t i = 0; i < e.name.size() && nameMatches; ++i)
         if (e.name[i] != ' ' && (i >= line.size() || line[i] != e.name[i])) nameMatches = false;
@@ -27,20 +27,19 @@ bool isHeaderOf(const std::string& line, const state::ElementSet& e) {
     return line.size() == number.size() || line[number.size()] < '0' || line[number.size()] > '9';
 }
 
-[[noreturn]] void wrongMode(const state::ProgramState& s, int lineNumber) {
-    throw state::FatalError(std::string(kFileName) + ": " +
-                            (s.settings.english ? "line  " : "Zeile ") +
-                            std::to_string(lineNumber) +
-                            (s.settings.english ? " : wrong mode!!!" : " : Mode falsch!!!"));
+[[noreturn]] void wrongMode(bool english, int lineNumber) {
+    throw FatalError(std::string(kFileName) + ": " + (english ? "line  " : "Zeile ") +
+                     std::to_string(lineNumber) +
+                     (english ? " : wrong mode!!!" : " : Mode falsch!!!"));
 }
 
 // The entries after a header at `header`; the satellite keeps them only when the block
 // reaches its END line. False when the block runs to the end of the file.
-bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lines,
-               std::size_t header, state::ElementSet& e) {
+bool readBlock(bool english, const std::vector<std::string>& lines, std::size_t header,
+               orbit::ElementSet& e) {
     int count = 0;
-    std::array<std::uint8_t, state::kMaxModes> phases{};
-    std::array<std::string, state::kMaxModes> names{};
+    std::array<std::uint8_t, orbit::kMaxModes> phases{};
+    std::array<std::string, orbit::kMaxModes> names{};
     for (std::size_t i = header + 1; i < lines.size(); ++i) {
         // Only the first entry line is taken in upper case.
         const std::string line = i == header + 1 ? upperCaseAscii(lines[i]) : lines[i];
@@ -51,10 +50,10 @@ bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lin
             e.modeName = names;
             return true;
         }
-        if (count >= state::kMaxModes) continue;
+        if (count >= orbit::kMaxModes) continue;
         std::size_t at = std::min(line.find_first_not_of(' '), line.size());
         const auto phase = integerValue(line.substr(at, kFieldWidth));
-        if (!phase) wrongMode(s, int(i + 1));
+        if (!phase) wrongMode(english, int(i + 1));
         at = std::min(at + kFieldWidth, line.size());
         at = std::min(line.find_first_not_of(' ', at), line.size());
         std::string name = line.substr(at, kFieldWidth);
@@ -68,22 +67,22 @@ bool readBlock(const state::ProgramState& s, const std::vector<std::string>& lin
 
 }  // namespace
 
-void loadModeSchedules(state::ProgramState& s) {
+void loadModeSchedules(orbit::SatelliteCatalog& catalog, bool english) {
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return;
     // The file is small: read once, then scanned from the top for every satellite.
     std::vector<std::string> lines;
     for (std::string line; file->readLine(line);) lines.push_back(line);
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-        state::ElementSet& e = s.catalog[slot];
+    for (int slot = 1; slot <= catalog.count(); ++slot) {
+        orbit::ElementSet& e = catalog[slot];
         for (std::size_t i = 0; i < lines.size() && !e.hasModes; ++i)
-            if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(s, lines, i, e)) break;
+            if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(english, lines, i, e)) break;
     }
 }
 
-std::string modeFor(const state::ElementSet& e, int phase) {
+std::string modeFor(const orbit::ElementSet& e, int phase) {
     if (!e.hasModes || e.modeCount <= 0) return "---";
-    const int count = std::min(e.modeCount, state::kMaxModes);
+    const int count = std::min(e.modeCount, orbit::kMaxModes);
     // Below the first start the mode of the last entry still runs from the previous orbit.
     std::string mode = e.modeName[std::size_t(count - 1)];
     for (int i = 0; i < count; ++i)

@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "state/program_state.h"
+#include "orbit/element_set.h"
 
 namespace files {
 
-void loadModeSchedules(state::ProgramState& s);  // throws state::FatalError on a bad phase
+// Throws FatalError on a bad phase, in the language of `english`.
+void loadModeSchedules(orbit::SatelliteCatalog& catalog, bool english);
 // "---" without a schedule; else the mode of the last entry starting at or below the phase.
-std::string modeFor(const state::ElementSet& e, int phase);
+std::string modeFor(const orbit::ElementSet& e, int phase);
 
 }  // namespace files

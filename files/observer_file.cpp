@@ -24,8 +24,7 @@ constexpr int kProgressRow = 2;
 
 // One entry line: 'name' longitude, latitude, height; — nothing for any other line.
 // A name that starts with "#" or with END marks a line that is not an entry.
-std::optional<state::Site> parseSiteLine(const state::ProgramState& s, const std::string& raw,
-                                         int lineNumber) {
+std::optional<Site> parseSiteLine(bool english, const std::string& raw, int lineNumber) {
     const std::string line = configLineBuffer(raw, false);
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '=')) ++i;
@@ -35,68 +34,69 @@ std::optional<state::Site> parseSiteLine(const state::ProgramState& s, const std
     const std::string name = line.substr(nameStart, nameEnd - nameStart);
     if (name.rfind("END", 0) == 0 || name.rfind("#", 0) == 0) return std::nullopt;
     std::size_t next = std::min(nameEnd + 1, line.size());
-    const auto fail = [&](const char* message) { configError(s, kFileName, message, lineNumber); };
+    const auto fail = [&](const char* message) {
+        configError(english, kFileName, message, lineNumber);
+    };
     const auto longitudeDeg = singleValue(valueText(line, next, ',', &next));
     if (!longitudeDeg) fail("observer longitude");
     const auto latitudeDeg = singleValue(fieldText(line, next, ',', &next));
     if (!latitudeDeg) fail("observer latitude");
     const auto heightM = singleValue(fieldText(line, next, ';', &next));
     if (!heightM) fail("observer height");
-    return state::Site{name.substr(0, kSiteNameWidth), *longitudeDeg, *latitudeDeg, *heightM};
+    return Site{name.substr(0, kSiteNameWidth), *longitudeDeg, *latitudeDeg, *heightM};
 }
 
 }  // namespace
 
-void loadObserverList(state::ProgramState& s) {
-    if (s.observerList.count != 1) return;
-    const bool english = s.settings.english;
-    textui::showStatus(s, english ? "reading observers" : "Observer lesen");
+void loadObserverList(textui::TextKit& kit, ObserverList& list, bool english) {
+    if (list.count != 1) return;
+    textui::showStatus(kit, english ? "reading observers" : "Observer lesen");
     const auto file = platform::TextReader::open(kFileName);
     if (!file) {
-        s.observerList.count = 0;
-        textui::clearStatus(s);
+        list.count = 0;
+        textui::clearStatus(kit);
         return;
     }
-    textui::setColors(s, textui::mapped(s, 15), textui::mapped(s, s.settings.mono ? 0 : 1));
-    state::SavedRect saved;
-    textui::openWindow(s, 20, 7, 60, 11, english ? " Loading Observer " : " Observer laden ",
+    textui::setColors(kit, textui::mapped(kit, 15), textui::mapped(kit, kit.mono ? 0 : 1));
+    textui::SavedRect saved;
+    textui::openWindow(kit, 20, 7, 60, 11, english ? " Loading Observer " : " Observer laden ",
                        saved);
-    textui::writeAt(s, 2, 2, "Observer: ");
+    textui::writeAt(kit, 2, 2, "Observer: ");
 
-    std::vector<state::Site>& sites = s.observerList.sites;
+    std::vector<Site>& sites = list.sites;
     sites.clear();
     bool aborted = false;
     int lineNumber = 0;
     std::string raw;
     while (!aborted && sites.size() < kMaxSites && file->readLine(raw)) {
         ++lineNumber;
-        auto site = parseSiteLine(s, raw, lineNumber);
+        auto site = parseSiteLine(english, raw, lineNumber);
         if (!site) continue;
         sites.push_back(std::move(*site));
         if (sites.size() % kProgressEvery == 0)
-            textui::writeAt(s, kProgressColumn, kProgressRow,
+            textui::writeAt(kit, kProgressColumn, kProgressRow,
                             textui::integerText(long(sites.size())));
-        if (textui::keyPressed(s)) {
-            const std::uint8_t key = textui::readKey(s);
-            if (key == 0 && textui::keyPressed(s)) textui::readKey(s);  // scan code
+        if (textui::keyPressed(kit)) {
+            const std::uint8_t key = textui::readKey(kit);
+            if (key == 0 && textui::keyPressed(kit)) textui::readKey(kit);  // scan code
             aborted = key == textui::kEsc;
         }
     }
-    textui::writeAt(s, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
+    textui::writeAt(kit, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
     // One entry leaves the list "not loaded" (count 1), so it is read again next time.
-    s.observerList.count = int(sites.size());
+    list.count = int(sites.size());
     if (sites.size() < 2) sites.clear();
-    if (aborted) freeObserverList(s);
+    if (aborted) freeObserverList(list);
 
-    textui::setColors(s, textui::mapped(s, 0), textui::mapped(s, 7));
-    textui::closeWindow(s, saved);
-    textui::setFullWindow(s);
-    textui::clearStatus(s);
+    textui::setColors(kit, textui::mapped(kit, 0), textui::mapped(kit, 7));
+    textui::closeWindow(kit, saved);
+    textui::setFullWindow(kit);
+    textui::clearStatus(kit);
 }
 
-void freeObserverList(state::ProgramState& s) {
-    s.observerList.sites.clear();
-    s.observerList.count = 1;
+void freeObserverList(ObserverList& list) {
+    list.sites.clear();
+    list.count = 1;
 }
 
 }  // namespace files

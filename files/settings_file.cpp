@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "geo/locator.h"
 #include "orbit/math_functions.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
-#include "state/fatal_error.h"
 
 namespace files {
 
@@ -47,24 +47,26 @@ struct KeyRule {
     std::string_view names[2];
     Kind kind;
     Message message;
-    Apply apply;                            // reals, integers and texts
-    bool state::Settings::*flag = nullptr;  // yes/no keys
+    Apply apply;                     // reals, integers and texts
+    bool Settings::*flag = nullptr;  // yes/no keys
 };
 
 // The state of one pass over the file.
 struct Reader {
-    state::ProgramState& s;
+    Settings& target;
+    std::array<orbit::Observer, 3>& observers;
+    long double& incrementMinutes;
     KeyLineFile file;
 
-    state::Settings& settings() { return s.settings; }
-    state::Observer& station() { return s.observers[1]; }
+    Settings& settings() { return target; }
+    orbit::Observer& station() { return observers[orbit::kStation1]; }
 
     [[noreturn]] void fail(const Message& m) const {
-        configError(s, kFileName, std::string(s.settings.english ? m.english : m.german),
+        configError(target.english, kFileName, std::string(target.english ? m.english : m.german),
                     file.lineNumber());
     }
     [[noreturn]] void fail(std::string_view sameInBoth) const {
-        configError(s, kFileName, std::string(sameInBoth), file.lineNumber());
+        configError(target.english, kFileName, std::string(sameInBoth), file.lineNumber());
     }
 
     bool next(std::string& buffer) { return file.next(buffer); }
@@ -136,55 +138,47 @@ const KeyRule kRules[] = {
      [](Reader& r, const Value& v) {
          const long double seconds = v.number;
          r.settings().incrementSeconds = seconds;
-         r.s.prediction.incrementMinutes = seconds / 60;
+         r.incrementMinutes = seconds / 60;
      }},
-    {{"AOS", ""}, Kind::YesNo, {"Bad AOS!!!", "AOS falsch!!!"}, nullptr, &state::Settings::aosOn},
-    {{"SOUND", ""},
-     Kind::YesNo,
-     {"Bad SOUND!!!", "SOUND falsch!!!"},
-     nullptr,
-     &state::Settings::soundOn},
+    {{"AOS", ""}, Kind::YesNo, {"Bad AOS!!!", "AOS falsch!!!"}, nullptr, &Settings::aosOn},
+    {{"SOUND", ""}, Kind::YesNo, {"Bad SOUND!!!", "SOUND falsch!!!"}, nullptr, &Settings::soundOn},
     {{"SPUR", "TRACK"},
      Kind::YesNo,
      {"Bad TRACK!!!", "SPUR falsch!!!"},
      nullptr,
-     &state::Settings::trackOn},
+     &Settings::trackOn},
     {{"FLECK", "FOOTPRINT"},
      Kind::YesNo,
      {"Bad FOOTPRINT!!!", "FLECK falsch!!!"},
      nullptr,
-     &state::Settings::footprintOn},
+     &Settings::footprintOn},
     {{"CHECKSUM", "CHECKSUMME"},
      Kind::YesNo,
      {"Bad CHECKSUM!!!", "CHECKSUMME falsch!!!"},
      nullptr,
-     &state::Settings::checksumOn},
+     &Settings::checksumOn},
     {{"COPRO387", ""},
      Kind::YesNo,
      {"Bad COPRO387!!!", "COPRO387 falsch!!!"},
      nullptr,
-     &state::Settings::copro387},
+     &Settings::copro387},
     {{"MILES", "MEILEN"},
      Kind::YesNo,
      {"Bad MILES!!!", "MILEN falsch!!!"},
      nullptr,
-     &state::Settings::milesOn},
+     &Settings::milesOn},
     {{"ENGLISH", ""},
      Kind::YesNo,
      {"Bad ENGLISH!!!", "ENGLISH falsch!!!"},
      nullptr,
-     &state::Settings::english},
-    {{"MONO", ""}, Kind::YesNo, {"Bad MONO!!!", "MONO falsch!!!"}, nullptr, &state::Settings::mono},
+     &Settings::english},
+    {{"MONO", ""}, Kind::YesNo, {"Bad MONO!!!", "MONO falsch!!!"}, nullptr, &Settings::mono},
     {{"TERMINATOR", ""},
      Kind::YesNo,
      {"Bad TERMINATOR!!!", "TERMINATOR falsch!!!"},
      nullptr,
-     &state::Settings::terminatorOn},
-    {{"ROTOR", ""},
-     Kind::YesNo,
-     {"Bad ROTOR!!!", "ROTOR falsch!!!"},
-     nullptr,
-     &state::Settings::rotorOn},
+     &Settings::terminatorOn},
+    {{"ROTOR", ""}, Kind::YesNo, {"Bad ROTOR!!!", "ROTOR falsch!!!"}, nullptr, &Settings::rotorOn},
     {{"DOPPLER1", ""},
      Kind::Real,
      {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
@@ -219,7 +213,7 @@ void readNameBlock(Reader& r, std::vector<std::string>& list) {
         const std::string entry = firstWord(buffer).substr(0, kListEntryWidth);
         if (entry.find("END") != std::string::npos) return;
         ++entryLines;
-        if (alreadyHeld + entryLines > state::kMaxListEntries) return;
+        if (alreadyHeld + entryLines > kMaxListEntries) return;
         list.push_back(entry);
     }
 }
@@ -231,7 +225,7 @@ void readQthBlock(Reader& r) {
         if (buffer.find_first_not_of(' ', 0) >= kConfigLineColumns - 1) continue;
         if (buffer.find('#') != std::string::npos) continue;
         if (buffer.find("END") != std::string::npos) return;
-        if (int(r.settings().qthList.size()) >= state::kMaxListEntries) continue;
+        if (int(r.settings().qthList.size()) >= kMaxListEntries) continue;
         std::size_t next = 0;
         const std::size_t nameStart = buffer.find_first_not_of(' ');
         const auto name = textValue(fieldText(buffer, nameStart, ',', &next), kSiteNameWidth);
@@ -269,10 +263,6 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             const auto on = yesNoValue(value);
             if (!on) r.fail(rule.message);
             r.settings().*rule.flag = *on;
-            if (rule.flag == &state::Settings::copro387) orbit::selectMathFunctions(r.s);
-            // The forms' yes/no texts follow the language; the start-up rebuilds the dialog
-            // labels once the file is read.
-            if (rule.flag == &state::Settings::english) r.s.kit.yesNoEnglish = *on;
             break;
         }
         case Kind::SequenceBlock:
@@ -288,10 +278,9 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
 }
 
 // Locators and coordinates of both stations, once the whole file is read.
-void deriveStations(state::ProgramState& s) {
-    state::Settings& t = s.settings;
-    state::Observer& station = s.observers[1];
-    state::Observer& second = s.observers[2];
+void deriveStations(Settings& t, std::array<orbit::Observer, 3>& observers) {
+    orbit::Observer& station = observers[orbit::kStation1];
+    orbit::Observer& second = observers[orbit::kStation2];
     if (!t.locator.empty())
         geo::locatorToLonLat(t.locator, station.longitude, station.latitude);
     else
@@ -308,26 +297,26 @@ void deriveStations(state::ProgramState& s) {
 
 }  // namespace
 
-std::string configErrorLine(const state::ProgramState& s, const std::string& fileName,
-                            const std::string& message, int lineNumber) {
-    return fileName + " : " + (s.settings.english ? "line  " : "Zeile ") +
-           std::to_string(lineNumber) + " : " + message;
+std::string configErrorLine(bool english, const std::string& fileName, const std::string& message,
+                            int lineNumber) {
+    return fileName + " : " + (english ? "line  " : "Zeile ") + std::to_string(lineNumber) + " : " +
+           message;
 }
 
-void configError(const state::ProgramState& s, const std::string& fileName,
-                 const std::string& message, int lineNumber) {
-    throw state::FatalError(configErrorLine(s, fileName, message, lineNumber));
+void configError(bool english, const std::string& fileName, const std::string& message,
+                 int lineNumber) {
+    throw FatalError(configErrorLine(english, fileName, message, lineNumber));
 }
 
-void loadSettings(state::ProgramState& s) {
+void loadSettings(Settings& settings, std::array<orbit::Observer, 3>& observers,
+                  long double& incrementMinutes, orbit::MathFunctions& math) {
     const auto file = platform::TextReader::open(kFileName);
     // The file name is written once before the error line, so it shows twice.
     if (!file)
-        throw state::FatalError(
-            std::string(kFileName) + " " +
-            configErrorLine(s, kFileName, s.settings.english ? "not found!" : "nicht gefunden!",
-                            0));
-    Reader r{s, KeyLineFile(*file)};
+        throw FatalError(std::string(kFileName) + " " +
+                         configErrorLine(settings.english, kFileName,
+                                         settings.english ? "not found!" : "nicht gefunden!", 0));
+    Reader r{settings, observers, incrementMinutes, KeyLineFile(*file)};
     std::string buffer;
     while (r.next(buffer)) {
         const auto keyLine = parseKeyLine(buffer);
@@ -335,8 +324,8 @@ void loadSettings(state::ProgramState& s) {
         if (const KeyRule* rule = ruleFor(keyLine->key))
             applyKey(r, *rule, buffer, keyLine->afterKey);
     }
-    deriveStations(s);
-    orbit::selectMathFunctions(s);
+    deriveStations(settings, observers);
+    math = orbit::mathFunctionsFor(settings.copro387);
 }
 
 }  // namespace files

@@ -1,19 +1,25 @@
 // SATELLIT.INI: the station and the options.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "state/program_state.h"
+#include "files/settings.h"
+#include "orbit/math_functions.h"
+#include "orbit/observer.h"
 
 namespace files {
 
-// Reads SATELLIT.INI from the current directory; throws state::FatalError with the error line.
-void loadSettings(state::ProgramState& s);
+// Reads SATELLIT.INI from the current directory into the settings, the two stations (1 and 2
+// of `observers`; their derived values are left to prepareObserver) and the prediction step,
+// and installs the math functions COPRO387 chooses; throws FatalError with the error line.
+void loadSettings(Settings& settings, std::array<orbit::Observer, 3>& observers,
+                  long double& incrementMinutes, orbit::MathFunctions& math);
 
 // The fatal line "<file> : line  <n> : <message>" (German "Zeile "), thrown as FatalError.
-std::string configErrorLine(const state::ProgramState& s, const std::string& fileName,
-                            const std::string& message, int lineNumber);
-[[noreturn]] void configError(const state::ProgramState& s, const std::string& fileName,
-                              const std::string& message, int lineNumber);
+std::string configErrorLine(bool english, const std::string& fileName, const std::string& message,
+                            int lineNumber);
+[[noreturn]] void configError(bool english, const std::string& fileName, const std::string& message,
+                              int lineNumber);
 
 }  // namespace files

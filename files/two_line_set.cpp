@@ -72,8 +72,8 @@ long double epochFromYearDay(long double year, long double dayOfYear) {
     return dayOfYear + std::trunc((year - 1) * 365.25L) - 28124;
 }
 
-bool lineChecksumOk(const state::ProgramState& s, const std::string& line) {
-    if (!s.settings.checksumOn) return true;
+bool lineChecksumOk(const Settings& settings, const std::string& line) {
+    if (!settings.checksumOn) return true;
     if (line.size() < std::size_t(kCheckDigitColumn)) return false;
     int sum = 0;
     for (int i = 0; i < kChecksumColumns; ++i) {
@@ -85,16 +85,15 @@ bool lineChecksumOk(const state::ProgramState& s, const std::string& line) {
     return check >= '0' && check <= '9' && sum % 10 == check - '0';
 }
 
-bool elementsUsable(const state::ElementSet& e) {
+bool elementsUsable(const orbit::ElementSet& e) {
     for (long double v : {e.raan, e.argPerigee, e.inclination, e.epochYear, e.decayRate, e.epoch,
                           e.eccentricity, e.meanMotion, e.epochRev, e.meanAnomaly})
         if (!std::isfinite(v)) return false;
     return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
 }
 
-bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
-                     const std::string& line2) {
-    if (!lineChecksumOk(s, line1) || !lineChecksumOk(s, line2)) return false;
+bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {
+    if (!lineChecksumOk(settings, line1) || !lineChecksumOk(settings, line2)) return false;
     if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return false;
     const auto number = [](const std::string& line) {
         return line.size() >= std::size_t(kCatalogNumber.firstColumn + kCatalogNumber.width - 1)
@@ -112,12 +111,12 @@ bool checkTwoLineSet(const state::ProgramState& s, const std::string& line1,
     for (int column : kLine2PointColumns)
         if (!columnIs(line2, column, '.')) return false;
     // A set the orbit model cannot propagate is refused like a damaged one.
-    state::ElementSet parsed;
+    orbit::ElementSet parsed;
     parseTwoLineSet(line1, line2, parsed);
     return elementsUsable(parsed);
 }
 
-void parseTwoLineSet(const std::string& line1, const std::string& line2, state::ElementSet& e) {
+void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e) {
     e.catalogNumber =
         std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn, kCatalogNumber.width));
     e.epochYear = yearAfterCenturyRule(read(line1, kEpochYear));

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
-#include "state/fatal_error.h"
 #include "textui/boxes.h"
 
 namespace files {
@@ -35,26 +35,24 @@ std::string nextWord(const std::string& line, std::size_t& i) {
     return line.substr(start, i - start);
 }
 
-[[noreturn]] void badNumber(const state::ProgramState& s, int lineNumber, bool longitude) {
-    const bool en = s.settings.english;
+[[noreturn]] void badNumber(bool en, int lineNumber, bool longitude) {
     const std::string message =
         longitude ? (en ? " : bad longitude!!!" : std::string(" : Länge falsch!!!"_cp))
                   : (en ? " : bad latitude!!!" : " : Breite falsch!!!");
-    throw state::FatalError(std::string(kFileName) + " : " + (en ? "line  " : "Zeile ") +
-                            std::to_string(lineNumber) + message);
+    throw FatalError(std::string(kFileName) + " : " + (en ? "line  " : "Zeile ") +
+                     std::to_string(lineNumber) + message);
 }
 
 }  // namespace
 
-bool readWorldMap(state::ProgramState& s) {
-    if (!s.run.graphicsActive)
-        textui::showStatus(s, s.settings.english ? "reading world map" : "Weltkarte lesen");
-    freeWorldMap(s);
+bool readWorldMap(textui::TextKit& kit, WorldMap& map, bool english) {
+    if (!kit.graphicsActive)
+        textui::showStatus(kit, english ? "reading world map" : "Weltkarte lesen");
+    freeWorldMap(map);
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return false;
 
-    state::WorldMap& map = s.worldMap;
-    state::MapObject* current = nullptr;
+    MapObject* current = nullptr;
     int lineNumber = 0;
     std::string raw;
     while (file->readLine(raw)) {
@@ -62,7 +60,7 @@ bool readWorldMap(state::ProgramState& s) {
         const std::string buffer = configLineBuffer(raw, false);
         if (buffer[0] == '#' || buffer.find_first_not_of(' ') == std::string::npos) continue;
         const std::string line = upperCaseAscii(buffer);
-        std::vector<state::MapObject>* list = nullptr;
+        std::vector<MapObject>* list = nullptr;
         if (line.find("WOBJEKT") != std::string::npos)
             list = &map.landAreas;
         else if (line.find("LOBJEKT") != std::string::npos)
@@ -73,7 +71,7 @@ bool readWorldMap(state::ProgramState& s) {
             break;
         if (list) {
             current = nullptr;
-            if (list->size() < std::size_t(state::kMaxMapObjects)) {
+            if (list->size() < std::size_t(kMaxMapObjects)) {
                 list->emplace_back();
                 current = &list->back();
             }
@@ -81,17 +79,17 @@ bool readWorldMap(state::ProgramState& s) {
         }
         std::size_t i = 0;
         const auto longitudeDeg = mapNumber(nextWord(line, i));
-        if (!longitudeDeg) badNumber(s, lineNumber, true);
+        if (!longitudeDeg) badNumber(english, lineNumber, true);
         const auto latitudeDeg = mapNumber(nextWord(line, i));
-        if (!latitudeDeg) badNumber(s, lineNumber, false);
-        if (current && current->points.size() < std::size_t(state::kMaxMapPoints))
+        if (!latitudeDeg) badNumber(english, lineNumber, false);
+        if (current && current->points.size() < std::size_t(kMaxMapPoints))
             current->points.push_back({-*longitudeDeg, *latitudeDeg});
     }
     return true;
 }
 
-void freeWorldMap(state::ProgramState& s) {
-    s.worldMap = state::WorldMap{};
+void freeWorldMap(WorldMap& map) {
+    map = WorldMap{};
 }
 
 }  // namespace files

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "geo/earth.h"
+
 namespace geo {
 
 namespace {
 constexpr long double kRadToDeg = 57.29577951308232L;
-constexpr long double kKmToMiles = 0.621504L;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 }  // namespace
 
@@ -25,7 +26,7 @@ long double greatCircleDistance(long double lon1Deg, long double lat1Deg, long d
     else
         angle = kPi / 2 - std::atan(c / std::sqrt(1 - c * c));
     const long double km = angle * kDistanceEarthRadiusKm;
-    return miles ? km * kKmToMiles : km;
+    return miles ? km * kMileFactor : km;
 }
 
 }  // namespace geo

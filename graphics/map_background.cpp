@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPlaceFontSize = 2;
 
-void drawObjects(Canvas& canvas, const std::vector<state::MapObject>& objects, Color colour,
+void drawObjects(Canvas& canvas, const std::vector<files::MapObject>& objects, Color colour,
                  bool filled, std::vector<PixelPoint>& pixels) {
     for (const auto& object : objects) {
         pixels.clear();
@@ -32,7 +32,7 @@ void drawMapBackground(Canvas& canvas, GraphicsCursor& cursor, const MapScene& s
     drawScreenBackground(canvas, scene.settings, true, scene.predicting);
 
     std::vector<PixelPoint> pixels;
-    pixels.reserve(state::kMaxMapPoints + 1);
+    pixels.reserve(files::kMaxMapPoints + 1);
     drawObjects(canvas, scene.map.landAreas, Color::Green, true, pixels);
     drawObjects(canvas, scene.map.waterAreas, Color::LightBlue, true, pixels);
     drawObjects(canvas, scene.map.waterLines, Color::LightBlue, false, pixels);

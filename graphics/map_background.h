@@ -5,17 +5,19 @@
 #include <array>
 #include <string_view>
 
+#include "files/settings.h"
+#include "files/world_map.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_cursor.h"
 #include "graphics/screen_layout.h"
-#include "state/program_state.h"
+#include "orbit/observer.h"
 
 namespace graphics {
 
 struct MapScene {
-    const state::WorldMap& map;
-    const state::Settings& settings;
-    const std::array<state::Observer, 3>& observers;  // 1 the station, 2 the second station
+    const files::WorldMap& map;
+    const files::Settings& settings;
+    const std::array<orbit::Observer, 3>& observers;  // 1 the station, 2 the second station
     bool predicting = false;
 };
 

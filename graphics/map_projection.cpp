@@ -52,7 +52,7 @@ std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double l
                       truncated((90 - lat) * kMapHeight / 180) + int(kMapTop)};
 }
 
-std::optional<PixelPoint> projectMapPoint(const state::MapPoint& point) {
+std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point) {
     return projectMap(-(long double)point.negatedLongitudeDeg, point.latitudeDeg);
 }
 

@@ -6,8 +6,8 @@
 
 #include <optional>
 
+#include "files/world_map.h"
 #include "platform/framebuffer.h"
-#include "state/program_state.h"
 
 namespace graphics {
 
@@ -17,7 +17,7 @@ using platform::PixelPoint;
 // Nothing for a coordinate that is not a number.
 std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double latitudeDeg);
 // A point of WELT.MAP, whose longitude is kept negated.
-std::optional<PixelPoint> projectMapPoint(const state::MapPoint& point);
+std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point);
 
 // The sky: north at x 310, east 460, west 160, south at both ends; elevation 0 at y 320.
 std::optional<PixelPoint> projectSky(long double azimuthDeg, long double elevationDeg);

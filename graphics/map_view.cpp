@@ -22,13 +22,13 @@ void putSunMark(Canvas& canvas, const SymbolImages& symbols, platform::PixelPoin
     canvas.fb.putImage(p.x - kMarkHalf, p.y - kMarkHalf, symbols.sunMark, platform::PutRule::Xor);
 }
 
-std::uint8_t terminatorValue(const state::Settings& settings) {
+std::uint8_t terminatorValue(const files::Settings& settings) {
     return settings.mono ? 15 : 2;
 }
 
 // Toggles the three pixels of every point whose colour is not Yellow, Red or White, and
 // records each toggled pixel so that erasing undoes exactly these.
-void drawTerminator(Canvas& canvas, MapViewState& view, const state::Settings& settings) {
+void drawTerminator(Canvas& canvas, MapViewState& view, const files::Settings& settings) {
     const std::uint8_t value = terminatorValue(settings);
     view.terminatorToggled.clear();
     for (const auto& p : view.terminator)
@@ -43,7 +43,7 @@ void drawTerminator(Canvas& canvas, MapViewState& view, const state::Settings& s
     view.terminatorShown = true;
 }
 
-void eraseTerminator(Canvas& canvas, MapViewState& view, const state::Settings& settings) {
+void eraseTerminator(Canvas& canvas, MapViewState& view, const files::Settings& settings) {
     if (!view.terminatorShown) return;
     const std::uint8_t value = terminatorValue(settings);
     for (auto it = view.terminatorToggled.rbegin(); it != view.terminatorToggled.rend(); ++it)
@@ -90,8 +90,8 @@ std::vector<platform::PixelPoint> outlinePixels(const std::vector<OutlinePoint>&
 void updateMapView(Canvas& canvas, MapViewState& view, const SymbolImages& symbols,
                    const MapScene& scene, const MapPass& pass,
                    const std::function<void()>& followMouse) {
-    const state::Settings& settings = scene.settings;
-    const state::SatState& sat = pass.satellite;
+    const files::Settings& settings = scene.settings;
+    const orbit::SatState& sat = pass.satellite;
     const auto here = projectMap(sat.subLongitude, sat.subLatitude);
     if (!here) return;
     const bool moved = view.firstPass || !(*here == view.previous);
@@ -174,7 +174,7 @@ void updateMapView(Canvas& canvas, MapViewState& view, const SymbolImages& symbo
 }
 
 void restoreMovingItems(Canvas& canvas, MapViewState& view, const SymbolImages& symbols,
-                        const state::Settings& settings) {
+                        const files::Settings& settings) {
     view.footprintShown = false;
     view.footprintSaved.clear();
     view.footprintRedrawPending = settings.footprintOn;

@@ -11,11 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "files/settings.h"
 #include "graphics/canvas.h"
 #include "graphics/map_background.h"
 #include "graphics/symbols.h"
+#include "orbit/sat_state.h"
 #include "platform/framebuffer.h"
-#include "state/program_state.h"
 
 namespace graphics {
 
@@ -47,8 +48,8 @@ struct MapViewState {
 };
 
 struct MapPass {
-    const state::SatState& satellite;
-    const state::SatState& sun;
+    const orbit::SatState& satellite;
+    const orbit::SatState& sun;
     long double now = 0;  // day number of the pass
 };
 
@@ -60,7 +61,7 @@ void updateMapView(Canvas& canvas, MapViewState& view, const SymbolImages& symbo
 // pass), the stored terminator with its mark while the terminator is on; the old footprint is
 // forgotten and drawn anew by the next pass, which also computes the terminator afresh.
 void restoreMovingItems(Canvas& canvas, MapViewState& view, const SymbolImages& symbols,
-                        const state::Settings& settings);
+                        const files::Settings& settings);
 
 // The terminator was switched on: the next pass computes one, with nothing to erase.
 void restartTerminator(MapViewState& view);

@@ -33,7 +33,7 @@ std::vector<ButtonPlace> screenButtons(bool english, bool mapView, bool predicti
     return buttons;
 }
 
-void drawScreenBackground(Canvas& canvas, const state::Settings& settings, bool mapView,
+void drawScreenBackground(Canvas& canvas, const files::Settings& settings, bool mapView,
                           bool predicting, std::string_view rotorLabel) {
     auto& fb = canvas.fb;
     fb.clear();

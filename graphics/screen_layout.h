@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "files/settings.h"
 #include "graphics/buttons.h"
 #include "graphics/canvas.h"
-#include "state/program_state.h"
 
 namespace graphics {
 
@@ -40,7 +40,7 @@ std::vector<ButtonPlace> screenButtons(bool english, bool mapView, bool predicti
 
 // Clears the screen to Cyan and draws the panels, the scroll frame of the message list, the
 // static texts, the Doppler lines and the buttons.
-void drawScreenBackground(Canvas& canvas, const state::Settings& settings, bool mapView,
+void drawScreenBackground(Canvas& canvas, const files::Settings& settings, bool mapView,
                           bool predicting, std::string_view rotorLabel = kRotorManualLabel);
 
 }  // namespace graphics

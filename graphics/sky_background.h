@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "files/horizon_profile.h"
+#include "files/settings.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_cursor.h"
 #include "graphics/sky_view.h"
 #include "graphics/symbols.h"
-#include "state/program_state.h"
 
 namespace graphics {
 
 struct SkyScene {
-    const state::Settings& settings;
+    const files::Settings& settings;
     // umgebung.dat as read when the view was selected; nothing when it could not be opened.
     const std::optional<std::vector<files::HorizonPoint>>& skyline;
     bool predicting = false;

@@ -1,9 +1,9 @@
 // The devices the widgets need while a button is shown pressed: the mouse, a wait, the
-// pointer of the window system and the click. The graphics screen passes its platform's;
+// pointer of the window system and the click. The graphics screen passes its devices';
 // every operation has a do-nothing default (no mouse: no button is ever down).
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace graphics {
 

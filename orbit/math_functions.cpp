@@ -13,7 +13,9 @@ namespace {
 constexpr long double kSoftwarePi = 3.141592653589793L;
 
 // Arguments of arcsine and arccosine that rounding pushed just past +-1 count as +-1.
-long double clampUnit(long double x) { return x > 1 ? 1 : (x < -1 ? -1 : x); }
+long double clampUnit(long double x) {
+    return x > 1 ? 1 : (x < -1 ? -1 : x);
+}
 
 namespace copro {
 #if defined(__x86_64__) || defined(__i386__)
@@ -73,20 +75,38 @@ void sineCosine(long double x, long double& sinX, long double& cosX) {
     asm("fsincos" : "=t"(cosX), "=u"(sinX) : "0"(x));
 }
 #else
-long double sine(long double x) { return std::sin(x); }
-long double cosine(long double x) { return std::cos(x); }
-long double tangent(long double x) { return std::tan(x); }
-long double twoArgumentArctangent(long double y, long double x) { return std::atan2(y, x); }
-long double logarithm(long double x) { return std::log(x); }
-long double exponential(long double x) { return std::exp(x); }
-long double pi() { return std::numbers::pi_v<long double>; }
+long double sine(long double x) {
+    return std::sin(x);
+}
+long double cosine(long double x) {
+    return std::cos(x);
+}
+long double tangent(long double x) {
+    return std::tan(x);
+}
+long double twoArgumentArctangent(long double y, long double x) {
+    return std::atan2(y, x);
+}
+long double logarithm(long double x) {
+    return std::log(x);
+}
+long double exponential(long double x) {
+    return std::exp(x);
+}
+long double pi() {
+    return std::numbers::pi_v<long double>;
+}
 void sineCosine(long double x, long double& sinX, long double& cosX) {
     sinX = std::sin(x);
     cosX = std::cos(x);
 }
 #endif
-long double cotangent(long double x) { return 1 / tangent(x); }
-long double arctangent(long double x) { return twoArgumentArctangent(x, 1.0L); }
+long double cotangent(long double x) {
+    return 1 / tangent(x);
+}
+long double arctangent(long double x) {
+    return twoArgumentArctangent(x, 1.0L);
+}
 long double arcsine(long double x) {
     x = clampUnit(x);
     return twoArgumentArctangent(x, std::sqrt(1 - x * x));
@@ -101,7 +121,7 @@ namespace software {
 // Sine and cosine: the argument reduced by multiples of pi/2 (pi/2 split into three parts so
 // that k times each of the first two is exact), then the Taylor series on |r| <= pi/4.
 constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
-constexpr long double kHalfPiHigh = 0x1.921fb54442000000p+0L;  // 40 bits
+constexpr long double kHalfPiHigh = 0x1.921fb54442000000p+0L;     // 40 bits
 constexpr long double kHalfPiMiddle = 0x1.a308d3131a000000p-41L;  // 40 bits
 constexpr long double kHalfPiLow = -0x1.d747f23e32ed6fdcp-83L;
 constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
@@ -163,10 +183,22 @@ void sineCosine(long double x, long double& sinX, long double& cosX) {
     long double s = 0, c = 0;
     kernelSineCosine(r, s, c);
     switch (k & 3) {
-        case 0: sinX = s; cosX = c; break;
-        case 1: sinX = c; cosX = -s; break;
-        case 2: sinX = -s; cosX = -c; break;
-        default: sinX = -c; cosX = s; break;
+        case 0:
+            sinX = s;
+            cosX = c;
+            break;
+        case 1:
+            sinX = c;
+            cosX = -s;
+            break;
+        case 2:
+            sinX = -s;
+            cosX = -c;
+            break;
+        default:
+            sinX = -c;
+            cosX = s;
+            break;
     }
 }
 long double sine(long double x) {
@@ -184,7 +216,9 @@ long double tangent(long double x) {
     sineCosine(x, s, c);
     return s / c;
 }
-long double cotangent(long double) { return 0; }  // no computation uses it
+long double cotangent(long double) {
+    return 0;
+}  // no computation uses it
 
 // Arctangent: atan x = atan c + atan((x - c) / (1 + x c)) with c the nearest eighth, so the
 // series runs on |t| <= 1/16; beyond 1, pi/2 - atan(1/x).
@@ -230,35 +264,36 @@ long double arccosine(long double x) {
     if (x == -1) return kSoftwarePi;
     return kSoftwarePi / 2 - arctangent(x / std::sqrt(1 - x * x));
 }
-long double exponential(long double x) { return std::exp(x); }
-long double logarithm(long double x) { return std::log(x); }
-long double pi() { return kSoftwarePi; }
+long double exponential(long double x) {
+    return std::exp(x);
+}
+long double logarithm(long double x) {
+    return std::log(x);
+}
+long double pi() {
+    return kSoftwarePi;
+}
 }  // namespace software
 
 }  // namespace
 
-state::MathFunctions coprocessorMathFunctions() {
+MathFunctions coprocessorMathFunctions() {
     using namespace copro;
-    return {sine,    cosine,      tangent,   cotangent, arctangent, arcsine,
+    return {sine,      cosine,      tangent,   cotangent, arctangent, arcsine,
             arccosine, exponential, logarithm, pi,        sineCosine};
 }
 
-state::MathFunctions softwareMathFunctions() {
+MathFunctions softwareMathFunctions() {
     using namespace software;
-    return {sine,    cosine,      tangent,   cotangent, arctangent, arcsine,
+    return {sine,      cosine,      tangent,   cotangent, arctangent, arcsine,
             arccosine, exponential, logarithm, pi,        sineCosine};
 }
 
-void selectMathFunctions(state::ProgramState& s) {
-    s.math = s.settings.copro387 ? coprocessorMathFunctions() : softwareMathFunctions();
+MathFunctions mathFunctionsFor(bool coprocessor) {
+    return coprocessor ? coprocessorMathFunctions() : softwareMathFunctions();
 }
 
-const state::MathFunctions& mathFunctions(state::ProgramState& s) {
-    if (s.math.sine == nullptr) selectMathFunctions(s);
-    return s.math;
-}
-
-long double fullCircleAngle(const state::MathFunctions& m, long double y, long double x) {
+long double fullCircleAngle(const MathFunctions& m, long double y, long double x) {
     const long double pi = m.pi();
     if (x > 0) {
         if (y >= 0) return m.arctangent(y / x);

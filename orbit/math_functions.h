@@ -1,22 +1,34 @@
 // The elementary functions of the orbit model, in a coprocessor and a software variant.
 #pragma once
 
-#include "state/program_state.h"
+#include "geo/earth.h"
 
 namespace orbit {
 
-state::MathFunctions coprocessorMathFunctions();
-state::MathFunctions softwareMathFunctions();
-// Installs the variant that settings.copro387 selects.
-void selectMathFunctions(state::ProgramState& s);
-// The installed table; installs the selected variant first when none is installed yet.
-const state::MathFunctions& mathFunctions(state::ProgramState& s);
+// The table of elementary functions the orbit model uses (radians throughout).
+struct MathFunctions {
+    long double (*sine)(long double) = nullptr;
+    long double (*cosine)(long double) = nullptr;
+    long double (*tangent)(long double) = nullptr;
+    long double (*cotangent)(long double) = nullptr;
+    long double (*arctangent)(long double) = nullptr;
+    long double (*arcsine)(long double) = nullptr;
+    long double (*arccosine)(long double) = nullptr;
+    long double (*exponential)(long double) = nullptr;
+    long double (*logarithm)(long double) = nullptr;
+    long double (*pi)() = nullptr;
+    void (*sineCosine)(long double, long double&, long double&) = nullptr;
+};
+
+MathFunctions coprocessorMathFunctions();
+MathFunctions softwareMathFunctions();
+MathFunctions mathFunctionsFor(bool coprocessor);
 
 // Angle of (x, y) in radians, 0 <= angle < 2 pi.
-long double fullCircleAngle(const state::MathFunctions& m, long double y, long double x);
+long double fullCircleAngle(const MathFunctions& m, long double y, long double x);
 
 inline constexpr long double kDegToRad = 0.017453292519943295L;
 inline constexpr long double kRadToDeg = 57.29577951308232L;
-inline constexpr long double kMileFactor = 0.621504L;
+using geo::kMileFactor;
 
 }  // namespace orbit

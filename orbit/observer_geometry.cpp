@@ -5,20 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orbit/math_functions.h"
-#include "orbit/propagate.h"
+#include "geo/earth.h"
 
 namespace orbit {
 
 namespace {
 
-constexpr long double kEarthRadiusKm = 6378.135L;
-constexpr long double kRadiusFactorBase = 0.9983230480279045L;      // 1 - f/2
-constexpr long double kRadiusFactorSwing = 0.0016769519720955192L;  // f/2
-constexpr long double kPolarSquashFactor = 0.9933034407832848L;     // (1 - f)^2
-constexpr long double kSecondsPerDay = 86400;
+using namespace geo;
 constexpr long double kSpeedOfLightKmPerS = 299792.458L;
-constexpr long double kSunCacheDays = 1.0L / 1440;  // one minute of model time
 constexpr long double kTwilightSunElevationDeg = -6;
 
 long double dot(const std::array<long double, 3>& a, const std::array<long double, 3>& b) {
@@ -27,9 +21,7 @@ long double dot(const std::array<long double, 3>& a, const std::array<long doubl
 
 }  // namespace
 
-void prepareObserver(state::ProgramState& s, int observer) {
-    const state::MathFunctions& m = mathFunctions(s);
-    state::Observer& o = s.observers[std::size_t(observer)];
+void prepareObserver(Observer& o, const MathFunctions& m) {
     const long double lat = o.latitude * kDegToRad;
     m.sineCosine(lat, o.sinLat, o.cosLat);
     m.sineCosine(o.longitude * kDegToRad, o.sinLon, o.cosLon);
@@ -50,10 +42,8 @@ void prepareObserver(state::ProgramState& s, int observer) {
     o.stationY = o.geocentricRadius * cosGeo * o.sinLon;
 }
 
-void observeFrom(state::ProgramState& s, long double xe, long double ye, long double ze,
-                 int observer) {
-    const state::MathFunctions& m = mathFunctions(s);
-    const state::Observer& o = s.observers[std::size_t(observer)];
+LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,
+                      const MathFunctions& m) {
     const long double rx = xe - o.stationX;
     const long double ry = ye - o.stationY;
     const long double rz = ze - o.stationZ;
@@ -63,12 +53,10 @@ void observeFrom(state::ProgramState& s, long double xe, long double ye, long do
     const long double up = horizontal * o.cosLat + rz * o.sinLat;
     const long double north = -horizontal * o.sinLat + rz * o.cosLat;
     const long double east = ry * o.cosLon - rx * o.sinLon;
-    s.sat.range = range;
-    s.sat.elevation = m.arcsine(up / range) * kRadToDeg;
-    s.sat.azimuth = fullCircleAngle(m, east, north) * kRadToDeg;
+    return {range, m.arcsine(up / range) * kRadToDeg, fullCircleAngle(m, east, north) * kRadToDeg};
 }
 
-void takeRangeRateSample(state::ElementSet& e, long double rangeKm, long double t) {
+void takeRangeRateSample(ElementSet& e, long double rangeKm, long double t) {
     if (t == e.lastRangeTime) return;
     e.rangeRate =
         e.lastRange == 0 ? 0 : (rangeKm - e.lastRange) / (t - e.lastRangeTime) / kSecondsPerDay;
@@ -76,28 +64,23 @@ void takeRangeRateSample(state::ElementSet& e, long double rangeKm, long double 
     e.lastRangeTime = t;
 }
 
-long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz) {
-    const long double rangeRate = s.catalog[slot].rangeRate;
+long double dopplerShiftKHz(long double rangeRate, long double frequencyMHz) {
     return (frequencyMHz - frequencyMHz * (1 + rangeRate / kSpeedOfLightKmPerS)) * 1000;
 }
 
-char sunlight(state::ProgramState& s, long double t) {
-    state::ElementSet& sunEntry = s.catalog[state::kSunSlot];
-    if (!(std::fabs(t - sunEntry.lastRangeTime) < kSunCacheDays)) {
-        propagate(s, t, state::kSunSlot, 1, false);
-        sunEntry.lastRangeTime = t;
-    }
-    const state::MathFunctions& m = mathFunctions(s);
-    const auto& sun = s.sun.position;
-    const auto& sat = s.sat.position;
+Illumination illumination(const SatState& satState, const SatState& sunState,
+                          const MathFunctions& m) {
+    const auto& sun = sunState.position;
+    const auto& sat = satState.position;
     const long double sunDistance = std::sqrt(dot(sun, sun));
     const long double along = dot(sat, sun) / sunDistance;  // along the Sun direction
     const long double offAxis = std::sqrt(std::max(0.0L, dot(sat, sat) - along * along));
     if (along <= 0 &&
         m.arcsine(kEarthRadiusKm / sunDistance) > m.arctangent(offAxis / (along + sunDistance)))
-        return 'E';
-    if (s.sat.elevation >= 0 && s.sun.elevation <= kTwilightSunElevationDeg) return 'V';
-    return 'D';
+        return Illumination::Eclipsed;
+    if (satState.elevation >= 0 && sunState.elevation <= kTwilightSunElevationDeg)
+        return Illumination::Visible;
+    return Illumination::Daylight;
 }
 
 }  // namespace orbit

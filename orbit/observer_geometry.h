@@ -1,19 +1,34 @@
-// Observer geometry: station vectors, look angles, Doppler and sunlight.
+// Observer geometry: station vectors, look angles, the range rate, Doppler and sunlight.
 #pragma once
 
-#include "state/program_state.h"
+#include "orbit/element_set.h"
+#include "orbit/math_functions.h"
+#include "orbit/observer.h"
+#include "orbit/sat_state.h"
 
 namespace orbit {
 
-void prepareObserver(state::ProgramState& s, int observer);
-// Range (km), elevation and azimuth of an Earth-fixed point, written into s.sat.
-void observeFrom(state::ProgramState& s, long double xe, long double ye, long double ze,
-                 int observer);
+// Fills the derived values of the observer from its latitude, longitude and altitude.
+void prepareObserver(Observer& o, const MathFunctions& m);
+
+struct LookAngles {
+    long double rangeKm = 0;
+    long double elevationDeg = 0;
+    long double azimuthDeg = 0;  // 0 <= value < 360
+};
+// Range, elevation and azimuth of an Earth-fixed point (km).
+LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,
+                      const MathFunctions& m);
+
 // The range-rate sample of propagate: the difference quotient between the last two sampled
 // calls at different times (km/s, positive while receding); the first sample gives 0.
-void takeRangeRateSample(state::ElementSet& e, long double rangeKm, long double t);
-long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz);  // kHz
-// 'D', 'V' or 'E' for the satellite in s.sat; call right after propagate at the same t.
-char sunlight(state::ProgramState& s, long double t);
+void takeRangeRateSample(ElementSet& e, long double rangeKm, long double t);
+long double dopplerShiftKHz(long double rangeRateKmPerS, long double frequencyMHz);
+
+// Sunlit, in the Earth's shadow, or sunlit above the station's horizon while the station
+// has night (visible to the eye).
+enum class Illumination { Daylight, Eclipsed, Visible };
+// `sat` and `sun` located at the same time, `sat` from the station.
+Illumination illumination(const SatState& sat, const SatState& sun, const MathFunctions& m);
 
 }  // namespace orbit

@@ -1,22 +1,16 @@
-// The AOS/LOS search: steps the orbit model forward on the borrowed simulated clock, coarse far
-// below the horizon and fine near it, and keeps the next pass in the satellite's entry.
+// The AOS/LOS search: steps the orbit model forward, coarse far below the horizon and fine
+// near it.
 #include "orbit/pass_search.h"
 
 #include <cmath>
 #include <span>
-#include <string>
 
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
+#include "orbit/locate.h"
 #include "orbit/real48.h"
-#include "orbit/time_text.h"
-#include "platform/cp437.h"
 
 namespace orbit {
 
 namespace {
-
-using namespace platform::literals;
 
 constexpr long double kStep30Min = 0.020833333333333332L;
 constexpr long double kStep15Min = 0.010416666666666666L;
@@ -59,8 +53,6 @@ constexpr int kStationaryAboveSamples = 24;  // one hour apart
 constexpr long double kGeoDecayHoldDays = 100;
 constexpr long double kUnvisibleHoldDays = 1000;
 
-constexpr int kObserver = 1;
-
 long double stepAbove(std::span<const StepRow> rows, long double lowestStep, long double el) {
     for (const StepRow& row : rows)
         if (el > row.limitDeg) return row.stepDays;
@@ -73,59 +65,48 @@ long double risingStep(long double el, long double lastStep) {
     return lastStep;  // also for a non-finite elevation
 }
 
-std::string hourMinuteText(long double dayNumber) {
-    const ClockParts p = clockPartsOf(dayNumber);
-    return timeText(p.hour, p.minute, p.second).substr(0, 5);
-}
-
-std::string statusText(bool english, std::string_view englishText, std::string_view germanText,
-                       const std::string& name) {
-    return std::string(english ? englishText : germanText) + name;
-}
-
-// The search borrows the simulated clock and SatState's elevation and gives them back.
 class PassSearch {
   public:
-    PassSearch(state::ProgramState& s, int slot, state::StatusSink& status)
-        : s_(s), e_(s.catalog[slot]), slot_(slot), status_(status) {}
+    PassSearch(const ElementSet& e, const Observer& o, long double now, const MathFunctions& m)
+        : e_(e), o_(o), m_(m), now_(now) {
+        result_.pass = e.pass;
+    }
 
-    void run() {
-        now_ = currentTime(s_);
-        s_.run.simulatedTime = now_;
-        savedElevation_ = s_.sat.elevation;
-        savedPredicting_ = s_.run.predicting;
-
+    PassSearchResult run() {
+        PassEvent& pass = result_.pass;
         const long double el0 = elevationAt(now_);
-        if (now_ < e_.aosTime && el0 < 0) return giveBack();
-        if (now_ < e_.losTime && el0 > 0) return giveBack();
+        if (now_ < pass.aosTime && el0 < 0) return result_;
+        if (now_ < pass.losTime && el0 > 0) return result_;
 
         if (el0 < 0 && nearlySynchronous() && staysBelowHorizon()) {
-            e_.aosText = " GEO?";
-            e_.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
-            e_.maxElevation = 0;
-            return giveBack();
+            pass.aos = PassMark::Geo;
+            pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
+            pass.maxElevation = 0;
+            return result_;
         }
 
-        propagate(s_, now_, slot_, kObserver, false);
-        if (s_.sat.height < 0) {
-            // SatState stays the satellite's state at now.
-            e_.aosText = "DECAY";
-            e_.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
-            e_.maxElevation = 0;
-            s_.run.predicting = savedPredicting_;
-            s_.run.simulatedTime = now_;
-            return;
+        result_.lastState = locate(e_, o_, now_, m_);
+        if (result_.lastState.height < 0) {
+            pass.aos = PassMark::Decay;
+            pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
+            pass.maxElevation = 0;
+            result_.decayed = true;
+            return result_;
         }
 
-        if (el0 > 0 && now_ > e_.losTime) return searchLos(el0);
-        searchAos();
+        if (el0 > 0 && now_ > pass.losTime)
+            searchLos(el0);
+        else
+            searchAos();
+        return result_;
     }
 
   private:
+    // The search's time moves to t.
     long double elevationAt(long double t) {
-        s_.run.simulatedTime = t;
-        propagate(s_, t, slot_, kObserver, false);
-        return s_.sat.elevation;
+        t_ = t;
+        result_.lastState = locate(e_, o_, t, m_);
+        return result_.lastState.elevation;
     }
 
     bool nearlySynchronous() const {
@@ -133,70 +114,58 @@ class PassSearch {
     }
 
     bool staysBelowHorizon() {
-        s_.run.predicting = true;
         bool below = true;
         for (int k = 1; k <= kStationaryBelowSamples && below; ++k)
             below = !(elevationAt(now_ + k * kStep30Min) >= 0);
-        s_.run.predicting = savedPredicting_;
-        s_.run.simulatedTime = now_;
         return below;
     }
 
     bool staysAboveHorizon() {
-        s_.run.predicting = true;
         bool above = true;
         for (int k = 1; k <= kStationaryAboveSamples && above; ++k)
             above = !(elevationAt(now_ + k * kStep1Hour) < 0);
-        s_.run.predicting = savedPredicting_;
-        s_.run.simulatedTime = now_;
         return above;
     }
 
     void searchLos(long double el0) {
+        PassEvent& pass = result_.pass;
         if (nearlySynchronous() && staysAboveHorizon()) {
-            e_.losText = " GEO?";
-            e_.losTime = roundToReal48(now_ + kGeoDecayHoldDays);
-            return giveBack();
+            pass.los = PassMark::Geo;
+            pass.losTime = roundToReal48(now_ + kGeoDecayHoldDays);
+            return;
         }
-        const bool english = s_.settings.english;
-        status_.show(
-            statusText(english, "LOS-computation for ", "LOS-Berechnung für "_cp, e_.name));
-        s_.run.predicting = true;
-        s_.run.simulatedTime = now_;
+        result_.search = PassSearchKind::Los;
+        t_ = now_;
         long double el = el0;
         while (el > 0) {  // a non-finite elevation ends the search too
             const long double step = stepAbove(kLosSteps, kLosLowestStep, el);
-            el = elevationAt(s_.run.simulatedTime + step);
+            el = elevationAt(t_ + step);
         }
-        e_.losTime = roundToReal48(s_.run.simulatedTime);
-        e_.losText = hourMinuteText(e_.losTime);
-        giveBack();
-        status_.clear();
+        pass.losTime = roundToReal48(t_);
+        pass.los = PassMark::Time;
     }
 
     void searchAos() {
-        const bool english = s_.settings.english;
-        status_.show(
-            statusText(english, "AOS-computation for ", "AOS-Berechnung für "_cp, e_.name));
-        s_.run.predicting = true;
+        PassEvent& pass = result_.pass;
+        result_.search = PassSearchKind::Aos;
         const long double t0 = now_;
-        const auto spanExceeded = [&] { return s_.run.simulatedTime - t0 > kAosSearchSpanDays; };
+        const auto spanExceeded = [&] { return t_ - t0 > kAosSearchSpanDays; };
         long double step = kFirstAosStep;
         long double prev = elevationAt(now_);
         bool found = false;
         for (;;) {
-            long double el = elevationAt(s_.run.simulatedTime);
+            long double el = elevationAt(t_);
             if (prev > el) {
                 // Falling: step on until the elevation turns upward; prev keeps the turning value.
                 do {
                     step = stepAbove(kFallingSteps, kFallingLowestStep, el);
                     prev = el;
-                    el = elevationAt(s_.run.simulatedTime + step);
+                    el = elevationAt(t_ + step);
                 } while (!(prev < el) && std::isfinite(el) && !spanExceeded());
             } else {
                 step = risingStep(el, step);
             }
-            s_.run.simulatedTime += step;
+            t_ += step;
             if (el >= 0) {
                 found = true;
                 break;
@@ -204,56 +173,43 @@ class PassSearch {
             if (spanExceeded()) break;
         }
         if (!found) {
-            e_.aosText = "UNVIS";
-            e_.aosTime = roundToReal48(s_.run.simulatedTime + kUnvisibleHoldDays);
-            e_.maxElevation = 0;
-            giveBack();
-            status_.clear();
+            pass.aos = PassMark::Unvisible;
+            pass.aosTime = roundToReal48(t_ + kUnvisibleHoldDays);
+            pass.maxElevation = 0;
             return;
         }
 
         // One step after the first sample at or above the horizon.
-        e_.aosTime = roundToReal48(s_.run.simulatedTime);
-        e_.aosText = hourMinuteText(e_.aosTime);
-        e_.maxElevation = 0;
-        const long double aosTime = s_.run.simulatedTime;
+        result_.aosFound = true;
+        pass.aosTime = roundToReal48(t_);
+        pass.aos = PassMark::Time;
+        pass.maxElevation = 0;
+        const long double aosTime = t_;
         for (;;) {
-            const long double el = elevationAt(s_.run.simulatedTime);
-            if (el > e_.maxElevation) {
-                e_.maxElevation = el;
-                e_.maxElevationTime = s_.run.simulatedTime;
+            const long double el = elevationAt(t_);
+            if (el > pass.maxElevation) {
+                pass.maxElevation = el;
+                pass.maxElevationTime = t_;
             }
-            s_.run.simulatedTime += kMaxElevationStep;
-            if (e_.maxElevation > el || !std::isfinite(el)) break;
-            if (s_.run.simulatedTime - aosTime > kAosSearchSpanDays) break;
+            t_ += kMaxElevationStep;
+            if (pass.maxElevation > el || !std::isfinite(el)) break;
+            if (t_ - aosTime > kAosSearchSpanDays) break;
         }
-        giveBack();
-        if (s_.run.predictionToFile)
-            status_.show(statusText(english, "Prediction to file for ",
-                                    "Vorhersage in Datei für "_cp, e_.name));
     }
 
-    void giveBack() {
-        s_.run.predicting = savedPredicting_;
-        s_.run.simulatedTime = now_;
-        s_.sat.elevation = savedElevation_;
-    }
-
-    state::ProgramState& s_;
-    state::ElementSet& e_;
-    int slot_;
-    state::StatusSink& status_;
-    long double now_ = 0;
-    long double savedElevation_ = 0;
-    bool savedPredicting_ = false;
+    const ElementSet& e_;
+    const Observer& o_;
+    const MathFunctions& m_;
+    long double now_;
+    long double t_ = 0;  // the time of the search's last step
+    PassSearchResult result_;
 };
 
 }  // namespace
 
-void updatePassTimes(state::ProgramState& s, int slot, state::StatusSink& status) {
-    if (!s.settings.aosOn) return;
-    if (s.run.predictionToFile && slot != s.run.predictedSatellite) return;
-    PassSearch(s, slot, status).run();
+PassSearchResult findNextPass(const ElementSet& e, const Observer& observer, long double now,
+                              const MathFunctions& m) {
+    return PassSearch(e, observer, now, m).run();
 }
 
 }  // namespace orbit

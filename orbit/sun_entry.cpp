@@ -2,8 +2,8 @@
 
 namespace orbit {
 
-state::ElementSet sunEntry() {
-    state::ElementSet sun;
+ElementSet sunEntry() {
+    ElementSet sun;
     sun.name = "SUN        ";
     sun.epochYear = 89;
     sun.epoch = 4097.638194444L;  // 1989, day of year 79.638194444

@@ -1,11 +1,11 @@
 // The built-in element set of the Sun, propagated like a satellite in catalogue slot 0.
 #pragma once
 
-#include "state/program_state.h"
+#include "orbit/element_set.h"
 
 namespace orbit {
 
 // A yearly orbit along the ecliptic whose revolution number is the calendar year.
-state::ElementSet sunEntry();
+ElementSet sunEntry();
 
 }  // namespace orbit

@@ -23,10 +23,6 @@ void civilFromDays(long long days, int& y, int& m, int& d) {
 
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() {
-    for (auto& c : screen().cells) c = Cell{' ', 0x07};
-}
-
 void HeadlessPlatform::pushKeys(const std::string& text) {
     for (unsigned char c : text) keys_.push_back(c);
 }
@@ -115,11 +111,17 @@ void HeadlessPlatform::advanceMs(long double ms) {
     }
 }
 
-void HeadlessPlatform::toneOn(int frequencyHz) { tones_.push_back({frequencyHz, elapsedMs_}); }
+void HeadlessPlatform::toneOn(int frequencyHz) {
+    tones_.push_back({frequencyHz, elapsedMs_});
+}
 
-void HeadlessPlatform::toneOff() { tones_.push_back({0, elapsedMs_}); }
+void HeadlessPlatform::toneOff() {
+    tones_.push_back({0, elapsedMs_});
+}
 
-std::string HeadlessPlatform::rowText(int row) const { return rowText(row, 1, kScreenColumns); }
+std::string HeadlessPlatform::rowText(int row) const {
+    return rowText(row, 1, kScreenColumns);
+}
 
 std::string HeadlessPlatform::rowText(int row, int firstColumn, int width) const {
     std::string s;

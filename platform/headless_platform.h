@@ -1,22 +1,30 @@
-// Backend without a device: scripted keys and mouse, a virtual clock that delays advance,
-// recorded tones and port writes, and the screen readable as text. Used by the tests and by
-// runs without a terminal (batch jobs).
+// The test double of all five devices: scripted keys and mouse, a virtual clock that delays
+// advance, recorded tones and port writes, and the screen readable as text.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/devices.h"
 
 namespace platform {
 
-class HeadlessPlatform : public Platform {
-public:
-    HeadlessPlatform();
+struct ToneEvent {
+    int frequencyHz = 0;   // 0 = speaker off
+    long double atMs = 0;  // virtual time of the event
+};
 
+class HeadlessPlatform : public Display,
+                         public Input,
+                         public Clock,
+                         public Speaker,
+                         public ParallelPort {
+  public:
     // Scripted input. Keys are DOS codes: a character, or 0 followed by the scan code.
     void pushKey(std::uint8_t code) { keys_.push_back(code); }
     void pushKeys(const std::string& text);
@@ -41,7 +49,7 @@ public:
     const std::vector<std::pair<int, std::uint8_t>>& portWrites() const { return portWrites_; }
     int presentCount() const { return presentCount_; }
 
-    // Platform.
+    // The devices.
     void present() override { ++presentCount_; }
     bool keyPressed() override;
     std::uint8_t readKey() override;
@@ -55,12 +63,15 @@ public:
     void delayMs(int ms) override;
     void toneOn(int frequencyHz) override;
     void toneOff() override;
-    void portWrite(int lpt, std::uint8_t value) override { portWrites_.emplace_back(lpt, value); }
+    bool writeData(int lpt, std::span<const std::uint8_t> values) override {
+        for (std::uint8_t value : values) portWrites_.emplace_back(lpt, value);
+        return true;
+    }
 
     // Advances the virtual clock (also done by delays and input waits).
     void advanceMs(long double ms);
 
-private:
+  private:
     std::deque<std::uint8_t> keys_;
     std::deque<std::pair<MouseReading, int>> mouseScript_;
     MouseReading mouse_{};
@@ -77,7 +88,7 @@ private:
 
 // Thrown by a blocking read on the headless backend when no scripted key is left
 // and no out-of-keys hook supplied one.
-struct OutOfScriptedInput : std::exception {
+struct OutOfScriptedInput : NoInputLeft {
     const char* what() const noexcept override { return "no scripted key left"; }
 };
 

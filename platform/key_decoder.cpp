@@ -3,67 +3,57 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kBackspace = 8;
+// What terminals send for the Backspace key.
 constexpr std::uint8_t kDelete = 127;
-constexpr std::uint8_t kCtrlEnter = 10;
-
-// DOS scan codes.
-constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
-constexpr std::uint8_t kPgUp = 73, kPgDn = 81, kHome = 71, kEnd = 79, kIns = 82, kDel = 83;
-constexpr std::uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlHome = 119, kCtrlEnd = 117;
-constexpr std::uint8_t kCtrlPgUp = 132, kCtrlPgDn = 118, kCtrlUp = 141, kCtrlDown = 145;
-constexpr std::uint8_t kF1 = 59, kF11 = 133, kF12 = 134, kShiftTab = 15;
-// Ctrl+@ (byte 0) is an extended key in DOS, so a bare 0 never starts a false scan code.
-constexpr std::uint8_t kCtrlAt = 3;
 
 // clang-format off
 constexpr DosKey ext(std::uint8_t scan) { return DosKey::extended(scan); }
-constexpr DosKey fkey(int n) { return DosKey::extended(std::uint8_t(kF1 + n - 1)); }
+constexpr DosKey fkey(int n) { return DosKey::extended(std::uint8_t(scan::F1 + n - 1)); }
 
 constexpr std::array kCommon = std::to_array<KeySequence>({
     // Cursor keys, normal and application mode.
-    {"\x1b[A", ext(kUp)}, {"\x1b[B", ext(kDown)}, {"\x1b[D", ext(kLeft)}, {"\x1b[C", ext(kRight)},
-    {"\x1bOA", ext(kUp)}, {"\x1bOB", ext(kDown)}, {"\x1bOD", ext(kLeft)}, {"\x1bOC", ext(kRight)},
+    {"\x1b[A", ext(scan::Up)}, {"\x1b[B", ext(scan::Down)}, {"\x1b[D", ext(scan::Left)}, {"\x1b[C", ext(scan::Right)},
+    {"\x1bOA", ext(scan::Up)}, {"\x1bOB", ext(scan::Down)}, {"\x1bOD", ext(scan::Left)}, {"\x1bOC", ext(scan::Right)},
     // Editing keys: xterm, vt220/tmux/Linux console, rxvt.
-    {"\x1b[H", ext(kHome)}, {"\x1bOH", ext(kHome)}, {"\x1b[1~", ext(kHome)}, {"\x1b[7~", ext(kHome)},
-    {"\x1b[F", ext(kEnd)}, {"\x1bOF", ext(kEnd)}, {"\x1b[4~", ext(kEnd)}, {"\x1b[8~", ext(kEnd)},
-    {"\x1b[2~", ext(kIns)}, {"\x1b[3~", ext(kDel)}, {"\x1b[5~", ext(kPgUp)}, {"\x1b[6~", ext(kPgDn)},
+    {"\x1b[H", ext(scan::Home)}, {"\x1bOH", ext(scan::Home)}, {"\x1b[1~", ext(scan::Home)}, {"\x1b[7~", ext(scan::Home)},
+    {"\x1b[F", ext(scan::End)}, {"\x1bOF", ext(scan::End)}, {"\x1b[4~", ext(scan::End)}, {"\x1b[8~", ext(scan::End)},
+    {"\x1b[2~", ext(scan::Ins)}, {"\x1b[3~", ext(scan::Del)}, {"\x1b[5~", ext(scan::PgUp)}, {"\x1b[6~", ext(scan::PgDn)},
     // Ctrl with cursor and editing keys: xterm modifier form and rxvt.
-    {"\x1b[1;5D", ext(kCtrlLeft)}, {"\x1b[1;5C", ext(kCtrlRight)},
-    {"\x1bOd", ext(kCtrlLeft)}, {"\x1bOc", ext(kCtrlRight)},
-    {"\x1b[1;5A", ext(kCtrlUp)}, {"\x1b[1;5B", ext(kCtrlDown)},
-    {"\x1b[1;5H", ext(kCtrlHome)}, {"\x1b[1;5F", ext(kCtrlEnd)},
-    {"\x1b[7^", ext(kCtrlHome)}, {"\x1b[8^", ext(kCtrlEnd)},
-    {"\x1b[5;5~", ext(kCtrlPgUp)}, {"\x1b[6;5~", ext(kCtrlPgDn)},
-    {"\x1b[5^", ext(kCtrlPgUp)}, {"\x1b[6^", ext(kCtrlPgDn)},
+    {"\x1b[1;5D", ext(scan::CtrlLeft)}, {"\x1b[1;5C", ext(scan::CtrlRight)},
+    {"\x1bOd", ext(scan::CtrlLeft)}, {"\x1bOc", ext(scan::CtrlRight)},
+    {"\x1b[1;5A", ext(scan::CtrlUp)}, {"\x1b[1;5B", ext(scan::CtrlDown)},
+    {"\x1b[1;5H", ext(scan::CtrlHome)}, {"\x1b[1;5F", ext(scan::CtrlEnd)},
+    {"\x1b[7^", ext(scan::CtrlHome)}, {"\x1b[8^", ext(scan::CtrlEnd)},
+    {"\x1b[5;5~", ext(scan::CtrlPgUp)}, {"\x1b[6;5~", ext(scan::CtrlPgDn)},
+    {"\x1b[5^", ext(scan::CtrlPgUp)}, {"\x1b[6^", ext(scan::CtrlPgDn)},
     // Function keys: xterm, vt220/rxvt, Linux console.
     {"\x1bOP", fkey(1)}, {"\x1bOQ", fkey(2)}, {"\x1bOR", fkey(3)}, {"\x1bOS", fkey(4)},
     {"\x1b[11~", fkey(1)}, {"\x1b[12~", fkey(2)}, {"\x1b[13~", fkey(3)}, {"\x1b[14~", fkey(4)},
     {"\x1b[[A", fkey(1)}, {"\x1b[[B", fkey(2)}, {"\x1b[[C", fkey(3)}, {"\x1b[[D", fkey(4)},
     {"\x1b[[E", fkey(5)}, {"\x1b[15~", fkey(5)}, {"\x1b[17~", fkey(6)}, {"\x1b[18~", fkey(7)},
     {"\x1b[19~", fkey(8)}, {"\x1b[20~", fkey(9)}, {"\x1b[21~", fkey(10)},
-    {"\x1b[23~", ext(kF11)}, {"\x1b[24~", ext(kF12)},
-    {"\x1b[Z", ext(kShiftTab)}, {"\x1bOM", DosKey::plain(13)},
+    {"\x1b[23~", ext(scan::F11)}, {"\x1b[24~", ext(scan::F12)},
+    {"\x1b[Z", ext(scan::ShiftTab)}, {"\x1bOM", DosKey::plain(13)},
     // Ctrl+Enter from terminals that report modified keys (xterm modifyOtherKeys, kitty).
     {"\x1b[27;5;13~", DosKey::plain(kCtrlEnter)}, {"\x1b[13;5u", DosKey::plain(kCtrlEnter)},
 });
 
 constexpr std::array kTerminfo = std::to_array<TerminfoKey>({
-    {"kcuu1", ext(kUp)}, {"kcud1", ext(kDown)}, {"kcub1", ext(kLeft)}, {"kcuf1", ext(kRight)},
-    {"khome", ext(kHome)}, {"kend", ext(kEnd)}, {"kpp", ext(kPgUp)}, {"knp", ext(kPgDn)},
-    {"kich1", ext(kIns)}, {"kdch1", ext(kDel)},
-    {"kLFT5", ext(kCtrlLeft)}, {"kRIT5", ext(kCtrlRight)}, {"kUP5", ext(kCtrlUp)},
-    {"kDN5", ext(kCtrlDown)}, {"kHOM5", ext(kCtrlHome)}, {"kEND5", ext(kCtrlEnd)},
-    {"kPRV5", ext(kCtrlPgUp)}, {"kNXT5", ext(kCtrlPgDn)},
+    {"kcuu1", ext(scan::Up)}, {"kcud1", ext(scan::Down)}, {"kcub1", ext(scan::Left)}, {"kcuf1", ext(scan::Right)},
+    {"khome", ext(scan::Home)}, {"kend", ext(scan::End)}, {"kpp", ext(scan::PgUp)}, {"knp", ext(scan::PgDn)},
+    {"kich1", ext(scan::Ins)}, {"kdch1", ext(scan::Del)},
+    {"kLFT5", ext(scan::CtrlLeft)}, {"kRIT5", ext(scan::CtrlRight)}, {"kUP5", ext(scan::CtrlUp)},
+    {"kDN5", ext(scan::CtrlDown)}, {"kHOM5", ext(scan::CtrlHome)}, {"kEND5", ext(scan::CtrlEnd)},
+    {"kPRV5", ext(scan::CtrlPgUp)}, {"kNXT5", ext(scan::CtrlPgDn)},
     {"kf1", fkey(1)}, {"kf2", fkey(2)}, {"kf3", fkey(3)}, {"kf4", fkey(4)}, {"kf5", fkey(5)},
     {"kf6", fkey(6)}, {"kf7", fkey(7)}, {"kf8", fkey(8)}, {"kf9", fkey(9)}, {"kf10", fkey(10)},
-    {"kf11", ext(kF11)}, {"kf12", ext(kF12)}, {"kcbt", ext(kShiftTab)}, {"kent", DosKey::plain(13)},
+    {"kf11", ext(scan::F11)}, {"kf12", ext(scan::F12)}, {"kcbt", ext(scan::ShiftTab)}, {"kent", DosKey::plain(13)},
 });
 // clang-format on
 
@@ -151,7 +141,7 @@ void KeyDecoder::decodePending(DecodedInput& out, bool timedOut) {
             else if (b == kDelete)
                 out.keyCodes.push_back(kBackspace);
             else if (b == 0)
-                emit(out, ext(kCtrlAt));
+                emit(out, ext(scan::CtrlAt));
             else
                 out.keyCodes.push_back(b);
         }

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "platform/input.h"
+#include "platform/screen_buffer.h"
 
 namespace platform {
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/input.h"
 
 namespace platform {
 
@@ -33,7 +35,9 @@ char asciiLookAlike(std::uint8_t cp437);
 // The text shown while the terminal is smaller than the screen.
 std::string terminalTooSmallMessage(int columns, int rows);
 
-class TerminalPlatform : public Platform {
+// The terminal is the display, the input and the clock (its delays keep reading the
+// terminal, so that signals and resizes are served while the program waits).
+class TerminalPlatform : public Display, public Input, public Clock {
   public:
     // Takes over the terminal on standard input and output; nothing, with the reason in
     // `error`, when that is not possible.

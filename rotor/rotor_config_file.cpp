@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings_file.h"
 #include "platform/file_system.h"
 #include "rotor/rotor_config_window.h"
-#include "state/fatal_error.h"
 #include "textui/keyboard.h"
 
 namespace rotor {
@@ -30,13 +30,14 @@ struct Message {
 };
 
 struct Reader {
-    state::ProgramState& s;
+    state::RotorConfig& target;
+    bool english;
     files::KeyLineFile file;
 
     [[noreturn]] void fail(const Message& m) const {
-        rotorError(s, std::string(s.settings.english ? m.english : m.german), file.lineNumber());
+        rotorError(english, std::string(english ? m.english : m.german), file.lineNumber());
     }
-    state::RotorConfig& config() { return s.rotor; }
+    state::RotorConfig& config() { return target; }
 };
 
 long double realOrFail(Reader& r, const std::string& value, const Message& m) {
@@ -159,33 +160,33 @@ bool parseDaemonAddress(const std::string& raw, int defaultPort, DaemonAddress& 
     return true;
 }
 
-void rotorError(const state::ProgramState& s, const std::string& message, int lineNumber) {
-    throw state::FatalError(files::configErrorLine(s, kFileName, message, lineNumber));
+void rotorError(bool english, const std::string& message, int lineNumber) {
+    throw files::FatalError(files::configErrorLine(english, kFileName, message, lineNumber));
 }
 
-void readRotorConfig(state::ProgramState& s) {
+void readRotorConfig(state::RotorConfig& config, bool english) {
     const auto file = platform::TextReader::open(kFileName);
     // The file name is written once before the error line, so it shows twice.
     if (!file)
-        throw state::FatalError(
-            std::string(kFileName) + " " +
-            files::configErrorLine(s, kFileName,
-                                   s.settings.english ? "not found!" : "nicht gefunden!", 0));
-    Reader r{s, files::KeyLineFile(*file)};
+        throw files::FatalError(std::string(kFileName) + " " +
+                                files::configErrorLine(english, kFileName,
+                                                       english ? "not found!" : "nicht gefunden!",
+                                                       0));
+    Reader r{config, english, files::KeyLineFile(*file)};
     std::string buffer;
     while (r.file.next(buffer)) {
         const auto keyLine = files::parseKeyLine(buffer);
         if (!keyLine) continue;
         applyKey(r, keyLine->key, files::valueText(buffer, keyLine->afterKey));
     }
-    if (s.rotor.portName == "LPT1") s.rotor.portNumber = 1;
-    if (s.rotor.portName == "LPT2") s.rotor.portNumber = 2;
+    if (config.portName == "LPT1") config.portNumber = 1;
+    if (config.portName == "LPT2") config.portNumber = 2;
 }
 
-void loadRotorConfig(state::ProgramState& s) {
-    readRotorConfig(s);
-    s.platform.delayMs(kConfigWindowDelayMs);
-    if (textui::keyPressed(s)) showRotorConfig(s);
+void loadRotorConfig(textui::TextKit& kit, state::RotorConfig& config, bool english) {
+    readRotorConfig(config, english);
+    kit.clock.delayMs(kConfigWindowDelayMs);
+    if (textui::keyPressed(kit)) showRotorConfig(kit, config, english);
 }
 
 }  // namespace rotor

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace rotor {
 
-// Reads ROTOR.INI from the current directory into s.rotor; throws state::FatalError with the
+// Reads ROTOR.INI from the current directory into `config`; throws files::FatalError with the
 // error line. Then waits 500 ms and, when a key is waiting, shows the configuration window.
-void loadRotorConfig(state::ProgramState& s);
+void loadRotorConfig(textui::TextKit& kit, state::RotorConfig& config, bool english);
 
 // Only the file: what loadRotorConfig reads, without the wait and the window.
-void readRotorConfig(state::ProgramState& s);
+void readRotorConfig(state::RotorConfig& config, bool english);
 
-// "rotor.ini : line  <n> : <message>" (German "Zeile "), thrown as state::FatalError.
-[[noreturn]] void rotorError(const state::ProgramState& s, const std::string& message,
-                             int lineNumber);
+// "rotor.ini : line  <n> : <message>" (German "Zeile "), thrown as files::FatalError.
+[[noreturn]] void rotorError(bool english, const std::string& message, int lineNumber);
 
 // A daemon's address as written after ROTCTLD or RIGCTLD: "host", "host:port", "[v6]" or
 // "[v6]:port". False when it is not of that form.

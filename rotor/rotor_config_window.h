@@ -2,11 +2,12 @@
 #pragma once
 
 #include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace rotor {
 
 // Shows the window, waits for a key, and leaves the whole screen below the first row as the
 // text window with the colours from before.
-void showRotorConfig(state::ProgramState& s);
+void showRotorConfig(textui::TextKit& kit, const state::RotorConfig& config, bool english);
 
 }  // namespace rotor

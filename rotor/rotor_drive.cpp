@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "orbit/clock.h"
 #include "platform/cp437.h"
 #include "rotor/port_bytes.h"
+#include "state/current_time.h"
 
 namespace rotor {
 
@@ -13,20 +13,6 @@ using namespace platform::literals;
 namespace {
 
 constexpr long double kMsPerDay = 86400000;
-
-// The platform seam's port: every write counts as done.
-class PlatformPort : public platform::ParallelPort {
-  public:
-    PlatformPort(platform::Platform& machine, int lpt) : machine_(machine), lpt_(lpt) {}
-    bool writeData(std::span<const std::uint8_t> values) override {
-        for (std::uint8_t value : values) machine_.portWrite(lpt_, value);
-        return true;
-    }
-
-  private:
-    platform::Platform& machine_;
-    int lpt_;
-};
 
 std::string linkText(const LinkStatus& status, bool english) {
     switch (status.fault) {
@@ -48,11 +34,9 @@ std::string linkText(const LinkStatus& status, bool english) {
 
 }  // namespace
 
-RotorDevices platformPortDevices(platform::Platform& machine) {
+RotorDevices platformPortDevices(platform::ParallelPort& port) {
     RotorDevices devices;
-    devices.openPort = [&machine](int lpt, std::string&) {
-        return std::make_unique<PlatformPort>(machine, lpt);
-    };
+    devices.port = &port;
     return devices;
 }
 
@@ -63,7 +47,7 @@ RotorDrive::RotorDrive(RotorDevices devices) : devices_(std::move(devices)) {
 }
 
 bool RotorDrive::portRetryWaiting(long double nowMs) const {
-    return !rotator_ && !port_ && portFailedMs_ && nowMs >= *portFailedMs_ &&
+    return !rotator_ && !portOpen_ && portFailedMs_ && nowMs >= *portFailedMs_ &&
            nowMs - *portFailedMs_ < kPortRetryMs;
 }
 
@@ -75,17 +59,18 @@ bool RotorDrive::send(const state::RotorConfig& config, long double azimuthDeg,
         rotator_->poll(nowMs);
         return true;
     }
-    if (!port_) {
-        if (portRetryWaiting(nowMs) || !devices_.openPort) return false;
+    if (!portOpen_) {
+        if (portRetryWaiting(nowMs) || !devices_.port) return false;
         std::string error;
-        port_ = devices_.openPort(config.portNumber, error);
-        if (!port_) {
+        portOpen_ = devices_.port->open(config.portNumber, error);
+        if (!portOpen_) {
             portFailedMs_ = nowMs;
             return false;
         }
     }
-    if (!port_->writeData(portSequence(portBytes(config, azimuthDeg, elevationDeg)))) {
-        port_.reset();
+    if (!devices_.port->writeData(config.portNumber,
+                                  portSequence(portBytes(config, azimuthDeg, elevationDeg)))) {
+        portOpen_ = false;
         portFailedMs_ = nowMs;
         return false;
     }
@@ -126,7 +111,8 @@ std::optional<std::string> RotorDrive::takeStatusChange(const state::RotorConfig
 }
 
 RotorDrive& rotorDrive(state::ProgramState& s) {
-    if (!s.rotorDrive) s.rotorDrive = std::make_unique<RotorDrive>(platformPortDevices(s.platform));
+    if (!s.rotorDrive)
+        s.rotorDrive = std::make_unique<RotorDrive>(platformPortDevices(s.devices.port));
     return static_cast<RotorDrive&>(*s.rotorDrive);
 }
 

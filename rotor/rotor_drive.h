@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,16 +21,16 @@ inline constexpr std::size_t kMaxStatusLength = 28;
 
 // How the drive reaches its devices; tests hand in fakes.
 struct RotorDevices {
-    // Opens LPT1 or LPT2; nothing, with a reason, when the port cannot be opened.
-    std::function<std::unique_ptr<platform::ParallelPort>(int lpt, std::string& error)> openPort;
+    // LPT1 and LPT2; none: the rotator interface cannot be reached.
+    platform::ParallelPort* port = nullptr;
     bool networkRotator = false;                         // ROTCTLD was given
     std::unique_ptr<platform::StreamConnector> rotctld;  // empty when its name did not resolve
     bool networkRadio = false;                           // RIGCTLD was given
     std::unique_ptr<platform::StreamConnector> rigctld;
 };
 
-// The parallel port through the platform seam (which reports every write as done).
-RotorDevices platformPortDevices(platform::Platform& machine);
+// The rotator interface on `port`, no daemons.
+RotorDevices platformPortDevices(platform::ParallelPort& port);
 
 class RotorDrive : public state::DeviceDrive {
   public:
@@ -58,7 +57,7 @@ class RotorDrive : public state::DeviceDrive {
 
   private:
     RotorDevices devices_;
-    std::unique_ptr<platform::ParallelPort> port_;
+    bool portOpen_ = false;
     std::optional<long double> portFailedMs_;
     std::unique_ptr<NetworkRotator> rotator_;
     std::unique_ptr<NetworkRadio> radio_;
@@ -66,8 +65,8 @@ class RotorDrive : public state::DeviceDrive {
     std::string lastStatus_;
 };
 
-// The drive of the program state; without one installed, the parallel port is reached through
-// the platform seam.
+// The drive of the program state; without one installed, the rotator interface is on the
+// run's parallel port.
 RotorDrive& rotorDrive(state::ProgramState& s);
 void installRotorDrive(state::ProgramState& s, RotorDevices devices);
 

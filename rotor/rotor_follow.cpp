@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "orbit/propagate.h"
+#include "geo/earth.h"
 #include "rotor/rotor_drive.h"
 #include "rotor/update_rule.h"
+#include "state/propagate.h"
 
 namespace rotor {
 
 namespace {
 
-constexpr int kStation = 1;
 constexpr long double kSpeedOfLightKmS = 299792.458L;
 constexpr long double kHzPerMHz = 1e6L;
-constexpr long double kKmPerMile = 1 / 0.621504L;
-constexpr long double kSecondsPerDay = 86400;
 // The range rate for the radio is taken over this interval around now, so the tracking
 // list's own range-rate memory is left alone.
 constexpr long double kRateIntervalSeconds = 1;
@@ -25,12 +23,12 @@ bool validSatellite(const state::ProgramState& s, int satellite) {
 }
 
 void locate(state::ProgramState& s, long double now) {
-    orbit::propagate(s, now, s.run.rotorSatellite, kStation, false);
+    orbit::propagate(s, now, s.run.rotorSatellite, orbit::kStation1, false);
 }
 
 long double rangeKm(state::ProgramState& s, long double t) {
     locate(s, t);
-    return s.settings.milesOn ? s.sat.range * kKmPerMile : s.sat.range;
+    return s.settings.milesOn ? s.sat.range / geo::kMileFactor : s.sat.range;
 }
 
 void tuneRadio(state::ProgramState& s, RotorDrive& drive, long double now, long double nowMs) {
@@ -41,7 +39,7 @@ void tuneRadio(state::ProgramState& s, RotorDrive& drive, long double now, long 
         nowMs - drive.lastDopplerMs < kRadioTuningPeriodMs)
         return;
     drive.lastDopplerMs = nowMs;
-    const long double halfDays = kRateIntervalSeconds / 2 / kSecondsPerDay;
+    const long double halfDays = kRateIntervalSeconds / 2 / geo::kSecondsPerDay;
     const long double before = rangeKm(s, now - halfDays);
     const long double after = rangeKm(s, now + halfDays);
     locate(s, now);

@@ -8,13 +8,13 @@ namespace screens {
 void putText(state::ProgramState& s, int column, int row, std::string_view text) {
     for (const char c : text) {
         if (column > platform::kScreenColumns) break;
-        textui::putCell(s, column++, row, platform::Cell{std::uint8_t(c), s.kit.textAttr});
+        textui::putCell(s.kit, column++, row, platform::Cell{std::uint8_t(c), s.kit.textAttr});
     }
 }
 
 void clearRowFrom(state::ProgramState& s, int column, int row) {
     for (; column <= platform::kScreenColumns; ++column)
-        textui::putCell(s, column, row, platform::Cell{' ', s.kit.textAttr});
+        textui::putCell(s.kit, column, row, platform::Cell{' ', s.kit.textAttr});
 }
 
 }  // namespace screens

@@ -3,13 +3,13 @@
 #include "screens/menu_actions.h"
 
 #include "files/observer_file.h"
-#include "orbit/clock.h"
 #include "screens/menu_bar.h"
-#include "screens/pass_backup.h"
 #include "screens/pending_calls.h"
 #include "screens/prediction_dialog.h"
 #include "screens/setup_dialog.h"
-#include "screens/visible_pass_times.h"
+#include "screens/tracking/pass_backup.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/current_time.h"
 #include "textui/boxes.h"
 
 namespace screens {
@@ -41,7 +41,7 @@ void startPrediction(state::ProgramState& s, int satellite) {
         s.settings.aosOn = true;  // the listing's pass search needs the AOS times
         beginPredictionListing(s);
     }
-    s.platform.delayMs(kPredictionPauseMs);
+    s.devices.clock.delayMs(kPredictionPauseMs);
 }
 
 void stopPrediction(state::ProgramState& s) {
@@ -49,23 +49,24 @@ void stopPrediction(state::ProgramState& s) {
     drawMenuBar(s);
     select(s, kPrediction);
     s.run.predicting = false;
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].aosTime = 0;
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].pass.aosTime = 0;
     updateVisiblePassTimes(s);
     if (s.run.predictionToFile) {
         closePredictionFile(s);
         s.tracking.backOffArmed = true;
         s.run.predictionToFile = false;
-        textui::clearStatus(s);
+        textui::clearStatus(s.kit);
     }
     for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].lastElevation = 0;
-    s.platform.delayMs(kPredictionPauseMs);
+    s.devices.clock.delayMs(kPredictionPauseMs);
 }
 
 // The second station stays as it is unless a site is chosen from OBSERVER.DAT.
 void toggleTwoSites(state::ProgramState& s) {
     if (!s.run.twoSiteMode) {
         s.run.twoSiteMode = true;
-        if (s.observerList.count == kObserverListNotRead) files::loadObserverList(s);
+        if (s.observerList.count == kObserverListNotRead)
+            files::loadObserverList(s.kit, s.observerList, s.settings.english);
         if (s.observerList.count > kObserverListNotRead) selectSecondSite(s);
     } else {
         s.run.twoSiteMode = false;
@@ -73,7 +74,7 @@ void toggleTwoSites(state::ProgramState& s) {
     setMenuItemToggled(s, kTwoSites, s.run.twoSiteMode);
     drawMenuBar(s);
     select(s, kTwoSites);
-    s.platform.delayMs(kTwoSitesPauseMs);
+    s.devices.clock.delayMs(kTwoSitesPauseMs);
 }
 
 // The menu texts follow the language the dialog may have changed; the two toggled items keep
@@ -85,7 +86,7 @@ void changeSetup(state::ProgramState& s) {
     setMenuItemToggled(s, kPrediction, s.run.predicting);
     setMenuItemToggled(s, kTwoSites, s.run.twoSiteMode);
     if (s.settings.aosOn) {
-        for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].aosTime = 0;
+        for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].pass.aosTime = 0;
         updateVisiblePassTimes(s);
     }
 }

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "screens/cell_text.h"
-#include "screens/tracking_colors.h"
-#include "screens/tracking_layout.h"
+#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_layout.h"
 #include "textui/console.h"
 #include "textui/mouse.h"
 
@@ -38,7 +38,7 @@ void writeItem(state::ProgramState& s, int item, int hotLetterSlot) {
     putText(s, menuItemColumn(item), kMenuRow, text);
     const std::size_t hot = hotLetterIndex(text);
     if (hot >= text.size()) return;
-    textui::setTextColor(s, textui::mapped(s, hotLetterSlot));
+    textui::setTextColor(s.kit, textui::mapped(s.kit, hotLetterSlot));
     putText(s, menuItemColumn(item) + int(hot), kMenuRow, text.substr(hot, 1));
 }
 
@@ -82,7 +82,7 @@ int menuItemAtColumn(int column) {
 }
 
 void drawMenuBar(state::ProgramState& s) {
-    textui::mouseHide(s);
+    textui::mouseHide(s.kit);
     for (int item = 1; item <= state::kMenuItems; ++item) {
         if (s.settings.mono)
             setColorPair(s, slot::LightGrey, slot::Black);
@@ -91,7 +91,7 @@ void drawMenuBar(state::ProgramState& s) {
         writeItem(s, item, s.settings.mono ? slot::White : slot::Red);
     }
     setNormalColors(s);
-    textui::mouseShow(s);
+    textui::mouseShow(s.kit);
 }
 
 void highlightMenuItem(state::ProgramState& s, int item) {

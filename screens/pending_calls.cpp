@@ -15,7 +15,7 @@ void beginPredictionListing(state::ProgramState&) {}
 
 void runGraphicsScreen(state::ProgramState&, int, int) {}
 
-void predictionStep(state::ProgramState&) {}
+void predictionStep(state::ProgramState&, long double) {}
 void closePredictionFile(state::ProgramState&) {}
 
 bool batchPassSteps(state::ProgramState&, TrackingLoop&) {

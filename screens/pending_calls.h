@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "screens/prediction_dialog.h"
-#include "screens/tracking_loop.h"
+#include "screens/tracking/tracking_loop.h"
 #include "state/program_state.h"
 
 namespace screens {
@@ -28,8 +28,9 @@ void beginPredictionListing(state::ProgramState& s);
 // chooses.
 void runGraphicsScreen(state::ProgramState& s, int satellite, int observer);
 
-// The prediction listing: one pass of the followed satellite, and the end of its file.
-void predictionStep(state::ProgramState& s);
+// The prediction listing: one pass of the followed satellite (its elevation from station 1
+// in this pass, after the short form's back-off), and the end of its file.
+void predictionStep(state::ProgramState& s, long double elevationDeg);
 void closePredictionFile(state::ProgramState& s);
 
 // Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns.

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "orbit/clock.h"
 #include "orbit/day_number.h"
 #include "platform/cp437.h"
 #include "screens/dialog_labels.h"
 #include "screens/output_file_name.h"
+#include "state/current_time.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/windows.h"
@@ -18,9 +19,6 @@ namespace screens {
 namespace {
 
 using namespace platform::literals;
-
-constexpr int kBlack = 0, kCyan = 3, kRed = 4, kLightGrey = 7, kWhite = 15;
-constexpr int kCursorNormal = 0, kCursorHidden = 2;
 
 constexpr int kWindowLeft = 10, kWindowTop = 7, kWindowRight = 70, kWindowBottom = 22;
 constexpr int kFormWidth = 60;
@@ -134,8 +132,9 @@ void createOutputFile(state::ProgramState& s) {
 }
 
 void setDialogColors(state::ProgramState& s) {
-    textui::setColors(s, textui::mapped(s, kBlack),
-                      textui::mapped(s, s.settings.mono ? kLightGrey : kCyan));
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::Black),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::LightGrey : textui::color::Cyan));
 }
 
 }  // namespace
@@ -176,24 +175,26 @@ void takePredictionFormData(const textui::FormData& data, state::PredictionParam
 }
 
 void fieldErrorBox(state::ProgramState& s, std::string_view fieldName) {
-    textui::beep(s, kErrorToneHz, kErrorToneMs);
+    textui::beep(s.kit, kErrorToneHz, kErrorToneMs);
     if (s.settings.mono)
-        textui::setColors(s, textui::mapped(s, kBlack), textui::mapped(s, kLightGrey));
+        textui::setColors(s.kit, textui::mapped(s.kit, textui::color::Black),
+                          textui::mapped(s.kit, textui::color::LightGrey));
     else
-        textui::setColors(s, textui::mapped(s, kWhite), textui::mapped(s, kRed));
-    state::SavedRect saved;
-    textui::openWindow(s, kErrorLeft, kErrorTop, kErrorRight, kErrorBottom,
+        textui::setColors(s.kit, textui::mapped(s.kit, textui::color::White),
+                          textui::mapped(s.kit, textui::color::Red));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kErrorLeft, kErrorTop, kErrorRight, kErrorBottom,
                        choose(s, " Error!!! ", " Achtung!!! "), saved);
-    textui::writeAt(s, kErrorTextColumn, 1,
+    textui::writeAt(s.kit, kErrorTextColumn, 1,
                     std::string(fieldName.substr(0, kMaxFieldNameLength)) +
                         std::string(choose(s, " wrong!!!", " falsch!!!")));
-    textui::flushKeyboard(s);
+    textui::flushKeyboard(s.kit);
     textui::Event event;
-    textui::waitEvent(s, event);
-    textui::flushKeyboard(s);
-    textui::closeWindow(s, saved);
-    textui::setWindow(s, kWindowLeft + 1, kWindowTop + 1, kWindowRight - 1, kWindowBottom - 1);
-    textui::restoreColor(s);
+    textui::waitEvent(s.kit, event);
+    textui::flushKeyboard(s.kit);
+    textui::closeWindow(s.kit, saved);
+    textui::setWindow(s.kit, kWindowLeft + 1, kWindowTop + 1, kWindowRight - 1, kWindowBottom - 1);
+    textui::restoreColor(s.kit);
 }
 
 void predictionDialog(state::ProgramState& s, int satellite,
@@ -202,9 +203,9 @@ void predictionDialog(state::ProgramState& s, int satellite,
     const std::string name =
         satellite >= 1 && satellite <= s.catalog.count() ? s.catalog[satellite].name : "";
     setDialogColors(s);
-    state::SavedRect saved;
+    textui::SavedRect saved;
     textui::openWindow(
-        s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+        s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
         std::string(choose(s, " Prediction for ", " Vorausberechnung für "_cp)) + name + " ",
         saved);
     setStartFromClock(s);
@@ -213,10 +214,10 @@ void predictionDialog(state::ProgramState& s, int satellite,
     const std::vector<textui::FieldDescriptor> fields = predictionFields(s);
     textui::FormData data = predictionFormData(p);
     for (;;) {
-        textui::setCursorShape(s, kCursorNormal);
-        textui::showForm(s, data, fields);
-        if (!batch) textui::editForm(s, data, fields, kFormWidth);
-        textui::setCursorShape(s, kCursorHidden);
+        textui::setCursorShape(s.kit, textui::kCursorNormal);
+        textui::showForm(s.kit, data, fields);
+        if (!batch) textui::editForm(s.kit, data, fields, kFormWidth);
+        textui::setCursorShape(s.kit, textui::kCursorHidden);
         takePredictionFormData(data, p);
         // A batch job's values are not typed again: a name it gives that is no plain name
         // only means that no file is written.
@@ -228,8 +229,8 @@ void predictionDialog(state::ProgramState& s, int satellite,
     p.minElevationLimit = std::max(p.minElevationLimit, kLowestElevationDeg);
     p.maxElevationLimit = std::min(p.maxElevationLimit, kHighestElevationDeg);
     data = predictionFormData(p);
-    textui::showForm(s, data, fields);
-    s.platform.delayMs(kShownFormPauseMs);
+    textui::showForm(s.kit, data, fields);
+    s.devices.clock.delayMs(kShownFormPauseMs);
 
     const long double start = startOf(p);
     s.run.simulatedTime = start;
@@ -240,9 +241,9 @@ void predictionDialog(state::ProgramState& s, int satellite,
     s.run.shortOutput = p.shortForm && !s.run.twoSiteMode;
     if (s.run.shortOutput) s.run.timeStep = kShortFormStepDays;
 
-    textui::closeWindow(s, saved);
-    textui::setFullWindow(s);
-    if (!s.settings.mono) textui::setTextColor(s, textui::mapped(s, kBlack));
+    textui::closeWindow(s.kit, saved);
+    textui::setFullWindow(s.kit);
+    if (!s.settings.mono) textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
 }
 
 }  // namespace screens

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "files/key_line.h"
-#include "orbit/clock.h"
-#include "orbit/propagate.h"
 #include "platform/cp437.h"
-#include "screens/tracking_colors.h"
-#include "screens/tracking_layout.h"
-#include "screens/tracking_list.h"
-#include "screens/visible_pass_times.h"
+#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_list.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/line_input.h"
@@ -26,29 +26,27 @@ using namespace platform::literals;
 constexpr int kWindowLeft = 20, kWindowTop = 10, kWindowRight = 50, kWindowBottom = 14;
 constexpr int kPromptColumn = 2, kPromptRow = 2;
 constexpr int kMaxNameChars = 11;
-constexpr int kCursorNormal = 0, kCursorHidden = 2;
-constexpr int kObserver = 1;
 
 std::string readSearchText(state::ProgramState& s) {
     setColorPair(s, slot::Black, s.settings.mono ? slot::LightGrey : slot::Cyan);
-    textui::mouseHide(s);
-    state::SavedRect saved;
-    textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+    textui::mouseHide(s.kit);
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
                        s.settings.english ? " satellite search " : " Satelliten-Suche ", saved);
-    textui::writeAt(s, kPromptColumn, kPromptRow, "Name: ");
-    textui::setCursorShape(s, kCursorNormal);
-    const std::string text = textui::readLine(s, kMaxNameChars).value_or("");
-    textui::setCursorShape(s, kCursorHidden);
+    textui::writeAt(s.kit, kPromptColumn, kPromptRow, "Name: ");
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
+    const std::string text = textui::readLine(s.kit, kMaxNameChars).value_or("");
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
     setNormalColors(s);
-    textui::closeWindow(s, saved);
-    textui::mouseShow(s);
-    textui::setFullWindow(s);
+    textui::closeWindow(s.kit, saved);
+    textui::mouseShow(s.kit);
+    textui::setFullWindow(s.kit);
     return files::upperCaseAscii(text);
 }
 
 }  // namespace
 
-int findSatellite(const state::SatelliteCatalog& catalog, const std::string& namePrefix) {
+int findSatellite(const orbit::SatelliteCatalog& catalog, const std::string& namePrefix) {
     if (namePrefix.empty()) return 0;
     for (int slot = 1; slot <= catalog.count(); ++slot)
         if (catalog[slot].name.starts_with(namePrefix)) return slot;
@@ -68,9 +66,9 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
     for (int visible = s.run.topSatellite; visible <= lastVisibleSatellite(s); ++visible) {
         s.catalog[visible].lastElevation = 0;
         if (s.settings.aosOn) updatePassTimesOf(s, visible);
-        orbit::propagate(s, orbit::currentTime(s), visible, kObserver, true);
+        orbit::propagate(s, orbit::currentTime(s), visible, orbit::kStation1, true);
     }
-    state::ElementSet& cursor = s.catalog[satellite];
+    orbit::ElementSet& cursor = s.catalog[satellite];
     cursor.lastRange = 0;
     cursor.lastRangeTime = 0;
     moveHighlight(s, 0, satellite);
@@ -79,7 +77,7 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
 void searchSatellite(state::ProgramState& s, TrackingLoop& loop) {
     const int found = findSatellite(s.catalog, readSearchText(s));
     if (found != 0) showSatelliteInList(s, loop, found);
-    textui::flushKeyboard(s);
+    textui::flushKeyboard(s.kit);
     drawStatusLine(s);
     drawScrollMarks(s);
 }

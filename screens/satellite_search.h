@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "screens/tracking_loop.h"
+#include "screens/tracking/tracking_loop.h"
 #include "state/program_state.h"
 
 namespace screens {
 
 // The first satellite in catalogue order whose name begins with the text; 0 when none or
 // when the text is empty.
-int findSatellite(const state::SatelliteCatalog& catalog, const std::string& namePrefix);
+int findSatellite(const orbit::SatelliteCatalog& catalog, const std::string& namePrefix);
 // The first row's satellite that shows the satellite with the list as full as possible.
 int topSatelliteFor(int satellite, int satelliteCount);
 

@@ -8,7 +8,9 @@
 #include "platform/cp437.h"
 #include "rotor/rotor_follow.h"
 #include "screens/dialog_labels.h"
-#include "screens/visible_pass_times.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/model_setup.h"
+#include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/windows.h"
@@ -17,8 +19,6 @@ namespace screens {
 
 namespace {
 
-constexpr int kBlack = 0, kCyan = 3, kLightGrey = 7;
-constexpr int kCursorNormal = 0, kCursorHidden = 2;
 constexpr int kWindowLeft = 10, kWindowTop = 7, kWindowRight = 70, kWindowBottom = 22;
 constexpr int kFormWidth = 60;
 constexpr int kShownFormPauseMs = 1000;
@@ -36,15 +36,15 @@ std::string upperCase(const std::string& text) {
 // The station moves to the locator; with AOS on every satellite's next pass is searched again.
 void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn) {
     s.settings.locator = locator;
-    state::Observer& station = s.observers[kStation];
+    orbit::Observer& station = s.observers[kStation];
     geo::locatorToLonLat(locator, station.longitude, station.latitude);
     orbit::prepareObserver(s, kStation);
     if (!aosOn) return;
     for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-        state::ElementSet& e = s.catalog[slot];
-        e.losText = "*****";
-        e.losTime = 0;
-        e.aosTime = 0;
+        orbit::ElementSet& e = s.catalog[slot];
+        e.pass.los = orbit::PassMark::None;
+        e.pass.losTime = 0;
+        e.pass.aosTime = 0;
         updatePassTimesOf(s, slot);
     }
 }
@@ -52,7 +52,7 @@ void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn)
 }  // namespace
 
 SetupValues setupValuesOf(const state::ProgramState& s) {
-    const state::Settings& t = s.settings;
+    const files::Settings& t = s.settings;
     SetupValues v;
     v.locator = t.locator;
     v.footprintPoints = std::int16_t(std::clamp(t.footprintPoints, -32768, 32767));
@@ -90,7 +90,7 @@ SetupValues takeSetupFormData(const textui::FormData& data) {
 }
 
 void applySetupValues(state::ProgramState& s, SetupValues& edited) {
-    state::Settings& t = s.settings;
+    files::Settings& t = s.settings;
 
     // A locator that is no locator would put the station wherever the conversion lands:
     // it is refused and the field shows the locator in force again.
@@ -112,34 +112,33 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.soundOn = edited.soundOn;
     rotor::setRotorOn(s, edited.rotorOn);
     t.milesOn = edited.milesOn;
-    t.english = edited.english;
-    s.kit.yesNoEnglish = t.english;
+    t.english = edited.english;  // the forms' yes/no texts follow at once
 }
 
 void setupDialog(state::ProgramState& s) {
     using namespace platform::literals;
-    textui::setColors(s, textui::mapped(s, kBlack),
-                      textui::mapped(s, s.settings.mono ? kLightGrey : kCyan));
-    state::SavedRect saved;
-    textui::openWindow(s, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::Black),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::LightGrey : textui::color::Cyan));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
                        s.settings.english ? " Setup " : " Programmeinstellungen ", saved);
-    s.kit.yesNoEnglish = s.settings.english;
     textui::FormData data = setupFormData(setupValuesOf(s));
 
-    textui::setCursorShape(s, kCursorNormal);
-    textui::editForm(s, data, setupFields(s), kFormWidth);
-    textui::setCursorShape(s, kCursorHidden);
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
+    textui::editForm(s.kit, data, setupFields(s), kFormWidth);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
 
     SetupValues edited = takeSetupFormData(data);
     applySetupValues(s, edited);
 
     buildDialogLabels(s);
-    textui::showForm(s, setupFormData(edited), setupFields(s));
-    s.platform.delayMs(kShownFormPauseMs);
+    textui::showForm(s.kit, setupFormData(edited), setupFields(s));
+    s.devices.clock.delayMs(kShownFormPauseMs);
 
-    textui::closeWindow(s, saved);
-    textui::setFullWindow(s);
-    if (!s.settings.mono) textui::setTextColor(s, textui::mapped(s, kBlack));
+    textui::closeWindow(s.kit, saved);
+    textui::setFullWindow(s.kit);
+    if (!s.settings.mono) textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
 }
 
 }  // namespace screens

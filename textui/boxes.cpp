@@ -23,60 +23,60 @@ constexpr std::size_t kMaxStatusLength = 70;
 
 // Window, attributes and cursor, put back after a write elsewhere on the screen.
 struct ConsoleSnapshot {
-    state::TextWindow window;
+    TextWindow window;
     std::uint8_t textAttr, previousAttr;
     int cursorColumn, cursorRow;
 };
 
-ConsoleSnapshot takeSnapshot(const state::ProgramState& s) {
-    return {s.kit.window, s.kit.textAttr, s.kit.previousAttr, s.platform.screen().cursorColumn,
-            s.platform.screen().cursorRow};
+ConsoleSnapshot takeSnapshot(const TextKit& kit) {
+    return {kit.window, kit.textAttr, kit.previousAttr, kit.display.screen().cursorColumn,
+            kit.display.screen().cursorRow};
 }
 
-void restoreSnapshot(state::ProgramState& s, const ConsoleSnapshot& snapshot) {
-    s.kit.window = snapshot.window;
-    s.kit.textAttr = snapshot.textAttr;
-    s.kit.previousAttr = snapshot.previousAttr;
-    s.platform.screen().cursorColumn = snapshot.cursorColumn;
-    s.platform.screen().cursorRow = snapshot.cursorRow;
+void restoreSnapshot(TextKit& kit, const ConsoleSnapshot& snapshot) {
+    kit.window = snapshot.window;
+    kit.textAttr = snapshot.textAttr;
+    kit.previousAttr = snapshot.previousAttr;
+    kit.display.screen().cursorColumn = snapshot.cursorColumn;
+    kit.display.screen().cursorRow = snapshot.cursorRow;
 }
 
-void showBox(state::ProgramState& s, std::string_view text) {
+void showBox(TextKit& kit, std::string_view text) {
     const int half = int(text.size()) / 2;
-    if (s.settings.mono)
-        setColors(s, mapped(s, 0), mapped(s, 7));
+    if (kit.mono)
+        setColors(kit, mapped(kit, 0), mapped(kit, 7));
     else
-        setColors(s, mapped(s, 14), mapped(s, 4));
-    drawFrame(s, kBoxLeft - half, kBoxTop, kBoxRight + half, kBoxBottom, "");
-    writeAt(s, kBoxTextColumn, 1, text);
+        setColors(kit, mapped(kit, 14), mapped(kit, 4));
+    drawFrame(kit, kBoxLeft - half, kBoxTop, kBoxRight + half, kBoxBottom, "");
+    writeAt(kit, kBoxTextColumn, 1, text);
 }
 
 // After a box: the colours of the screens below it, and the window as it was.
-void leaveBox(state::ProgramState& s, const state::TextWindow& window) {
-    if (s.settings.mono)
-        setColors(s, mapped(s, 15), mapped(s, 0));
+void leaveBox(TextKit& kit, const TextWindow& window) {
+    if (kit.mono)
+        setColors(kit, mapped(kit, 15), mapped(kit, 0));
     else
-        setColors(s, mapped(s, 0), mapped(s, 7));
-    setWindow(s, window.x1, window.y1, window.x2, window.y2);
+        setColors(kit, mapped(kit, 0), mapped(kit, 7));
+    setWindow(kit, window.x1, window.y1, window.x2, window.y2);
 }
 
-void setStatusColors(state::ProgramState& s) {
-    if (s.settings.mono)
-        setColors(s, mapped(s, 7), mapped(s, 0));
+void setStatusColors(TextKit& kit) {
+    if (kit.mono)
+        setColors(kit, mapped(kit, 7), mapped(kit, 0));
     else
-        setColors(s, mapped(s, 0), mapped(s, 7));
+        setColors(kit, mapped(kit, 0), mapped(kit, 7));
 }
 
 }  // namespace
 
-bool askYesNo(state::ProgramState& s, std::string_view question) {
-    const state::TextWindow window = s.kit.window;
-    showBox(s, question.substr(0, kMaxQuestionLength));
+bool askYesNo(TextKit& kit, std::string_view question) {
+    const TextWindow window = kit.window;
+    showBox(kit, question.substr(0, kMaxQuestionLength));
     bool yes = false;
     for (;;) {
-        const std::uint8_t key = readKey(s);
+        const std::uint8_t key = readKey(kit);
         if (key == 0) {
-            readKey(s);  // an extended key is no answer
+            readKey(kit);  // an extended key is no answer
             continue;
         }
         const std::uint8_t upper = platform::asciiUpper(key);
@@ -86,42 +86,42 @@ bool askYesNo(state::ProgramState& s, std::string_view question) {
         }
         if (upper == 'N' || key == kEnter || key == kEsc) break;
     }
-    leaveBox(s, window);
+    leaveBox(kit, window);
     return yes;
 }
 
-void showMessage(state::ProgramState& s, std::string_view text) {
-    const state::TextWindow window = s.kit.window;
-    showBox(s, text.substr(0, kMaxMessageLength));
-    s.platform.delayMs(kMessageMs);
-    leaveBox(s, window);
+void showMessage(TextKit& kit, std::string_view text) {
+    const TextWindow window = kit.window;
+    showBox(kit, text.substr(0, kMaxMessageLength));
+    kit.clock.delayMs(kMessageMs);
+    leaveBox(kit, window);
 }
 
-void showStatus(state::ProgramState& s, std::string_view text) {
+void showStatus(TextKit& kit, std::string_view text) {
     text = text.substr(0, kMaxStatusLength);
-    if (text == s.kit.statusText) return;
-    s.kit.statusText = std::string(text);
-    if (s.run.graphicsActive) return;
-    const ConsoleSnapshot snapshot = takeSnapshot(s);
-    setFullWindow(s);
-    setStatusColors(s);
-    mouseHide(s);
-    writeAt(s, kStatusColumn, kStatusRow, text);
-    clearToEndOfLine(s);
-    mouseShow(s);
-    restoreSnapshot(s, snapshot);
+    if (text == kit.statusText) return;
+    kit.statusText = std::string(text);
+    if (kit.graphicsActive) return;
+    const ConsoleSnapshot snapshot = takeSnapshot(kit);
+    setFullWindow(kit);
+    setStatusColors(kit);
+    mouseHide(kit);
+    writeAt(kit, kStatusColumn, kStatusRow, text);
+    clearToEndOfLine(kit);
+    mouseShow(kit);
+    restoreSnapshot(kit, snapshot);
 }
 
-void clearStatus(state::ProgramState& s) {
-    if (s.run.graphicsActive) return;
-    const ConsoleSnapshot snapshot = takeSnapshot(s);
-    setFullWindow(s);
-    setStatusColors(s);
-    mouseHide(s);
-    gotoXY(s, kStatusColumn, kStatusRow);
-    clearToEndOfLine(s);
-    mouseShow(s);
-    restoreSnapshot(s, snapshot);
+void clearStatus(TextKit& kit) {
+    if (kit.graphicsActive) return;
+    const ConsoleSnapshot snapshot = takeSnapshot(kit);
+    setFullWindow(kit);
+    setStatusColors(kit);
+    mouseHide(kit);
+    gotoXY(kit, kStatusColumn, kStatusRow);
+    clearToEndOfLine(kit);
+    mouseShow(kit);
+    restoreSnapshot(kit, snapshot);
 }
 
 }  // namespace textui

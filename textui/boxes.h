@@ -4,25 +4,25 @@
 #include <string>
 #include <string_view>
 
-#include "state/fatal_error.h"
-#include "state/program_state.h"
+#include "textui/status_sink.h"
+#include "textui/text_kit.h"
 
 namespace textui {
 
-bool askYesNo(state::ProgramState& s, std::string_view question);
-void showMessage(state::ProgramState& s, std::string_view text);
-void showStatus(state::ProgramState& s, std::string_view text);
-void clearStatus(state::ProgramState& s);
+bool askYesNo(TextKit& kit, std::string_view question);
+void showMessage(TextKit& kit, std::string_view text);
+void showStatus(TextKit& kit, std::string_view text);
+void clearStatus(TextKit& kit);
 
 // The status line as a sink for the orbit model's progress texts.
-class StatusLine : public state::StatusSink {
+class StatusLine : public StatusSink {
   public:
-    explicit StatusLine(state::ProgramState& s) : s_(s) {}
-    void show(const std::string& text) override { showStatus(s_, text); }
-    void clear() override { clearStatus(s_); }
+    explicit StatusLine(TextKit& kit) : kit_(kit) {}
+    void show(const std::string& text) override { showStatus(kit_, text); }
+    void clear() override { clearStatus(kit_); }
 
   private:
-    state::ProgramState& s_;
+    TextKit& kit_;
 };
 
 }  // namespace textui

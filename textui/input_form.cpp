@@ -136,8 +136,8 @@ bool validField(int field, FormFields fields) {
     return field >= 1 && std::size_t(field) <= fields.size();
 }
 
-void setValueColor(state::ProgramState& s) {
-    setTextColor(s, s.settings.mono ? mapped(s, kLabelSlot) : mapped(s, kValueSlot));
+void setValueColor(TextKit& kit) {
+    setTextColor(kit, kit.mono ? mapped(kit, kLabelSlot) : mapped(kit, kValueSlot));
 }
 
 // Whether a key belongs to the field kind's set or to the set common to all kinds.
@@ -191,9 +191,8 @@ std::string trimmedReal(std::string text) {
 // One field being edited: its text, the cursor position in it (from 1) and where it stands.
 class FieldEditor {
   public:
-    FieldEditor(state::ProgramState& s, const FieldDescriptor& field, std::string text,
-                int formWidth)
-        : s_(s),
+    FieldEditor(TextKit& kit, const FieldDescriptor& field, std::string text, int formWidth)
+        : kit_(kit),
           field_(field),
           text_(std::move(text)),
           valueColumn_(field.column + int(field.label.size())),
@@ -206,15 +205,15 @@ class FieldEditor {
 
     // Reads keys until the field is left.
     FieldExit run() {
-        setValueColor(s_);
+        setValueColor(kit_);
         draw();
         for (;;) {
             placeCursor();
-            const std::uint8_t key = readEditKey(s_);
+            const std::uint8_t key = readEditKey(kit_);
             if (key == 0) {
                 // An extended key that no editing key stands for: its scan code follows and
                 // is no character typed.
-                readEditKey(s_);
+                readEditKey(kit_);
                 continue;
             }
             if (!keyTaken(field_.kind, key)) continue;
@@ -267,7 +266,7 @@ class FieldEditor {
             column -= formWidth_;
             ++row;
         }
-        gotoXY(s_, column, row);
+        gotoXY(kit_, column, row);
     }
 
     void placeCursor() { gotoPosition(position_); }
@@ -277,13 +276,13 @@ class FieldEditor {
         for (int position = 1; position <= shown; ++position) {
             gotoPosition(position);
             const bool inText = position <= int(text_.size());
-            writeText(s_, std::string(1, inText ? text_[std::size_t(position - 1)] : kFill));
+            writeText(kit_, std::string(1, inText ? text_[std::size_t(position - 1)] : kFill));
         }
     }
 
     bool converts(const std::string& text) const {
         FieldValue scratch;
-        return convert(field_, text, s_.kit.yesNoEnglish, scratch) == 0;
+        return convert(field_, text, kit_.english, scratch) == 0;
     }
 
     void backspace() {
@@ -320,7 +319,7 @@ class FieldEditor {
                 position_ = 1;
                 break;
             case FieldKind::YesNo:
-                text_ = std::string(noText(s_.kit.yesNoEnglish));
+                text_ = std::string(noText(kit_.english));
                 position_ = 1;
                 break;
             default:  // numbers
@@ -343,9 +342,9 @@ class FieldEditor {
                 break;
             case FieldKind::YesNo:
                 if (c == 'J' || c == 'j' || c == 'Y' || c == 'y')
-                    text_ = std::string(yesText(s_.kit.yesNoEnglish));
+                    text_ = std::string(yesText(kit_.english));
                 else if (c == 'N' || c == 'n')
-                    text_ = std::string(noText(s_.kit.yesNoEnglish));
+                    text_ = std::string(noText(kit_.english));
                 break;
             default:
                 if (c == '-')
@@ -389,7 +388,7 @@ class FieldEditor {
         if (!converts(text_)) text_ = before;
     }
 
-    state::ProgramState& s_;
+    TextKit& kit_;
     const FieldDescriptor& field_;
     std::string text_;
     int position_ = 1;
@@ -411,8 +410,7 @@ bool isDisplayOnly(const FieldDescriptor& field) {
     return field.size == 0 && field.width == 0 && field.kind == FieldKind::Character;
 }
 
-std::string formatValue(const state::ProgramState& s, int field, const FormData& data,
-                        FormFields fields) {
+std::string formatValue(const TextKit& kit, int field, const FormData& data, FormFields fields) {
     if (!validField(field, fields)) return {};
     const FieldDescriptor& d = fields[std::size_t(field - 1)];
     switch (d.kind) {
@@ -429,63 +427,61 @@ std::string formatValue(const state::ProgramState& s, int field, const FormData&
             return integerText(valueOr<std::uint8_t>(data, field, 0), d.width);
         case FieldKind::YesNo: {
             const bool yes = valueOr<bool>(data, field, false);
-            return std::string(yes ? yesText(s.kit.yesNoEnglish) : noText(s.kit.yesNoEnglish));
+            return std::string(yes ? yesText(kit.english) : noText(kit.english));
         }
     }
     return {};
 }
 
-int storeValue(const state::ProgramState& s, int field, FormData& data, std::string_view text,
+int storeValue(const TextKit& kit, int field, FormData& data, std::string_view text,
                FormFields fields) {
     if (!validField(field, fields)) return 1;
     if (data.size() < fields.size()) data.resize(fields.size());
-    return convert(fields[std::size_t(field - 1)], text, s.kit.yesNoEnglish,
-                   data[std::size_t(field - 1)]);
+    return convert(fields[std::size_t(field - 1)], text, kit.english, data[std::size_t(field - 1)]);
 }
 
-void showForm(state::ProgramState& s, const FormData& data, FormFields fields) {
+void showForm(TextKit& kit, const FormData& data, FormFields fields) {
     for (int field = 1; field <= int(fields.size()); ++field) {
         const FieldDescriptor& d = fields[std::size_t(field - 1)];
-        setTextColor(s, mapped(s, kLabelSlot));
-        writeAt(s, d.column, d.row, d.label);
+        setTextColor(kit, mapped(kit, kLabelSlot));
+        writeAt(kit, d.column, d.row, d.label);
         if (isDisplayOnly(d)) continue;
-        setValueColor(s);
-        std::string value = formatValue(s, field, data, fields);
+        setValueColor(kit);
+        std::string value = formatValue(kit, field, data, fields);
         if (d.kind != FieldKind::Real && int(value.size()) < d.width)
             value.append(std::size_t(d.width - int(value.size())), kFill);
-        writeText(s, value);
+        writeText(kit, value);
     }
 }
 
-FieldExit editField(state::ProgramState& s, int field, FormData& data, FormFields fields,
-                    int formWidth) {
+FieldExit editField(TextKit& kit, int field, FormData& data, FormFields fields, int formWidth) {
     if (!validField(field, fields)) return FieldExit::LeaveForm;
     const FieldDescriptor& d = fields[std::size_t(field - 1)];
     if (isDisplayOnly(d))
         return field == int(fields.size()) ? FieldExit::LeaveForm : FieldExit::Next;
 
-    std::string start = formatValue(s, field, data, fields);
+    std::string start = formatValue(kit, field, data, fields);
     if (d.kind == FieldKind::Real) start = trimmedReal(start);
-    FieldEditor editor(s, d, start, formWidth);
+    FieldEditor editor(kit, d, start, formWidth);
     const FieldExit exit = editor.run();
 
     // A field left as it was shown keeps its stored value: a real's text shows fewer digits
     // than the value holds, and storing it back would round the value.
-    if (editor.text() != start) storeValue(s, field, data, editor.text(), fields);
+    if (editor.text() != start) storeValue(kit, field, data, editor.text(), fields);
     if (d.kind == FieldKind::Real) {
-        setValueColor(s);
-        writeAt(s, d.column + int(d.label.size()), d.row, formatValue(s, field, data, fields));
+        setValueColor(kit);
+        writeAt(kit, d.column + int(d.label.size()), d.row, formatValue(kit, field, data, fields));
     }
     return exit;
 }
 
-void editForm(state::ProgramState& s, FormData& data, FormFields fields, int formWidth) {
+void editForm(TextKit& kit, FormData& data, FormFields fields, int formWidth) {
     if (data.size() < fields.size()) data.resize(fields.size());
-    showForm(s, data, fields);
+    showForm(kit, data, fields);
     const int count = int(fields.size());
     int field = 1;
     while (count > 0) {
-        switch (editField(s, field, data, fields, formWidth)) {
+        switch (editField(kit, field, data, fields, formWidth)) {
             case FieldExit::Previous:
                 field = field == 1 ? count : field - 1;
                 break;

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace textui {
 
@@ -41,22 +41,20 @@ using FormFields = std::span<const FieldDescriptor>;
 // Ways of leaving a field.
 enum class FieldExit { Next = 1, Previous = 2, NextByDown = 3, LeaveForm = 4 };
 
-// The value of field `field` (from 1) as text: yes/no by kit.yesNoEnglish.
-std::string formatValue(const state::ProgramState& s, int field, const FormData& data,
-                        FormFields fields);
+// The value of field `field` (from 1) as text: yes/no by kit.english.
+std::string formatValue(const TextKit& kit, int field, const FormData& data, FormFields fields);
 // Converts `text` (leading blanks skipped) into field `field` of the data block. Gives 0, or on
 // a conversion error the position (from 1) where it failed and stores 0.
-int storeValue(const state::ProgramState& s, int field, FormData& data, std::string_view text,
+int storeValue(const TextKit& kit, int field, FormData& data, std::string_view text,
                FormFields fields);
 
 // Labels in black, values in blue (black when mono), on the background in force; every kind
 // but real fills the rest of its width with "_".
-void showForm(state::ProgramState& s, const FormData& data, FormFields fields);
+void showForm(TextKit& kit, const FormData& data, FormFields fields);
 // Shows the form and edits from field 1 until the last field is left with Enter or any field
 // with Esc. A value that runs past `formWidth` columns continues on the next row. Every field
 // keeps the value it had when it was left, also after Esc.
-void editForm(state::ProgramState& s, FormData& data, FormFields fields, int formWidth);
-FieldExit editField(state::ProgramState& s, int field, FormData& data, FormFields fields,
-                    int formWidth);
+void editForm(TextKit& kit, FormData& data, FormFields fields, int formWidth);
+FieldExit editField(TextKit& kit, int field, FormData& data, FormFields fields, int formWidth);
 
 }  // namespace textui

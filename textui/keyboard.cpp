@@ -52,25 +52,25 @@ constexpr std::array<EditKeyTranslation, 16> kEditKeys{{
     {scan::CtrlEnd, kCtrlQ, 24},
 }};
 
-void queueKey(state::ProgramState& s, std::uint8_t key) {
-    if (s.kit.keyQueue.size() < kKeyQueueCapacity) s.kit.keyQueue.push_back(key);
+void queueKey(TextKit& kit, std::uint8_t key) {
+    if (kit.keyQueue.size() < kKeyQueueCapacity) kit.keyQueue.push_back(key);
 }
 
 // An extended key produced by the program itself: 0 now, the scan code on the next read.
-std::uint8_t extendedKey(state::ProgramState& s, std::uint8_t scanCode) {
-    s.kit.lastKey = scanCode;
-    s.kit.scanCodePending = true;
+std::uint8_t extendedKey(TextKit& kit, std::uint8_t scanCode) {
+    kit.lastKey = scanCode;
+    kit.scanCodePending = true;
     return 0;
 }
 
-int mouseButtons(state::ProgramState& s) {
+int mouseButtons(TextKit& kit) {
     int buttons = 0, x = 0, y = 0;
-    mouseState(s, buttons, x, y);
+    mouseState(kit, buttons, x, y);
     return buttons;
 }
 
-void waitForButtonRelease(state::ProgramState& s) {
-    while (mouseButtons(s) != 0) s.platform.waitForInput(kPollMs);
+void waitForButtonRelease(TextKit& kit) {
+    while (mouseButtons(kit) != 0) kit.input.waitForInput(kPollMs);
 }
 
 // One axis of the motion emulation: a key when the accumulated motion reaches the threshold.
@@ -85,19 +85,19 @@ bool motionKey(int moved, int& accumulator, std::uint8_t negativeKey, std::uint8
 
 // Whether a wait must poll the mouse: a mouse is known, or, on an interactive platform,
 // one may make itself known during the wait. Otherwise only a key can come: block for it.
-bool pollMouse(state::ProgramState& s) {
-    return mouseAvailable(s) || s.platform.interactive();
+bool pollMouse(TextKit& kit) {
+    return mouseAvailable(kit) || kit.input.interactive();
 }
 
 }  // namespace
 
-void setCursorShape(state::ProgramState& s, int shape) {
-    auto& screen = s.platform.screen();
+void setCursorShape(TextKit& kit, int shape) {
+    auto& screen = kit.display.screen();
     switch (shape) {
-        case 1:
+        case kCursorBlock:
             screen.cursorShape = platform::CursorShape::Block;
             break;
-        case 2:
+        case kCursorHidden:
             screen.cursorShape = platform::CursorShape::Hidden;
             break;
         default:
@@ -107,130 +107,130 @@ void setCursorShape(state::ProgramState& s, int shape) {
 
 // A pending scan code and the editing-key queue survive: they are the second halves of keys
 // already taken from the buffer, and dropping them would split a key.
-void flushKeyboard(state::ProgramState& s) {
-    s.platform.flushKeys();
+void flushKeyboard(TextKit& kit) {
+    kit.input.flushKeys();
 }
 
-bool keyPressed(state::ProgramState& s) {
-    return s.kit.scanCodePending || s.platform.keyPressed();
+bool keyPressed(TextKit& kit) {
+    return kit.scanCodePending || kit.input.keyPressed();
 }
 
 // The scan code of an extended key is taken from the buffer together with its 0, so that a
 // flush between the two reads cannot lose it.
-std::uint8_t readKey(state::ProgramState& s) {
-    if (s.kit.scanCodePending) {
-        s.kit.scanCodePending = false;
-        return s.kit.lastKey;
+std::uint8_t readKey(TextKit& kit) {
+    if (kit.scanCodePending) {
+        kit.scanCodePending = false;
+        return kit.lastKey;
     }
-    const std::uint8_t key = s.platform.readKey();
-    if (key == 0 && s.platform.keyPressed()) {
-        s.kit.lastKey = s.platform.readKey();
-        s.kit.scanCodePending = true;
+    const std::uint8_t key = kit.input.readKey();
+    if (key == 0 && kit.input.keyPressed()) {
+        kit.lastKey = kit.input.readKey();
+        kit.scanCodePending = true;
     } else {
-        s.kit.lastKey = key;
+        kit.lastKey = key;
     }
     return key;
 }
 
-void waitEvent(state::ProgramState& s, Event& event) {
+void waitEvent(TextKit& kit, Event& event) {
     int buttons = 0, x = 0, y = 0;
     auto readMouse = [&] {
-        if (s.run.graphicsActive)
-            mouseState(s, buttons, x, y);
+        if (kit.graphicsActive)
+            mouseState(kit, buttons, x, y);
         else
-            mouseStateCells(s, buttons, x, y);
+            mouseStateCells(kit, buttons, x, y);
     };
-    if (pollMouse(s)) {
+    if (pollMouse(kit)) {
         readMouse();
-        while (buttons == 0 && !keyPressed(s)) {
-            s.platform.waitForInput(kPollMs);
+        while (buttons == 0 && !keyPressed(kit)) {
+            kit.input.waitForInput(kPollMs);
             readMouse();
         }
-        if (keyPressed(s)) event.key = readKey(s);
+        if (keyPressed(kit)) event.key = readKey(kit);
     } else {
-        event.key = readKey(s);
+        event.key = readKey(kit);
     }
     if (buttons == kRightButton) event.key = kEsc;
     event.buttons = buttons;
     event.x = x;
     event.y = y;
-    flushKeyboard(s);
+    flushKeyboard(kit);
 }
 
-bool keyOrButtonWaiting(state::ProgramState& s) {
-    return s.kit.scanCodePending || mouseButtons(s) != 0 || s.platform.keyPressed();
+bool keyOrButtonWaiting(TextKit& kit) {
+    return kit.scanCodePending || mouseButtons(kit) != 0 || kit.input.keyPressed();
 }
 
-std::uint8_t readKeyOrMouse(state::ProgramState& s) {
-    if (s.kit.scanCodePending || !pollMouse(s)) return readKey(s);
+std::uint8_t readKeyOrMouse(TextKit& kit) {
+    if (kit.scanCodePending || !pollMouse(kit)) return readKey(kit);
 
-    s.platform.mouseMotion();  // motion from before this read does not count
+    kit.input.mouseMotion();  // motion from before this read does not count
     for (;;) {
-        const platform::MouseMotion motion = s.platform.mouseMotion();
+        const platform::MouseMotion motion = kit.input.mouseMotion();
         std::uint8_t scanCode = 0;
         if (kHorizontalEmulation &&
-            motionKey(motion.dxMickeys, s.kit.mouseAccumX, scan::Left, scan::Right, scanCode))
-            return extendedKey(s, scanCode);
+            motionKey(motion.dxMickeys, kit.mouseAccumX, scan::Left, scan::Right, scanCode))
+            return extendedKey(kit, scanCode);
         if (kVerticalEmulation &&
-            motionKey(motion.dyMickeys, s.kit.mouseAccumY, scan::Up, scan::Down, scanCode))
-            return extendedKey(s, scanCode);
-        switch (mouseButtons(s)) {
+            motionKey(motion.dyMickeys, kit.mouseAccumY, scan::Up, scan::Down, scanCode))
+            return extendedKey(kit, scanCode);
+        switch (mouseButtons(kit)) {
             case kLeftButton:
-                waitForButtonRelease(s);
+                waitForButtonRelease(kit);
                 return kEnter;
             case kRightButton:
-                waitForButtonRelease(s);
+                waitForButtonRelease(kit);
                 return kEsc;
             case kMiddleButton:
-                waitForButtonRelease(s);
-                return extendedKey(s, scan::F1);
+                waitForButtonRelease(kit);
+                return extendedKey(kit, scan::F1);
             default:
                 break;
         }
-        if (s.platform.keyPressed()) return readKey(s);
-        s.platform.waitForInput(kPollMs);
+        if (kit.input.keyPressed()) return readKey(kit);
+        kit.input.waitForInput(kPollMs);
     }
 }
 
-std::uint8_t readEditKey(state::ProgramState& s) {
-    if (!s.kit.keyQueue.empty()) {
-        const std::uint8_t key = s.kit.keyQueue.front();
-        s.kit.keyQueue.pop_front();
+std::uint8_t readEditKey(TextKit& kit) {
+    if (!kit.keyQueue.empty()) {
+        const std::uint8_t key = kit.keyQueue.front();
+        kit.keyQueue.pop_front();
         return key;
     }
-    const std::uint8_t key = readKeyOrMouse(s);
+    const std::uint8_t key = readKeyOrMouse(kit);
     if (key != 0) return key;
-    const std::uint8_t scanCode = readKeyOrMouse(s);
+    const std::uint8_t scanCode = readKeyOrMouse(kit);
     for (const auto& t : kEditKeys) {
         if (t.scanCode != scanCode) continue;
-        if (t.queued != 0) queueKey(s, t.queued);
+        if (t.queued != 0) queueKey(kit, t.queued);
         return t.first;
     }
-    queueKey(s, scanCode);
+    queueKey(kit, scanCode);
     return 0;
 }
 
-void beep(state::ProgramState& s, int frequencyHz, int milliseconds) {
-    s.platform.toneOn(frequencyHz);
-    s.platform.delayMs(milliseconds);
-    s.platform.toneOff();
+void beep(TextKit& kit, int frequencyHz, int milliseconds) {
+    kit.speaker.toneOn(frequencyHz);
+    kit.clock.delayMs(milliseconds);
+    kit.speaker.toneOff();
 }
 
-void signalK(state::ProgramState& s) {
-    if (!s.settings.soundOn) return;
+void signalK(TextKit& kit) {
+    if (!kit.soundOn) return;
     for (const int ms : {kLongToneMs, kShortToneMs, kLongToneMs}) {
-        beep(s, kSignalHz, ms);
-        s.platform.delayMs(kSilenceMs);
+        beep(kit, kSignalHz, ms);
+        kit.clock.delayMs(kSilenceMs);
     }
 }
 
-void signalSK(state::ProgramState& s) {
-    if (!s.settings.soundOn) return;
+void signalSK(TextKit& kit) {
+    if (!kit.soundOn) return;
     for (int i = 0; i < 3; ++i) {
-        beep(s, kSignalHz, kShortToneMs);
-        s.platform.delayMs(kSilenceMs);
+        beep(kit, kSignalHz, kShortToneMs);
+        kit.clock.delayMs(kSilenceMs);
     }
-    signalK(s);
+    signalK(kit);
 }
 
 }  // namespace textui

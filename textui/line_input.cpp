@@ -16,24 +16,23 @@ bool printable(std::uint8_t key) {
 
 }  // namespace
 
-std::optional<std::string> readLine(state::ProgramState& s, int maxChars,
-                                    const std::string& initial) {
+std::optional<std::string> readLine(TextKit& kit, int maxChars, const std::string& initial) {
     std::string text = initial.substr(0, std::size_t(maxChars > 0 ? maxChars : 0));
-    writeText(s, text);
+    writeText(kit, text);
     for (;;) {
-        const std::uint8_t key = readKey(s);
+        const std::uint8_t key = readKey(kit);
         if (key == kEnter) return text;
         if (key == kEsc) return std::nullopt;
         if (key == 0) {
-            readKey(s);  // extended keys do not edit the line
+            readKey(kit);  // extended keys do not edit the line
         } else if (key == kBackspace) {
-            if (!text.empty() && whereX(s) > 1) {
+            if (!text.empty() && whereX(kit) > 1) {
                 text.pop_back();
-                writeText(s, "\b \b");
+                writeText(kit, "\b \b");
             }
         } else if (printable(key) && int(text.size()) < maxChars) {
             text += char(key);
-            writeText(s, std::string(1, char(key)));
+            writeText(kit, std::string(1, char(key)));
         }
     }
 }

@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace textui {
 
 // The text on Enter; nothing on Esc.
-std::optional<std::string> readLine(state::ProgramState& s, int maxChars,
-                                    const std::string& initial = {});
+std::optional<std::string> readLine(TextKit& kit, int maxChars, const std::string& initial = {});
 
 }  // namespace textui

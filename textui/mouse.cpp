@@ -19,59 +19,59 @@ int pixelToCell(int pixel) {
 
 }  // namespace
 
-void detectMouse(state::ProgramState& s) {
-    s.kit.mousePresent = s.platform.mousePresent();
-    if (s.kit.mousePresent) return;
+void detectMouse(TextKit& kit) {
+    kit.mousePresent = kit.input.mousePresent();
+    if (kit.mousePresent) return;
     // In German whatever the language: SATELLIT.INI has not been read yet.
-    writeLine(s, "kein Maustreiber installiert!!!"_cp);
-    writeLine(s, "Bedienung erfolgt über Tastatur..."_cp);
+    writeLine(kit, "kein Maustreiber installiert!!!"_cp);
+    writeLine(kit, "Bedienung erfolgt über Tastatur..."_cp);
 }
 
-bool mouseAvailable(state::ProgramState& s) {
-    if (!s.kit.mousePresent && s.platform.mousePresent()) s.kit.mousePresent = true;
-    return s.kit.mousePresent;
+bool mouseAvailable(TextKit& kit) {
+    if (!kit.mousePresent && kit.input.mousePresent()) kit.mousePresent = true;
+    return kit.mousePresent;
 }
 
-void mouseShow(state::ProgramState& s) {
-    if (mouseAvailable(s)) s.platform.mouseShow();
+void mouseShow(TextKit& kit) {
+    if (mouseAvailable(kit)) kit.input.mouseShow();
 }
 
-void mouseHide(state::ProgramState& s) {
-    if (mouseAvailable(s)) s.platform.mouseHide();
+void mouseHide(TextKit& kit) {
+    if (mouseAvailable(kit)) kit.input.mouseHide();
 }
 
-void mouseState(state::ProgramState& s, int& buttons, int& xPixels, int& yPixels) {
-    if (!mouseAvailable(s)) {
+void mouseState(TextKit& kit, int& buttons, int& xPixels, int& yPixels) {
+    if (!mouseAvailable(kit)) {
         buttons = 0;
         return;
     }
-    const platform::MouseReading reading = s.platform.mouseState();
+    const platform::MouseReading reading = kit.input.mouseState();
     buttons = reading.buttons;
     xPixels = reading.xPixels;
     yPixels = reading.yPixels;
 }
 
-void mouseStateCells(state::ProgramState& s, int& buttons, int& column, int& row) {
+void mouseStateCells(TextKit& kit, int& buttons, int& column, int& row) {
     int x = cellToPixel(column), y = cellToPixel(row);
-    mouseState(s, buttons, x, y);
+    mouseState(kit, buttons, x, y);
     column = pixelToCell(x);
     row = pixelToCell(y);
 }
 
-void mouseMoveTo(state::ProgramState& s, int xPixels, int yPixels) {
-    if (mouseAvailable(s)) s.platform.mouseMoveTo(xPixels, yPixels);
+void mouseMoveTo(TextKit& kit, int xPixels, int yPixels) {
+    if (mouseAvailable(kit)) kit.input.mouseMoveTo(xPixels, yPixels);
 }
 
-void mouseMoveToCell(state::ProgramState& s, int column, int row) {
-    mouseMoveTo(s, cellToPixel(column), cellToPixel(row));
+void mouseMoveToCell(TextKit& kit, int column, int row) {
+    mouseMoveTo(kit, cellToPixel(column), cellToPixel(row));
 }
 
-void mouseRange(state::ProgramState& s, int xMin, int xMax, int yMin, int yMax) {
-    if (mouseAvailable(s)) s.platform.mouseRange(xMin, xMax, yMin, yMax);
+void mouseRange(TextKit& kit, int xMin, int xMax, int yMin, int yMax) {
+    if (mouseAvailable(kit)) kit.input.mouseRange(xMin, xMax, yMin, yMax);
 }
 
-void mouseRangeCells(state::ProgramState& s, int c1, int c2, int r1, int r2) {
-    mouseRange(s, cellToPixel(c1), cellToPixel(c2), cellToPixel(r1), cellToPixel(r2));
+void mouseRangeCells(TextKit& kit, int c1, int c2, int r1, int r2) {
+    mouseRange(kit, cellToPixel(c1), cellToPixel(c2), cellToPixel(r1), cellToPixel(r2));
 }
 
 }  // namespace textui

@@ -1,9 +1,8 @@
 // The date and time at the top right of the text screens.
 #include "textui/show_clock.h"
 
-#include "orbit/clock.h"
-#include "orbit/time_text.h"
 #include "textui/console.h"
+#include "textui/time_text.h"
 
 namespace textui {
 
@@ -11,25 +10,24 @@ namespace {
 constexpr int kClockColumn = 57, kClockRow = 1;
 }
 
-void showClock(state::ProgramState& s) {
-    const state::TextWindow window = s.kit.window;
-    const int cursorColumn = s.platform.screen().cursorColumn;
-    const int cursorRow = s.platform.screen().cursorRow;
-    const std::uint8_t previousAttr = s.kit.previousAttr;
+void showClock(TextKit& kit, long double dayNumber) {
+    const TextWindow window = kit.window;
+    const int cursorColumn = kit.display.screen().cursorColumn;
+    const int cursorRow = kit.display.screen().cursorRow;
+    const std::uint8_t previousAttr = kit.previousAttr;
 
-    setFullWindow(s);
-    if (s.settings.mono)
-        setColors(s, mapped(s, 0), mapped(s, 7));
+    setFullWindow(kit);
+    if (kit.mono)
+        setColors(kit, mapped(kit, 0), mapped(kit, 7));
     else
-        setColors(s, mapped(s, 7), mapped(s, 1));
-    writeAt(s, kClockColumn, kClockRow,
-            orbit::dateTimeText(orbit::currentTime(s), s.settings.english));
-    restoreColor(s);
+        setColors(kit, mapped(kit, 7), mapped(kit, 1));
+    writeAt(kit, kClockColumn, kClockRow, dateTimeText(dayNumber, kit.english));
+    restoreColor(kit);
 
-    s.kit.previousAttr = previousAttr;
-    s.kit.window = window;
-    s.platform.screen().cursorColumn = cursorColumn;
-    s.platform.screen().cursorRow = cursorRow;
+    kit.previousAttr = previousAttr;
+    kit.window = window;
+    kit.display.screen().cursorColumn = cursorColumn;
+    kit.display.screen().cursorRow = cursorRow;
 }
 
 }  // namespace textui

@@ -1,10 +1,11 @@
 // The clock at column 57 of row 1.
 #pragma once
 
-#include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace textui {
 
-void showClock(state::ProgramState& s);
+// The date and time of the day number (the program's current time).
+void showClock(TextKit& kit, long double dayNumber);
 
 }  // namespace textui

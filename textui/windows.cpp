@@ -15,9 +15,9 @@ constexpr int kTitleMargin = 4;
 
 }  // namespace
 
-void drawFrame(state::ProgramState& s, int x1, int y1, int x2, int y2, std::string_view title) {
-    const std::uint8_t attr = s.kit.textAttr;
-    auto put = [&](int column, int row, std::uint8_t ch) { putCell(s, column, row, {ch, attr}); };
+void drawFrame(TextKit& kit, int x1, int y1, int x2, int y2, std::string_view title) {
+    const std::uint8_t attr = kit.textAttr;
+    auto put = [&](int column, int row, std::uint8_t ch) { putCell(kit, column, row, {ch, attr}); };
     for (int column = x1; column <= x2; ++column) {
         put(column, y1, kHorizontal);
         put(column, y2, kHorizontal);
@@ -40,13 +40,13 @@ void drawFrame(state::ProgramState& s, int x1, int y1, int x2, int y2, std::stri
 
     // A frame without an interior leaves the window as it was.
     if (x2 - x1 >= 2 && y2 - y1 >= 2) {
-        setWindow(s, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-        clearScreen(s);
+        setWindow(kit, x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+        clearScreen(kit);
     }
 }
 
-void openWindow(state::ProgramState& s, int x1, int y1, int x2, int y2, std::string_view title,
-                state::SavedRect& saved) {
+void openWindow(TextKit& kit, int x1, int y1, int x2, int y2, std::string_view title,
+                SavedRect& saved) {
     saved.top = y1;
     saved.left = x1;
     saved.height = y2 >= y1 ? y2 - y1 + 1 : 0;
@@ -55,19 +55,19 @@ void openWindow(state::ProgramState& s, int x1, int y1, int x2, int y2, std::str
     saved.cells.reserve(std::size_t(saved.height * saved.width));
     for (int row = y1; row <= y2; ++row)
         for (int column = x1; column <= x2; ++column)
-            saved.cells.push_back(getCell(s, column, row));
-    drawFrame(s, x1, y1, x2, y2, title);
+            saved.cells.push_back(getCell(kit, column, row));
+    drawFrame(kit, x1, y1, x2, y2, title);
 }
 
-void closeWindow(state::ProgramState& s, state::SavedRect& saved) {
+void closeWindow(TextKit& kit, SavedRect& saved) {
     std::size_t i = 0;
     for (int row = saved.top; row < saved.top + saved.height; ++row)
         for (int column = saved.left; column < saved.left + saved.width; ++column)
-            if (i < saved.cells.size()) putCell(s, column, row, saved.cells[i++]);
+            if (i < saved.cells.size()) putCell(kit, column, row, saved.cells[i++]);
     discardWindow(saved);
 }
 
-void discardWindow(state::SavedRect& saved) {
+void discardWindow(SavedRect& saved) {
     saved.cells.clear();
     saved.cells.shrink_to_fit();
     saved.height = 0;

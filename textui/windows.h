@@ -3,14 +3,14 @@
 
 #include <string_view>
 
-#include "state/program_state.h"
+#include "textui/text_kit.h"
 
 namespace textui {
 
-void drawFrame(state::ProgramState& s, int x1, int y1, int x2, int y2, std::string_view title);
-void openWindow(state::ProgramState& s, int x1, int y1, int x2, int y2, std::string_view title,
-                state::SavedRect& saved);
-void closeWindow(state::ProgramState& s, state::SavedRect& saved);
-void discardWindow(state::SavedRect& saved);
+void drawFrame(TextKit& kit, int x1, int y1, int x2, int y2, std::string_view title);
+void openWindow(TextKit& kit, int x1, int y1, int x2, int y2, std::string_view title,
+                SavedRect& saved);
+void closeWindow(TextKit& kit, SavedRect& saved);
+void discardWindow(SavedRect& saved);
 
 }  // namespace textui

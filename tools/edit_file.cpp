@@ -33,20 +33,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 1;
     }
-    app::BackendChoice choice = app::makePlatform();
-    if (!choice.platform) {
+    app::BackendChoice choice = app::makeBackend();
+    if (!choice.backend) {
         std::fprintf(stderr, "edit_file: %s\n", choice.error.c_str());
         return 1;
     }
-    state::ProgramState s{*choice.platform};
+    state::ProgramState s{choice.backend->devices()};
     app::initialiseModules(s);
-    textui::setColors(s, 0, 7);
-    textui::clearScreen(s);
+    textui::setColors(s.kit, 0, 7);
+    textui::clearScreen(s.kit);
 
     editor::EditRequest request;
     request.fileName = argv[1];
     const editor::EditOutcome outcome = editor::editFile(s, request);
-    choice.platform->shutdown();
+    choice.backend->display->shutdown();
     std::fprintf(stderr, "%s: %s\n", argv[1], outcomeText(outcome));
     return 0;
 }

@@ -19,11 +19,13 @@
 #include "files/element_file.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/pass_search.h"
-#include "orbit/propagate.h"
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
+#include "state/model_setup.h"
+#include "state/pass_times.h"
 #include "state/program_state.h"
+#include "state/propagate.h"
+#include "textui/pass_text.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ long double bisectCrossing(state::ProgramState& s, int slot, long double below, 
 
 void dumpSatellite(state::ProgramState& s, int slot, long double start, long double end,
                    long double sampleStep) {
-    const state::ElementSet& e = s.catalog[slot];
+    const orbit::ElementSet& e = s.catalog[slot];
     const int number = e.catalogNumber;
     std::printf("SAT %d %.10Lf %.8Lf\n", number, e.epoch, e.meanMotion);
     for (long double t = start; t <= end; t += sampleStep) {
@@ -69,30 +71,31 @@ void dumpSatellite(state::ProgramState& s, int slot, long double start, long dou
     }
 
     // The pass search as the tracking list uses it, on the simulated clock.
-    state::NullStatusSink status;
-    state::ElementSet& entry = s.catalog[slot];
+    textui::NullStatusSink status;
+    orbit::ElementSet& entry = s.catalog[slot];
     long double t = start;
     for (int pass = 0; pass < kMaxPassesPerSatellite && t < end; ++pass) {
         s.run.predicting = true;
         s.run.simulatedTime = t;
         orbit::updatePassTimes(s, slot, status);
-        if (entry.aosText == " GEO?" || entry.aosText == "DECAY" || entry.aosText == "UNVIS" ||
-            entry.losText == " GEO?") {
-            std::printf("SPECIAL %d \"%s\" \"%s\"\n", number, entry.aosText.c_str(), entry.losText.c_str());
+        if (textui::aosText(entry.pass) == " GEO?" || textui::aosText(entry.pass) == "DECAY" ||
+            textui::aosText(entry.pass) == "UNVIS" || textui::losText(entry.pass) == " GEO?") {
+            std::printf("SPECIAL %d \"%s\" \"%s\"\n", number, textui::aosText(entry.pass).c_str(),
+                        textui::losText(entry.pass).c_str());
             return;
         }
         if (elevationAt(s, slot, t) > 0) {
-            t = entry.losTime + kMinute;  // the LOS of the pass under way was found
+            t = entry.pass.losTime + kMinute;  // the LOS of the pass under way was found
             continue;
         }
-        const long double aos = entry.aosTime;
-        const long double maxElevation = entry.maxElevation;
-        const std::string aosText = entry.aosText;
+        const long double aos = entry.pass.aosTime;
+        const long double maxElevation = entry.pass.maxElevation;
+        const std::string aosText = textui::aosText(entry.pass);
         s.run.simulatedTime = aos;
         orbit::updatePassTimes(s, slot, status);
-        std::printf("PASS %d %.10Lf %.10Lf %.3Lf \"%s\" \"%s\"\n", number, aos, entry.losTime, maxElevation,
-                    aosText.c_str(), entry.losText.c_str());
-        t = entry.losTime + kMinute;
+        std::printf("PASS %d %.10Lf %.10Lf %.3Lf \"%s\" \"%s\"\n", number, aos, entry.pass.losTime,
+                    maxElevation, aosText.c_str(), textui::losText(entry.pass).c_str());
+        t = entry.pass.losTime + kMinute;
     }
 }
 
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
     s.settings.copro387 = true;
     s.settings.aosOn = true;
     orbit::selectMathFunctions(s);
-    s.catalog[state::kSunSlot] = orbit::sunEntry();
+    s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     s.observers[1].latitude = std::strtold(argv[2], nullptr);
     s.observers[1].longitude = std::strtold(argv[3], nullptr);
     s.observers[1].altitude = std::strtold(argv[4], nullptr);
@@ -126,11 +129,11 @@ int main(int argc, char** argv) {
 
     std::string name, line1, line2;
     while (std::getline(tle, name) && std::getline(tle, line1) && std::getline(tle, line2)) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         files::parseTwoLineSet(line1, line2, e);
         e.name = name;
         if (!files::elementsUsable(e)) continue;
-        s.catalog.slots.assign(1, s.catalog[state::kSunSlot]);
+        s.catalog.slots.assign(1, s.catalog[orbit::kSunSlot]);
         s.catalog.slots.push_back(e);
         dumpSatellite(s, 1, start, end, sampleStep);
     }

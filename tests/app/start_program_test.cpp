@@ -7,9 +7,9 @@
 
 #include "app/notice_text.h"
 #include "app_fixture.h"
+#include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 
@@ -221,7 +221,7 @@ TEST_F(StartProgramTest, TheKeyThatEndsTheNoticeHasNoFurtherEffect) {
     p.pushExtendedKey(59);
     p.pushKeys("abc");
     app::waitForAnyKey(s);
-    EXPECT_FALSE(textui::keyPressed(s));
+    EXPECT_FALSE(textui::keyPressed(s.kit));
 }
 
 TEST_F(StartProgramTest, TheButtonThatEndsTheNoticeIsReleasedFirst) {
@@ -230,7 +230,7 @@ TEST_F(StartProgramTest, TheButtonThatEndsTheNoticeIsReleasedFirst) {
     p.pushMouse({4, 0, 0}, 4);
     app::waitForAnyKey(s);
     EXPECT_EQ(p.mouseState().buttons, 0);
-    EXPECT_FALSE(textui::keyPressed(s));
+    EXPECT_FALSE(textui::keyPressed(s.kit));
 }
 
 TEST_F(StartProgramTest, OutputDirectoryIsCreatedWhenMissing) {
@@ -259,7 +259,7 @@ TEST_F(StartProgramTest, AnOutputLinkBringsTheProgramBackToItsOwnDirectory) {
 }
 
 TEST_F(StartProgramTest, ABatchArgumentEndsAfterTheOutputDirectoryWithoutTheNotice) {
-    EXPECT_THROW(app::startProgram(s, {"job.bat"}), state::FatalError);
+    EXPECT_THROW(app::startProgram(s, {"job.bat"}), files::FatalError);
     EXPECT_TRUE(std::filesystem::is_directory("OUTPUT"));
     EXPECT_EQ(p.rowText(7, 33, 14).find("Important"), std::string::npos);
     EXPECT_EQ(p.elapsedMs(), 0);
@@ -267,7 +267,7 @@ TEST_F(StartProgramTest, ABatchArgumentEndsAfterTheOutputDirectoryWithoutTheNoti
 
 TEST_F(StartProgramTest, AMissingSettingsFileIsFatal) {
     dir.remove("SATELLIT.INI");
-    EXPECT_THROW(app::startProgram(s, {}), state::FatalError);
+    EXPECT_THROW(app::startProgram(s, {}), files::FatalError);
 }
 
 TEST(InitialiseModules, DefaultsAndTheMouseMessage) {

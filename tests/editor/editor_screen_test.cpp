@@ -20,7 +20,7 @@ struct Screen {
         : p(keys(script), true) {
         s.settings.mono = mono;
         for (auto& cell : p.screen().cells) cell = platform::Cell{'.', 0x07};
-        textui::setWindow(s, 11, 3, 10 + width, 2 + height);
+        textui::setWindow(s.kit, 11, 3, 10 + width, 2 + height);
         std::size_t at = 0;
         while (at <= text.size() && !text.empty()) {
             const std::size_t end = std::min(text.find('\n', at), text.size());

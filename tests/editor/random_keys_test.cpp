@@ -74,7 +74,7 @@ Outcome runStream(const std::string& text, const std::string& keys, bool onePerR
     dir.write("OTHER.TXT", "other\r\nfile\r\n");
     editor_testing::DripPlatform p(keys, onePerRead);
     state::ProgramState s{p};
-    textui::setWindow(s, 9, 4, 75, 23);
+    textui::setWindow(s.kit, 9, 4, 75, 23);
     editor::LineList list;
     dir.write("T.SAT", text);
     editor::loadLines("T.SAT", list, s.memoryBudgetBytes);

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
+#include "textui/pass_text.h"
 
 namespace {
 
@@ -53,9 +55,10 @@ class ElementFile : public ::testing::Test {
   protected:
     std::string load(const std::string& content) {
         dir.write("ELEMENTE.DAT", content);
-        return testing_files::fatalLineOf([&] { files::loadElementFile(s); });
+        return testing_files::fatalLineOf(
+            [&] { files::loadElementFile(s.kit, s.settings, s.catalog); });
     }
-    const state::ElementSet& slot(int n) const { return s.catalog[n]; }
+    const orbit::ElementSet& slot(int n) const { return s.catalog[n]; }
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
@@ -80,16 +83,16 @@ TEST_F(ElementFile, EmptyFileAndFileWithoutEndAreComplete) {
 }
 
 TEST_F(ElementFile, MissingFileStopsInTheLanguageInForce) {
-    EXPECT_THROW(files::loadElementFile(s), state::FatalError);
+    EXPECT_THROW(files::loadElementFile(s.kit, s.settings, s.catalog), files::FatalError);
     try {
-        files::loadElementFile(s);
-    } catch (const state::FatalError& e) {
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+    } catch (const files::FatalError& e) {
         EXPECT_EQ(e.line(), "elemente.dat : line  0 : elemente.dat not found!!!");
     }
     s.settings.english = false;
     try {
-        files::loadElementFile(s);
-    } catch (const state::FatalError& e) {
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+    } catch (const files::FatalError& e) {
         EXPECT_EQ(e.line(), "elemente.dat : Zeile 0 : elemente.dat nicht gefunden!!!");
     }
 }
@@ -97,7 +100,7 @@ TEST_F(ElementFile, MissingFileStopsInTheLanguageInForce) {
 TEST_F(ElementFile, TwoLineEntriesAreParsedColumnByColumn) {
     ASSERT_EQ(load(kIss + kNoaa15 + "END\n"), "");
     ASSERT_EQ(s.catalog.count(), 2);
-    const state::ElementSet& iss = slot(1);
+    const orbit::ElementSet& iss = slot(1);
     EXPECT_EQ(iss.name, "ISS (ZARYA)");
     EXPECT_EQ(iss.catalogNumber, 25544);
     EXPECT_EQ(iss.epochYear, 118);
@@ -110,7 +113,7 @@ TEST_F(ElementFile, TwoLineEntriesAreParsedColumnByColumn) {
     EXPECT_NEAR(double(iss.meanAnomaly), 39.5332, 1e-12);
     EXPECT_NEAR(double(iss.meanMotion), 15.54190080, 1e-12);
     EXPECT_EQ(iss.epochRev, 9561);
-    EXPECT_EQ(iss.aosText, "*****");
+    EXPECT_EQ(textui::aosText(iss.pass), "*****");
     EXPECT_EQ(slot(2).name, "NOAA 15 [B]");
 }
 
@@ -144,7 +147,7 @@ struct EpochYearCase {
 TEST_F(ElementFile, CenturyRuleOfTheTwoDigitYear) {
     const EpochYearCase cases[] = {{"02", 102}, {"57", 57}, {"56", 156}, {"99", 99}};
     for (const auto& c : cases) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         files::parseTwoLineSet(patched(kNoaa16Line1, 19, c.yearText), kNoaa16Line2, e);
         EXPECT_EQ(e.epochYear, c.epochYear) << c.yearText;
     }
@@ -186,15 +189,15 @@ TEST(TwoLineFields, BlanksReadAsZerosAndErrorsAsZero) {
 TEST(TwoLineChecksum, DigitsAndMinusSignsCount) {
     platform::HeadlessPlatform p;
     state::ProgramState s{p};
-    EXPECT_TRUE(files::lineChecksumOk(s, kNoaa16Line1));
-    EXPECT_TRUE(files::lineChecksumOk(s, kNoaa16Line2));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line1));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line2));
     std::string wrong = kNoaa16Line1;
     wrong[68] = wrong[68] == '9' ? '0' : char(wrong[68] + 1);
-    EXPECT_FALSE(files::lineChecksumOk(s, wrong));
-    EXPECT_FALSE(files::lineChecksumOk(s, kNoaa16Line1.substr(0, 68)));
+    EXPECT_FALSE(files::lineChecksumOk(s.settings, wrong));
+    EXPECT_FALSE(files::lineChecksumOk(s.settings, kNoaa16Line1.substr(0, 68)));
     s.settings.checksumOn = false;
-    EXPECT_TRUE(files::lineChecksumOk(s, wrong));
-    EXPECT_TRUE(files::lineChecksumOk(s, ""));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, wrong));
+    EXPECT_TRUE(files::lineChecksumOk(s.settings, ""));
 }
 
 struct PairCase {
@@ -229,7 +232,7 @@ TEST(CheckTwoLineSet, AllRulesMustHold) {
     };
     for (const auto& c : cases) {
         s.settings.checksumOn = c.checksumOn;
-        EXPECT_EQ(files::checkTwoLineSet(s, c.line1, c.line2), c.valid) << c.what;
+        EXPECT_EQ(files::checkTwoLineSet(s.settings, c.line1, c.line2), c.valid) << c.what;
     }
 }
 
@@ -301,7 +304,7 @@ TEST_F(ElementFile, KeywordEntriesFillTheirFields) {
     ASSERT_EQ(load("satellite: ao-07\nmean motion: 12.53\n" + kKeywordEntry + "END\n"), "");
     ASSERT_EQ(s.catalog.count(), 2);
     EXPECT_EQ(slot(1).name, "AO-07      ");
-    const state::ElementSet& e = slot(2);
+    const orbit::ElementSet& e = slot(2);
     EXPECT_EQ(e.name, "FUJI       ");
     EXPECT_EQ(e.catalogNumber, 20480);
     EXPECT_EQ(e.epochYear, 95);

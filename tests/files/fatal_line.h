@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "state/fatal_error.h"
+#include "files/fatal_error.h"
 
 namespace testing_files {
 
@@ -11,7 +11,7 @@ template <class Reader>
 std::string fatalLineOf(Reader&& reader) {
     try {
         reader();
-    } catch (const state::FatalError& e) {
+    } catch (const files::FatalError& e) {
         return e.line();
     }
     return "";

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
@@ -20,7 +21,7 @@ class ModeSchedules : public ::testing::Test {
         add("RS 15", 23439);
     }
     void add(const std::string& name, int number) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         e.name = name;
         e.name.resize(11, ' ');
         e.catalogNumber = number;
@@ -28,9 +29,10 @@ class ModeSchedules : public ::testing::Test {
     }
     std::string load(const std::string& content) {
         dir.write("SATMODE.DAT", content);
-        return testing_files::fatalLineOf([&] { files::loadModeSchedules(s); });
+        return testing_files::fatalLineOf(
+            [&] { files::loadModeSchedules(s.catalog, s.settings.english); });
     }
-    const state::ElementSet& sat(int slot) const { return s.catalog[slot]; }
+    const orbit::ElementSet& sat(int slot) const { return s.catalog[slot]; }
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
@@ -38,7 +40,7 @@ class ModeSchedules : public ::testing::Test {
 };
 
 TEST_F(ModeSchedules, WithoutAFileEverySatelliteShowsDashes) {
-    files::loadModeSchedules(s);
+    files::loadModeSchedules(s.catalog, s.settings.english);
     for (int i = 1; i <= s.catalog.count(); ++i) EXPECT_EQ(files::modeFor(sat(i), 0), "---");
 }
 

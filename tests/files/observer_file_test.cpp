@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
@@ -16,7 +17,8 @@ class ObserverFile : public ::testing::Test {
   protected:
     std::string load(const std::string& content) {
         dir.write("OBSERVER.DAT", content);
-        return testing_files::fatalLineOf([&] { files::loadObserverList(s); });
+        return testing_files::fatalLineOf(
+            [&] { files::loadObserverList(s.kit, s.observerList, s.settings.english); });
     }
     static std::string entries(int n) {
         std::string text;
@@ -102,7 +104,7 @@ TEST(ObserverFileWindow, ShowsTheLabelAndEveryThirtySecondCount) {
     std::string text;
     for (int i = 1; i <= 40; ++i) text += "'P" + std::to_string(i) + "' 1, 2, 3;\n";
     dir.write("observer.dat", text);
-    files::loadObserverList(s);
+    files::loadObserverList(s.kit, s.observerList, s.settings.english);
     ASSERT_EQ(p.counts.size(), 40u);
     EXPECT_EQ(p.label, "Observer: ");
     EXPECT_EQ(p.counts[30].substr(0, 2), "  ");
@@ -138,13 +140,13 @@ TEST_F(ObserverFile, CountEncodesTheState) {
     ASSERT_EQ(load(entries(7)), "");  // loaded: kept
     EXPECT_EQ(s.observerList.count, 2);
 
-    files::freeObserverList(s);
+    files::freeObserverList(s.observerList);
     EXPECT_EQ(s.observerList.count, 1);
     EXPECT_TRUE(s.observerList.sites.empty());
 }
 
 TEST_F(ObserverFile, MissingFileGivesCountZero) {
-    files::loadObserverList(s);
+    files::loadObserverList(s.kit, s.observerList, s.settings.english);
     EXPECT_EQ(s.observerList.count, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "files/settings_file.h"
 #include "files/world_map.h"
 #include "platform/headless_platform.h"
+#include "state/program_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -21,9 +22,9 @@ class SampleStation : public ::testing::Test {
         for (const auto& entry :
              std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
             std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
-        files::loadSettings(s);
-        files::loadElementFile(s);
-        files::loadModeSchedules(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+        files::loadModeSchedules(s.catalog, s.settings.english);
     }
     int slotOf(int catalogNumber) const {
         for (int i = 1; i <= s.catalog.count(); ++i)
@@ -67,7 +68,7 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(39444)], 100), "U/V");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25544)], 200), "APR");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25338)], 0), "---");
-    files::loadObserverList(s);
+    files::loadObserverList(s.kit, s.observerList, s.settings.english);
     EXPECT_GE(s.observerList.count, 40);
     const auto horizon = files::readHorizonProfile();
     ASSERT_TRUE(horizon.has_value());
@@ -76,17 +77,17 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
 }
 
 TEST_F(SampleStation, WorldMapIsNaturalEarthLandCutAtTheDateLine) {
-    ASSERT_TRUE(files::readWorldMap(s));
+    ASSERT_TRUE(files::readWorldMap(s.kit, s.worldMap, s.settings.english));
     const auto& map = s.worldMap;
     EXPECT_GE(map.landAreas.size(), 100u);
-    EXPECT_LE(map.landAreas.size(), std::size_t(state::kMaxMapObjects));
+    EXPECT_LE(map.landAreas.size(), std::size_t(files::kMaxMapObjects));
     ASSERT_EQ(map.waterAreas.size(), 1u);  // the Caspian Sea
     EXPECT_TRUE(map.waterLines.empty());
     int polar = 0;
     for (const auto* list : {&map.landAreas, &map.waterAreas}) {
         for (const auto& object : *list) {
             EXPECT_GE(object.points.size(), 3u);
-            EXPECT_LE(object.points.size(), std::size_t(state::kMaxMapPoints));
+            EXPECT_LE(object.points.size(), std::size_t(files::kMaxMapPoints));
             bool west = false, east = false, pole = false;
             for (const auto& point : object.points) {
                 const float lon = -point.negatedLongitudeDeg;

@@ -6,9 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
@@ -21,7 +22,9 @@ class SettingsFile : public ::testing::Test {
     // Loads the text as SATELLIT.INI; returns the fatal line, or "" on success.
     std::string load(const std::string& content) {
         dir.write("SATELLIT.INI", content);
-        return testing_files::fatalLineOf([&] { files::loadSettings(s); });
+        return testing_files::fatalLineOf([&] {
+            files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        });
     }
 
     testing_files::TempDir dir;
@@ -31,7 +34,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
     ASSERT_EQ(load("CALL = dl0abc;\n"), "");
-    const state::Settings& t = s.settings;
+    const files::Settings& t = s.settings;
     EXPECT_EQ(t.call, "DL0ABC");
     EXPECT_EQ(t.footprintPoints, 50);
     EXPECT_EQ(t.timeShiftDays, 0);
@@ -56,16 +59,17 @@ TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
 
 TEST_F(SettingsFile, MissingFileNamesTheFileBeforeTheErrorLine) {
     try {
-        files::loadSettings(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         FAIL() << "no error";
-    } catch (const state::FatalError& e) {
+    } catch (const files::FatalError& e) {
         EXPECT_EQ(e.line(), "satellit.ini satellit.ini : line  0 : not found!");
     }
 }
 
 TEST_F(SettingsFile, FileNameIsFoundInAnyCase) {
     dir.write("satellit.ini", "CALL=DK0TU;\n");
-    ASSERT_NO_THROW(files::loadSettings(s));
+    ASSERT_NO_THROW(
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math));
     EXPECT_EQ(s.settings.call, "DK0TU");
 }
 
@@ -129,13 +133,13 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
                       std::to_string(c.line.find('\n') == std::string::npos ? 1 : 2) + " : " +
                       c.english)
             << c.line;
-        s.settings = state::Settings{};
+        s.settings = files::Settings{};
         EXPECT_EQ(load("ENGLISH = 0;\n" + c.line + "\n"),
                   "satellit.ini : Zeile " +
                       std::to_string(c.line.find('\n') == std::string::npos ? 2 : 3) + " : " +
                       c.german)
             << c.line;
-        s.settings = state::Settings{};
+        s.settings = files::Settings{};
     }
 }
 
@@ -191,7 +195,7 @@ TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
         {"ENGLISH = 0;", [](auto& t) { return !t.settings.english; }, "german"},
     };
     for (const auto& c : cases) {
-        s.settings = state::Settings{};
+        s.settings = files::Settings{};
         s.observers = {};
         ASSERT_EQ(load(c.line + "\n"), "") << c.what;
         EXPECT_TRUE(c.holds(s)) << c.what;
@@ -291,12 +295,12 @@ TEST_F(SettingsFile, CharactersBeyondColumnEightyAreDiscarded) {
 TEST(ConfigError, FormsTheLineInEitherLanguage) {
     platform::HeadlessPlatform p;
     state::ProgramState s{p};
-    EXPECT_EQ(files::configErrorLine(s, "satellit.ini", "Bad HEIGHT!!!", 7),
+    EXPECT_EQ(files::configErrorLine(s.settings.english, "satellit.ini", "Bad HEIGHT!!!", 7),
               "satellit.ini : line  7 : Bad HEIGHT!!!");
     s.settings.english = false;
-    EXPECT_EQ(files::configErrorLine(s, "OBSERVER.DAT", "observer height", 123),
+    EXPECT_EQ(files::configErrorLine(s.settings.english, "OBSERVER.DAT", "observer height", 123),
               "OBSERVER.DAT : Zeile 123 : observer height");
-    EXPECT_THROW(files::configError(s, "x", "y", 1), state::FatalError);
+    EXPECT_THROW(files::configError(s.settings.english, "x", "y", 1), files::FatalError);
 }
 
 }  // namespace

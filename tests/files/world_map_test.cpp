@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -18,14 +19,14 @@ class WorldMapFile : public ::testing::Test {
     std::string load(const std::string& content, bool* result = nullptr) {
         dir.write("WELT.MAP", content);
         try {
-            const bool ok = files::readWorldMap(s);
+            const bool ok = files::readWorldMap(s.kit, s.worldMap, s.settings.english);
             if (result) *result = ok;
-        } catch (const state::FatalError& e) {
+        } catch (const files::FatalError& e) {
             return e.line();
         }
         return "";
     }
-    const state::WorldMap& map() const { return s.worldMap; }
+    const files::WorldMap& map() const { return s.worldMap; }
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
@@ -53,7 +54,7 @@ TEST_F(WorldMapFile, ReadsTheThreeKindsWithNegatedLongitudes) {
 TEST_F(WorldMapFile, MissingFileGivesFalseAndAnEmptyMap) {
     ASSERT_EQ(load("WOBJEKT\n1 2\n"), "");
     dir.remove("WELT.MAP");
-    EXPECT_FALSE(files::readWorldMap(s));
+    EXPECT_FALSE(files::readWorldMap(s.kit, s.worldMap, s.settings.english));
     EXPECT_TRUE(map().landAreas.empty());
 }
 
@@ -116,7 +117,7 @@ TEST_F(WorldMapFile, ReadingAgainStartsEmptyAndFreeEmpties) {
     ASSERT_EQ(load("WOBJEKT\n1 1\n"), "");
     ASSERT_EQ(load("WOBJEKT\n1 1\n"), "");
     EXPECT_EQ(map().landAreas.size(), 1u);
-    files::freeWorldMap(s);
+    files::freeWorldMap(s.worldMap);
     EXPECT_TRUE(map().landAreas.empty());
     EXPECT_TRUE(map().waterAreas.empty());
     EXPECT_TRUE(map().waterLines.empty());

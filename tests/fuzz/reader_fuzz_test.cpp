@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/element_file.h"
+#include "files/fatal_error.h"
 #include "files/horizon_profile.h"
 #include "files/key_line.h"
 #include "files/mode_schedule.h"
@@ -15,7 +16,7 @@
 #include "files/settings_file.h"
 #include "files/world_map.h"
 #include "platform/headless_platform.h"
-#include "state/fatal_error.h"
+#include "state/program_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -129,7 +130,7 @@ void fuzz(unsigned seed, const std::string& fileName, const std::string& seedTex
         state::ProgramState s{p};
         try {
             reader(s);
-        } catch (const state::FatalError& e) {
+        } catch (const files::FatalError& e) {
             EXPECT_FALSE(e.line().empty());
             EXPECT_EQ(e.line().find('\n'), std::string::npos) << "run " << run;
         }
@@ -138,7 +139,7 @@ void fuzz(unsigned seed, const std::string& fileName, const std::string& seedTex
 
 TEST(ReaderFuzz, Settings) {
     fuzz(1, "SATELLIT.INI", kSettingsSeed, [](state::ProgramState& s) {
-        files::loadSettings(s);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         EXPECT_EQ(s.settings.locator.size(), 6u);
         EXPECT_LE(s.settings.sequenceList.size(), 32u);
         EXPECT_LE(s.settings.orderList.size(), 32u);
@@ -150,7 +151,7 @@ TEST(ReaderFuzz, Settings) {
 
 TEST(ReaderFuzz, ElementFile) {
     fuzz(2, "ELEMENTE.DAT", kElementSeed, [](state::ProgramState& s) {
-        files::loadElementFile(s);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
         for (int i = 1; i <= s.catalog.count(); ++i) {
             EXPECT_TRUE(files::elementsUsable(s.catalog[i])) << s.catalog[i].name;
             EXPECT_EQ(s.catalog[i].name.size(), 11u);
@@ -163,14 +164,14 @@ TEST(ReaderFuzz, ModeSchedules) {
     fuzz(3, "SATMODE.DAT", kModeSeed, [](state::ProgramState& s) {
         for (const auto& [name, number] :
              {std::pair{"AO-7       ", 7530}, {"ISS (ZARYA)", 25544}}) {
-            state::ElementSet e;
+            orbit::ElementSet e;
             e.name = name;
             e.catalogNumber = number;
             s.catalog.slots.push_back(e);
         }
-        files::loadModeSchedules(s);
+        files::loadModeSchedules(s.catalog, s.settings.english);
         for (int i = 1; i <= s.catalog.count(); ++i) {
-            EXPECT_LE(s.catalog[i].modeCount, state::kMaxModes);
+            EXPECT_LE(s.catalog[i].modeCount, orbit::kMaxModes);
             for (int phase = 0; phase < 256; phase += 17)
                 EXPECT_EQ(files::modeFor(s.catalog[i], phase).size(), 3u);
         }
@@ -179,7 +180,7 @@ TEST(ReaderFuzz, ModeSchedules) {
 
 TEST(ReaderFuzz, ObserverList) {
     fuzz(4, "OBSERVER.DAT", kObserverSeed, [](state::ProgramState& s) {
-        files::loadObserverList(s);
+        files::loadObserverList(s.kit, s.observerList, s.settings.english);
         EXPECT_LE(s.observerList.sites.size(), 2000u);
         for (const auto& site : s.observerList.sites) EXPECT_LE(site.name.size(), 25u);
     });
@@ -187,12 +188,12 @@ TEST(ReaderFuzz, ObserverList) {
 
 TEST(ReaderFuzz, WorldMap) {
     fuzz(5, "WELT.MAP", kWorldMapSeed, [](state::ProgramState& s) {
-        files::readWorldMap(s);
+        files::readWorldMap(s.kit, s.worldMap, s.settings.english);
         for (const auto* list :
              {&s.worldMap.landAreas, &s.worldMap.waterAreas, &s.worldMap.waterLines}) {
-            EXPECT_LE(list->size(), std::size_t(state::kMaxMapObjects));
+            EXPECT_LE(list->size(), std::size_t(files::kMaxMapObjects));
             for (const auto& object : *list)
-                EXPECT_LE(object.points.size(), std::size_t(state::kMaxMapPoints));
+                EXPECT_LE(object.points.size(), std::size_t(files::kMaxMapPoints));
         }
     });
 }

@@ -20,7 +20,8 @@ class RotorConfigFile : public ::testing::Test {
   protected:
     std::string read(const std::string& text) {
         dir.write("ROTOR.INI", text);
-        return testing_files::fatalLineOf([&] { rotor::readRotorConfig(s); });
+        return testing_files::fatalLineOf(
+            [&] { rotor::readRotorConfig(s.rotor, s.settings.english); });
     }
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
@@ -135,11 +136,13 @@ TEST_F(RotorConfigFile, BadValuesEndWithTheLineAndTheMessage) {
 }
 
 TEST_F(RotorConfigFile, MissingFileNamesItTwice) {
-    EXPECT_EQ(testing_files::fatalLineOf([&] { rotor::readRotorConfig(s); }),
-              "rotor.ini rotor.ini : line  0 : not found!");
+    EXPECT_EQ(
+        testing_files::fatalLineOf([&] { rotor::readRotorConfig(s.rotor, s.settings.english); }),
+        "rotor.ini rotor.ini : line  0 : not found!");
     s.settings.english = false;
-    EXPECT_EQ(testing_files::fatalLineOf([&] { rotor::readRotorConfig(s); }),
-              "rotor.ini rotor.ini : Zeile 0 : nicht gefunden!");
+    EXPECT_EQ(
+        testing_files::fatalLineOf([&] { rotor::readRotorConfig(s.rotor, s.settings.english); }),
+        "rotor.ini rotor.ini : Zeile 0 : nicht gefunden!");
 }
 
 TEST(DaemonAddress, HostPortAndBracketedIpv6) {
@@ -176,7 +179,7 @@ TEST(DaemonAddress, HostPortAndBracketedIpv6) {
 
 TEST_F(RotorConfigFile, KeyHeldAtStartUpShowsTheWindowUntilTheNextKey) {
     dir.write("ROTOR.INI", "MODE = 0;\nOFFSET_HORIZONTAL = -7,25;\nSOUTH = 1;\n");
-    textui::setColors(s, 0, 7);
+    textui::setColors(s.kit, 0, 7);
     p.pushKeys("ab");
     std::string shown[12];
     p.setOutOfKeys([&] {
@@ -184,7 +187,7 @@ TEST_F(RotorConfigFile, KeyHeldAtStartUpShowsTheWindowUntilTheNextKey) {
         p.pushKey(' ');
     });
     const long double before = p.elapsedMs();
-    rotor::loadRotorConfig(s);
+    rotor::loadRotorConfig(s.kit, s.rotor, s.settings.english);
     EXPECT_EQ(p.elapsedMs() - before, 500);
     const std::string rows[12] = {
         "\xC9" + std::string(15, '\xCD') + " Rotor " + std::string(17, '\xCD') + "\xBB",
@@ -210,7 +213,7 @@ TEST_F(RotorConfigFile, KeyHeldAtStartUpShowsTheWindowUntilTheNextKey) {
 
 TEST_F(RotorConfigFile, WithoutAKeyNoWindow) {
     dir.write("ROTOR.INI", "");
-    rotor::loadRotorConfig(s);
+    rotor::loadRotorConfig(s.kit, s.rotor, s.settings.english);
     EXPECT_EQ(p.rowText(7).find("Rotor"), std::string::npos);
 }
 

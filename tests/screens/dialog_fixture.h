@@ -17,6 +17,7 @@
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
 #include "screens/dialog_labels.h"
+#include "state/model_setup.h"
 #include "state/program_state.h"
 #include "textui/console.h"
 #include "textui/number_text.h"
@@ -47,11 +48,11 @@ class DialogTest : public ::testing::Test {
     DialogTest() {
         s.settings.copro387 = true;
         orbit::selectMathFunctions(s);
-        s.catalog[state::kSunSlot] = orbit::sunEntry();
+        s.catalog[orbit::kSunSlot] = orbit::sunEntry();
         s.settings.call = "DL0DA";
         s.settings.locator = "JO41RG";
         s.settings.aosOn = true;
-        state::Observer& station = s.observers[1];
+        orbit::Observer& station = s.observers[1];
         station.latitude = 51.263L;
         station.longitude = 9.417L;
         station.altitude = 205;
@@ -62,7 +63,7 @@ class DialogTest : public ::testing::Test {
         add("NOAA 19", "1 33591U 09005A   18020.91958580  .00000107  00000-0  83477-4 0  9992",
             "2 33591  99.1238 356.1693 0014450  24.0615 336.1228 14.12247534461122");
         p.setClock(2018, 1, 21, 12 * 3600);
-        textui::setFullWindow(s);
+        textui::setFullWindow(s.kit);
         screens::buildDialogLabels(s);
         p.setOutOfKeys([this] {
             screensSeen.push_back(screen());
@@ -74,7 +75,7 @@ class DialogTest : public ::testing::Test {
     }
 
     void add(const std::string& name, const std::string& line1, const std::string& line2) {
-        state::ElementSet e;
+        orbit::ElementSet e;
         files::parseTwoLineSet(line1, line2, e);
         e.name = textui::padRight(name, 11);
         s.catalog.slots.push_back(e);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "tracking_fixture.h"
+#include "tracking/tracking_fixture.h"
 
 namespace {
 

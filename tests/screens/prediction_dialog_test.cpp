@@ -38,7 +38,7 @@ class PredictionDialogTest : public DialogTest {
 };
 
 TEST_F(PredictionDialogTest, OpensWithTheClocksDateAndTimeAndPutsTheScreenBack) {
-    textui::writeAt(s, 1, 10, "under the window");
+    textui::writeAt(s.kit, 1, 10, "under the window");
     const std::vector<std::string> before = screen();
     answer({kEsc});
     open();

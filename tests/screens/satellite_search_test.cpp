@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tracking_fixture.h"
+#include "tracking/tracking_fixture.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ std::string typeInto(int n, const std::string& text) {
 }
 
 // A next pass that no search has produced.
-constexpr long double kUntouchedAos = 12345;
+constexpr long double kUntouchedAos = 12345, kUntouchedLos = 12346;
 
 class SetupDialogTest : public DialogTest {
   protected:
@@ -37,19 +37,20 @@ class SetupDialogTest : public DialogTest {
             if (ms == 1000) shownAtTheEnd = screen();
         };
         for (int slot = 1; slot <= s.catalog.count(); ++slot) {
-            s.catalog[slot].aosTime = kUntouchedAos;
-            s.catalog[slot].losText = "old";
+            s.catalog[slot].pass.aosTime = kUntouchedAos;
+            s.catalog[slot].pass.los = orbit::PassMark::Time;
+            s.catalog[slot].pass.losTime = kUntouchedLos;
         }
     }
     void open() { screens::setupDialog(s); }
     bool passesSearchedAgain() const {
         for (int slot = 1; slot <= s.catalog.count(); ++slot)
-            if (s.catalog[slot].aosTime == kUntouchedAos) return false;
+            if (s.catalog[slot].pass.aosTime == kUntouchedAos) return false;
         return true;
     }
     bool passesUntouched() const {
         for (int slot = 1; slot <= s.catalog.count(); ++slot)
-            if (s.catalog[slot].aosTime != kUntouchedAos) return false;
+            if (s.catalog[slot].pass.aosTime != kUntouchedAos) return false;
         return true;
     }
 };
@@ -82,7 +83,7 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
     answer({toField(4) + "n" + kEnter + "n" + kEnter + "n" + kEnter + "n" + kEnter + "y" + kEnter +
             "n" + kEnter + "n" + kEnter});
     open();
-    const state::Settings& t = s.settings;
+    const files::Settings& t = s.settings;
     EXPECT_FALSE(t.aosOn);
     EXPECT_FALSE(t.trackOn);
     EXPECT_FALSE(t.footprintOn);
@@ -91,7 +92,7 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
     EXPECT_FALSE(t.rotorOn);
     EXPECT_FALSE(s.run.rotorTracking) << "no rotator to follow with";
     EXPECT_FALSE(t.english);
-    EXPECT_FALSE(s.kit.yesNoEnglish);
+    EXPECT_FALSE(s.kit.english);
     EXPECT_EQ(s.dialogLabels.prediction[0], "Tag   : ");
 
     ASSERT_FALSE(shownAtTheEnd.empty());
@@ -150,10 +151,10 @@ TEST_F(SetupDialogTest, ANewLocatorMovesTheStationAndSearchesEveryPassAgain) {
     const long double now = orbit::dayNumberOfDate(2018, 1, 21) + 0.5L;
     for (int slot = 1; slot <= s.catalog.count(); ++slot) {
         // The next AOS, or the LOS of a pass going on now.
-        const state::ElementSet& e = s.catalog[slot];
-        EXPECT_NE(e.losText, "old") << slot;
-        EXPECT_GT(std::max(e.aosTime, e.losTime), now) << slot;
-        EXPECT_LT(std::max(e.aosTime, e.losTime), now + 1) << slot;
+        const orbit::ElementSet& e = s.catalog[slot];
+        EXPECT_NE(e.pass.losTime, kUntouchedLos) << slot;
+        EXPECT_GT(std::max(e.pass.aosTime, e.pass.losTime), now) << slot;
+        EXPECT_LT(std::max(e.pass.aosTime, e.pass.losTime), now + 1) << slot;
     }
     EXPECT_EQ(inside(shownAtTheEnd, 2, 2, 18), "Locator   : JO62QM");
 }
@@ -170,7 +171,7 @@ TEST_F(SetupDialogTest, LocatorThatIsNoChangeOrNoLocatorLeavesTheStation) {
         {"JO41", true},    // too short
         {"JO6", true},
     };
-    const state::Observer stationBefore = s.observers[1];
+    const orbit::Observer stationBefore = s.observers[1];
     for (const Case& c : cases) {
         answer({kClear + c.typed + kEsc});
         open();

@@ -44,14 +44,14 @@ struct Edit {
 Edit editOne(const FieldDescriptor& d, FieldValue initial, const std::string& typed,
              bool english = true) {
     Machine m;
-    m.s.kit.yesNoEnglish = english;
-    setFullWindow(m.s);
+    m.s.settings.english = english;
+    setFullWindow(m.s.kit);
     const std::vector<FieldDescriptor> fields{d};
     FormData data{std::move(initial)};
-    showForm(m.s, data, fields);
+    showForm(m.s.kit, data, fields);
     m.p.pushKeys(typed + "\r");
     Edit e;
-    e.exit = editField(m.s, 1, data, fields, 60);
+    e.exit = editField(m.s.kit, 1, data, fields, 60);
     const int columns = std::max(d.width, 8);
     e.shown = m.p.rowText(kValueRow, kValueColumn, columns).substr(0, std::size_t(d.width));
     e.stored = data[0];
@@ -142,11 +142,11 @@ TEST(InputForm, KeySequencesGiveTheFieldTextAndTheStoredValue) {
 TEST(InputForm, YesNoInGerman) {
     const FieldDescriptor yesNo = field(FieldKind::YesNo, 4);
     Machine m;
-    m.s.kit.yesNoEnglish = false;
-    setFullWindow(m.s);
+    m.s.settings.english = false;
+    setFullWindow(m.s.kit);
     const std::vector<FieldDescriptor> fields{yesNo};
     FormData data{false};
-    showForm(m.s, data, fields);
+    showForm(m.s.kit, data, fields);
     EXPECT_EQ(m.p.rowText(kValueRow, 2, 7), "V: NEIN");
 
     const Edit e = editOne(yesNo, false, "J", false);
@@ -156,10 +156,10 @@ TEST(InputForm, YesNoInGerman) {
 
 TEST(InputForm, RealIsTrimmedWhileEdited) {
     Machine m;
-    setFullWindow(m.s);
+    setFullWindow(m.s.kit);
     const std::vector<FieldDescriptor> fields{field(FieldKind::Real, 5, 10, 5)};
     FormData data{1.0L};
-    showForm(m.s, data, fields);
+    showForm(m.s.kit, data, fields);
     EXPECT_EQ(m.p.rowText(kValueRow, kValueColumn, 5), "1.000");
 
     std::string whileEdited;
@@ -167,7 +167,7 @@ TEST(InputForm, RealIsTrimmedWhileEdited) {
         whileEdited = m.p.rowText(kValueRow, kValueColumn, 5);
         m.p.pushKeys("\r");
     });
-    editField(m.s, 1, data, fields, 60);
+    editField(m.s.kit, 1, data, fields, 60);
     EXPECT_EQ(whileEdited, "    1");
     EXPECT_EQ(m.p.rowText(kValueRow, kValueColumn, 5), "1.000");
 }
@@ -185,7 +185,7 @@ TEST(InputForm, FieldLeftUnchangedKeepsItsValue) {
 
 TEST(InputForm, ExtendedKeysArriveAsEditingKeys) {
     Machine m;
-    setFullWindow(m.s);
+    setFullWindow(m.s.kit);
     const std::vector<FieldDescriptor> fields{field(FieldKind::Text, 8, 0, 8)};
     FormData data{std::string("ac")};
     m.p.pushExtendedKey(scan::Left);
@@ -197,7 +197,7 @@ TEST(InputForm, ExtendedKeysArriveAsEditingKeys) {
     m.p.pushExtendedKey(scan::F1);
     m.p.pushKeys("x");
     m.p.pushExtendedKey(scan::Up);
-    EXPECT_EQ(editField(m.s, 1, data, fields, 60), FieldExit::Previous);
+    EXPECT_EQ(editField(m.s.kit, 1, data, fields, 60), FieldExit::Previous);
     EXPECT_EQ(data[0], FieldValue(std::string("bxc")));
 }
 
@@ -228,7 +228,7 @@ TEST(InputForm, StoreValueConversions) {
         Machine m;
         const std::vector<FieldDescriptor> fields{c.d};
         FormData data{FieldValue{}};
-        const int error = storeValue(m.s, 1, data, c.text, fields);
+        const int error = storeValue(m.s.kit, 1, data, c.text, fields);
         EXPECT_EQ(error != 0, c.error != 0) << c.text;
         EXPECT_EQ(data[0], c.stored) << c.text;
     }
@@ -243,20 +243,20 @@ TEST(InputForm, FormatValueByKind) {
     const FormData data{std::int16_t(-7), 90.0L, -12.0L, std::uint8_t(9), true, std::string("X")};
     const std::vector<std::string> expected{"  -7", "90.00", "-12", "  9", "YES ", "X"};
     for (int i = 1; i <= int(fields.size()); ++i)
-        EXPECT_EQ(formatValue(m.s, i, data, fields), expected[std::size_t(i - 1)]) << i;
-    m.s.kit.yesNoEnglish = false;
-    EXPECT_EQ(formatValue(m.s, 5, data, fields), "JA  ");
+        EXPECT_EQ(formatValue(m.s.kit, i, data, fields), expected[std::size_t(i - 1)]) << i;
+    m.s.settings.english = false;
+    EXPECT_EQ(formatValue(m.s.kit, 5, data, fields), "JA  ");
 }
 
 TEST(InputForm, ShowFormColoursAndFill) {
     Machine m;
-    setFullWindow(m.s);
-    setColors(m.s, 15, 3);  // the dialog's background: cyan
+    setFullWindow(m.s.kit);
+    setColors(m.s.kit, 15, 3);  // the dialog's background: cyan
     std::vector<FieldDescriptor> fields{field(FieldKind::Text, 4, 0, 4),
                                         field(FieldKind::Real, 5, 1, 5)};
     fields[1].row = 3;
     const FormData data{std::string("ab"), 2.0L};
-    showForm(m.s, data, fields);
+    showForm(m.s.kit, data, fields);
     EXPECT_EQ(m.p.rowText(2, 2, 7), "V: ab__");
     EXPECT_EQ(m.p.rowText(3, 2, 8), "V:   2.0");
     EXPECT_EQ(m.p.attrAt(2, 2), 0x30);  // label black on cyan
@@ -265,9 +265,9 @@ TEST(InputForm, ShowFormColoursAndFill) {
 
     Machine mono;
     mono.s.settings.mono = true;
-    setFullWindow(mono.s);
-    setColors(mono.s, 15, 7);
-    showForm(mono.s, data, fields);
+    setFullWindow(mono.s.kit);
+    setColors(mono.s.kit, 15, 7);
+    showForm(mono.s.kit, data, fields);
     EXPECT_EQ(mono.p.attrAt(5, 2), 0x70);  // value black in monochrome
 }
 
@@ -283,11 +283,11 @@ class FormNavigation : public KitTest {
             d.row = i;
             fields.push_back(d);
         }
-        setFullWindow(s);
+        setFullWindow(s.kit);
     }
     void run(const std::string& typed) {
         p.pushKeys(typed);
-        editForm(s, data, fields, 60);
+        editForm(s.kit, data, fields, 60);
     }
     std::vector<std::int16_t> values() const {
         std::vector<std::int16_t> v;
@@ -330,13 +330,13 @@ TEST_F(FormNavigation, DisplayLinesAreSkipped) {
 
 TEST(InputForm, CursorWrapsAtTheFormWidth) {
     Machine m;
-    setFullWindow(m.s);
+    setFullWindow(m.s.kit);
     FieldDescriptor d = field(FieldKind::Text, 8, 0, 8);
     d.column = 15;  // the value starts at column 18 of a form 20 columns wide
     const std::vector<FieldDescriptor> fields{d};
     FormData data{std::string("abcd")};
     m.p.pushKeys("\r");
-    editField(m.s, 1, data, fields, 20);
+    editField(m.s.kit, 1, data, fields, 20);
     EXPECT_EQ(m.p.rowText(kValueRow, 18, 3), "abc");
     EXPECT_EQ(m.p.rowText(kValueRow + 1, 1, 5), "d____");
     EXPECT_EQ(m.p.screen().cursorColumn, 2);  // after "d": position 5 is column 22 - 20

@@ -37,36 +37,36 @@ TEST_F(KeyboardTest, ReadEditKeyTranslatesExtendedKeys) {
         state::ProgramState st{hp};
         hp.pushExtendedKey(c.scanCode);
         for (const std::uint8_t expected : c.keys)
-            EXPECT_EQ(readEditKey(st), expected) << "scan " << int(c.scanCode);
+            EXPECT_EQ(readEditKey(st.kit), expected) << "scan " << int(c.scanCode);
         EXPECT_FALSE(hp.keyPressed());
     }
 }
 
 TEST_F(KeyboardTest, QueuedSecondKeyComesWithoutReadingTheKeyboard) {
     p.pushExtendedKey(scan::Home);
-    EXPECT_EQ(readEditKey(s), 17);
+    EXPECT_EQ(readEditKey(s.kit), 17);
     p.pushKeys("a");
-    flushKeyboard(s);  // the queued half of Home survives a flush
-    EXPECT_EQ(readEditKey(s), 19);
+    flushKeyboard(s.kit);  // the queued half of Home survives a flush
+    EXPECT_EQ(readEditKey(s.kit), 19);
     p.pushKeys("b");
-    EXPECT_EQ(readEditKey(s), 'b');
+    EXPECT_EQ(readEditKey(s.kit), 'b');
 }
 
 TEST_F(KeyboardTest, PlainKeysPassUntranslated) {
     p.pushKeys("a\r\x1b\x11\x84");
     for (const std::uint8_t expected : {'a', '\r', '\x1b', '\x11', '\x84'})
-        EXPECT_EQ(readEditKey(s), std::uint8_t(expected));
+        EXPECT_EQ(readEditKey(s.kit), std::uint8_t(expected));
 }
 
 TEST_F(KeyboardTest, APendingScanCodeSurvivesAFlush) {
     p.pushExtendedKey(scan::F3);
     p.pushKeys("xyz");
-    EXPECT_TRUE(keyPressed(s));
-    EXPECT_EQ(readKey(s), 0);
-    flushKeyboard(s);
-    EXPECT_TRUE(keyPressed(s));
-    EXPECT_EQ(readKey(s), scan::F3);
-    EXPECT_FALSE(keyPressed(s));
+    EXPECT_TRUE(keyPressed(s.kit));
+    EXPECT_EQ(readKey(s.kit), 0);
+    flushKeyboard(s.kit);
+    EXPECT_TRUE(keyPressed(s.kit));
+    EXPECT_EQ(readKey(s.kit), scan::F3);
+    EXPECT_FALSE(keyPressed(s.kit));
 }
 
 class MouseKeysTest : public KitTest {
@@ -81,11 +81,11 @@ TEST_F(MouseKeysTest, MotionGivesACursorKeyAtTwentyFiveMickeys) {
     p.pushMotion({0, 0});  // the motion before the read is thrown away
     p.pushMotion({24, 0});
     p.pushKeys("k");
-    EXPECT_EQ(readKeyOrMouse(s), 'k');  // 24 mickeys: no key
+    EXPECT_EQ(readKeyOrMouse(s.kit), 'k');  // 24 mickeys: no key
     p.pushMotion({0, 0});
     p.pushMotion({1, 0});
-    EXPECT_EQ(readKeyOrMouse(s), 0);
-    EXPECT_EQ(readKeyOrMouse(s), scan::Right);
+    EXPECT_EQ(readKeyOrMouse(s.kit), 0);
+    EXPECT_EQ(readKeyOrMouse(s.kit), scan::Right);
     EXPECT_EQ(s.kit.mouseAccumX, 0);  // the count restarts
 }
 
@@ -105,15 +105,15 @@ TEST_F(MouseKeysTest, MotionDirectionsGiveTheirKeys) {
         hp.pushMotion({0, 0});
         hp.pushMotion(c.motion);
         hp.pushKeys("z");  // ends the read should the motion give no key
-        EXPECT_EQ(readKeyOrMouse(st), 0);
-        EXPECT_EQ(readKeyOrMouse(st), c.scanCode);
+        EXPECT_EQ(readKeyOrMouse(st.kit), 0);
+        EXPECT_EQ(readKeyOrMouse(st.kit), c.scanCode);
     }
 }
 
 TEST_F(MouseKeysTest, MotionBeforeTheReadDoesNotCount) {
     p.pushMotion({100, 0});
     p.pushKeys("k");
-    EXPECT_EQ(readKeyOrMouse(s), 'k');
+    EXPECT_EQ(readKeyOrMouse(s.kit), 'k');
     EXPECT_EQ(s.kit.mouseAccumX, 0);
 }
 
@@ -129,43 +129,43 @@ TEST_F(MouseKeysTest, ButtonsGiveKeysAfterTheyAreReleased) {
         auto& st = m.s;
         hp.pushMouse({c.buttons, 0, 0}, 3);  // held for three readings
         hp.pushKeys("z");
-        for (const std::uint8_t expected : c.keys) EXPECT_EQ(readKeyOrMouse(st), expected);
+        for (const std::uint8_t expected : c.keys) EXPECT_EQ(readKeyOrMouse(st.kit), expected);
         EXPECT_EQ(hp.mouseState().buttons, 0);  // returned only after the release
-        EXPECT_EQ(readKeyOrMouse(st), 'z');
+        EXPECT_EQ(readKeyOrMouse(st.kit), 'z');
     }
 }
 
 TEST_F(MouseKeysTest, TwoButtonsAtOnceGiveNoKey) {
     p.pushMouse({3, 0, 0}, 2);
     p.pushKeys("z");
-    EXPECT_EQ(readKeyOrMouse(s), 'z');
+    EXPECT_EQ(readKeyOrMouse(s.kit), 'z');
 }
 
 TEST_F(MouseKeysTest, TheWaitingTestCountsButtonsAndKeysButNotMotion) {
     p.pushMotion({50, 50});
-    EXPECT_FALSE(keyOrButtonWaiting(s));
+    EXPECT_FALSE(keyOrButtonWaiting(s.kit));
     p.pushMouse({1, 0, 0});
-    EXPECT_TRUE(keyOrButtonWaiting(s));
-    EXPECT_FALSE(keyOrButtonWaiting(s));
+    EXPECT_TRUE(keyOrButtonWaiting(s.kit));
+    EXPECT_FALSE(keyOrButtonWaiting(s.kit));
     p.pushKeys("a");
-    EXPECT_TRUE(keyOrButtonWaiting(s));
+    EXPECT_TRUE(keyOrButtonWaiting(s.kit));
 }
 
 TEST_F(KeyboardTest, WaitEventWithoutAMouseEndsOnAKeyAndFlushesTheRest) {
     p.pushKeys("ab");
     Event e;
-    waitEvent(s, e);
+    waitEvent(s.kit, e);
     EXPECT_EQ(e.key, 'a');
     EXPECT_EQ(e.buttons, 0);
-    EXPECT_FALSE(keyPressed(s));
+    EXPECT_FALSE(keyPressed(s.kit));
 }
 
 TEST_F(KeyboardTest, WaitEventKeepsTheScanCodeOfAnExtendedKey) {
     p.pushExtendedKey(scan::F2);
     Event e;
-    waitEvent(s, e);
+    waitEvent(s.kit, e);
     EXPECT_EQ(e.key, 0);
-    EXPECT_EQ(readKey(s), scan::F2);
+    EXPECT_EQ(readKey(s.kit), scan::F2);
 }
 
 TEST_F(MouseKeysTest, WaitEventReportsTheClickedCell) {
@@ -190,7 +190,7 @@ TEST_F(MouseKeysTest, WaitEventReportsTheClickedCell) {
         hp.pushMouse({c.buttons, 40, 16});
         Event e;
         e.key = '?';
-        waitEvent(st, e);
+        waitEvent(st.kit, e);
         EXPECT_EQ(e.key, c.expectedKey) << c.buttons;
         EXPECT_EQ(e.buttons, c.buttons);
         EXPECT_EQ(e.x, c.x);
@@ -201,17 +201,17 @@ TEST_F(MouseKeysTest, WaitEventReportsTheClickedCell) {
 TEST_F(MouseKeysTest, WaitEventEndsOnAKeyWhileTheMouseIsStill) {
     p.pushKeys("q");
     Event e;
-    waitEvent(s, e);
+    waitEvent(s.kit, e);
     EXPECT_EQ(e.key, 'q');
     EXPECT_EQ(e.buttons, 0);
 }
 
 TEST_F(KeyboardTest, CursorShapesMapToThePlatformsShapes) {
-    setCursorShape(s, 2);
+    setCursorShape(s.kit, 2);
     EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Hidden);
-    setCursorShape(s, 1);
+    setCursorShape(s.kit, 1);
     EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Block);
-    setCursorShape(s, 0);
+    setCursorShape(s.kit, 0);
     EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Normal);
 }
 
@@ -223,27 +223,27 @@ std::vector<std::pair<int, int>> toneList(const platform::HeadlessPlatform& hp) 
 }
 
 TEST_F(KeyboardTest, BeepAndSignals) {
-    beep(s, 440, 100);
+    beep(s.kit, 440, 100);
     EXPECT_EQ(toneList(p), (std::vector<std::pair<int, int>>{{440, 0}, {0, 100}}));
 
     platform::HeadlessPlatform k;
     state::ProgramState sk{k};
-    signalK(sk);
+    signalK(sk.kit);
     EXPECT_EQ(toneList(k), (std::vector<std::pair<int, int>>{
                                {1000, 0}, {0, 150}, {1000, 200}, {0, 250}, {1000, 300}, {0, 450}}));
     EXPECT_EQ(k.elapsedMs(), 500);
 
     platform::HeadlessPlatform sks;
     state::ProgramState ssk{sks};
-    signalSK(ssk);
+    signalSK(ssk.kit);
     ASSERT_EQ(sks.tones().size(), 12u);
     EXPECT_EQ(sks.elapsedMs(), 300 + 500);
 }
 
 TEST_F(KeyboardTest, SignalsAreSilentWhenSoundIsOff) {
     s.settings.soundOn = false;
-    signalK(s);
-    signalSK(s);
+    signalK(s.kit);
+    signalSK(s.kit);
     EXPECT_TRUE(p.tones().empty());
     EXPECT_EQ(p.elapsedMs(), 0);
 }
@@ -267,7 +267,7 @@ TEST(WaitEvent, OnATerminalAClickEndsTheWaitEvenBeforeTheMouseWasKnown) {
     state::ProgramState st{terminal};
     textui::Event e;
     e.key = '?';
-    waitEvent(st, e);
+    waitEvent(st.kit, e);
     EXPECT_EQ(e.buttons, 1);
     EXPECT_EQ(e.key, '?');
     EXPECT_EQ(e.x, 11);

@@ -8,10 +8,10 @@ using namespace platform::literals;
 using LineInputTest = KitTest;
 
 TEST_F(LineInputTest, TypedLineIsEchoedAtTheCursor) {
-    textui::setWindow(s, 11, 5, 60, 10);
-    textui::gotoXY(s, 12, 3);
+    textui::setWindow(s.kit, 11, 5, 60, 10);
+    textui::gotoXY(s.kit, 12, 3);
     p.pushKeys(std::string("M\x81nchen\r"));
-    EXPECT_EQ(textui::readLine(s, 15), std::string("M\x81nchen"));
+    EXPECT_EQ(textui::readLine(s.kit, 15), std::string("M\x81nchen"));
     EXPECT_EQ(text(22, 7, 8), std::string("M\x81nchen "));
 }
 
@@ -42,9 +42,9 @@ TEST_F(LineInputTest, EditingKeys) {
     for (const Case& c : cases) {
         platform::HeadlessPlatform hp;
         state::ProgramState st{hp};
-        textui::gotoXY(st, 5, 2);
+        textui::gotoXY(st.kit, 5, 2);
         hp.pushKeys(c.keys);
-        EXPECT_EQ(textui::readLine(st, c.maxChars, c.initial), c.result) << c.keys;
+        EXPECT_EQ(textui::readLine(st.kit, c.maxChars, c.initial), c.result) << c.keys;
         EXPECT_EQ(hp.rowText(2, 5, 8), c.shown) << c.keys;
     }
 }

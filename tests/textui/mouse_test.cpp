@@ -11,7 +11,7 @@ using MouseTest = KitTest;
 
 TEST_F(MouseTest, WithoutAMouseTwoGermanLinesAreWritten) {
     s.settings.english = true;
-    textui::detectMouse(s);
+    textui::detectMouse(s.kit);
     EXPECT_FALSE(s.kit.mousePresent);
     EXPECT_EQ(text(1, 1, 31), "kein Maustreiber installiert!!!");
     EXPECT_EQ(text(1, 2, 34), std::string("Bedienung erfolgt über Tastatur..."_cp));
@@ -20,7 +20,7 @@ TEST_F(MouseTest, WithoutAMouseTwoGermanLinesAreWritten) {
 
 TEST_F(MouseTest, WithAMouseNothingIsWritten) {
     p.setMousePresent(true);
-    textui::detectMouse(s);
+    textui::detectMouse(s.kit);
     EXPECT_TRUE(s.kit.mousePresent);
     EXPECT_EQ(row(1), std::string(80, ' '));
 }
@@ -28,13 +28,13 @@ TEST_F(MouseTest, WithAMouseNothingIsWritten) {
 TEST_F(MouseTest, CellsArePixelsDividedByEight) {
     p.setMousePresent(true);
     s.kit.mousePresent = true;
-    textui::mouseMoveToCell(s, 10, 5);
+    textui::mouseMoveToCell(s.kit, 10, 5);
     int buttons = -1, x = 0, y = 0;
-    textui::mouseState(s, buttons, x, y);
+    textui::mouseState(s.kit, buttons, x, y);
     EXPECT_EQ(x, 72);
     EXPECT_EQ(y, 32);
     p.pushMouse({1, 79, 39});
-    textui::mouseStateCells(s, buttons, x, y);
+    textui::mouseStateCells(s.kit, buttons, x, y);
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(x, 10);
     EXPECT_EQ(y, 5);
@@ -43,19 +43,19 @@ TEST_F(MouseTest, CellsArePixelsDividedByEight) {
 TEST_F(MouseTest, WithoutAMouseNoButtonIsReported) {
     p.pushMouse({1, 8, 8});
     int buttons = -1, column = 3, row = 4;
-    textui::mouseStateCells(s, buttons, column, row);
+    textui::mouseStateCells(s.kit, buttons, column, row);
     EXPECT_EQ(buttons, 0);
     EXPECT_EQ(column, 3);
     EXPECT_EQ(row, 4);
 }
 
 TEST_F(MouseTest, AMouseThatFirstReportsLaterIsUsed) {
-    textui::detectMouse(s);
-    EXPECT_FALSE(textui::mouseAvailable(s));
+    textui::detectMouse(s.kit);
+    EXPECT_FALSE(textui::mouseAvailable(s.kit));
     p.setMousePresent(true);  // a terminal knows its mouse once it is used
     p.pushMouse({2, 16, 16});
     int buttons = 0, column = 0, row = 0;
-    textui::mouseStateCells(s, buttons, column, row);
+    textui::mouseStateCells(s.kit, buttons, column, row);
     EXPECT_EQ(buttons, 2);
     EXPECT_EQ(column, 3);
     EXPECT_TRUE(s.kit.mousePresent);
@@ -78,11 +78,11 @@ TEST(MousePointer, RangesInCellsArePixelRangesAndNothingReachesAMissingMouse) {
         RecordingMouse mouse;
         mouse.setMousePresent(present);
         state::ProgramState st{mouse};
-        textui::detectMouse(st);
-        textui::mouseRangeCells(st, 1, 80, 2, 25);
-        textui::mouseRange(st, 0, 639, 0, 479);
-        textui::mouseHide(st);
-        textui::mouseShow(st);
+        textui::detectMouse(st.kit);
+        textui::mouseRangeCells(st.kit, 1, 80, 2, 25);
+        textui::mouseRange(st.kit, 0, 639, 0, 479);
+        textui::mouseHide(st.kit);
+        textui::mouseShow(st.kit);
         const std::vector<std::string> expected =
             present
                 ? std::vector<std::string>{"range 0 632 8 192", "range 0 639 0 479", "hide", "show"}

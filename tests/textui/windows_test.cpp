@@ -8,8 +8,8 @@
 using WindowsTest = KitTest;
 
 TEST_F(WindowsTest, FrameUsesDoubleLinesAndTheCurrentAttribute) {
-    textui::setColors(s, 15, 1);
-    textui::drawFrame(s, 10, 7, 20, 10, "");
+    textui::setColors(s.kit, 15, 1);
+    textui::drawFrame(s.kit, 10, 7, 20, 10, "");
     EXPECT_EQ(text(10, 7, 11), "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
     EXPECT_EQ(text(10, 8, 11), "\xBA         \xBA");
     EXPECT_EQ(text(10, 10, 11), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
@@ -34,7 +34,7 @@ TEST_F(WindowsTest, TitleIsCentredOnlyWhenTheTopRowIsLongEnough) {
         platform::HeadlessPlatform hp;
         state::ProgramState st{hp};
         const std::string title(c.titleLength, 'T');
-        textui::drawFrame(st, c.x1, 1, c.x2, 5, title);
+        textui::drawFrame(st.kit, c.x1, 1, c.x2, 5, title);
         const std::string top = hp.rowText(1);
         const auto first = top.find('T');
         if (c.expectedFirstColumn == 0) {
@@ -48,25 +48,25 @@ TEST_F(WindowsTest, TitleIsCentredOnlyWhenTheTopRowIsLongEnough) {
 
 TEST_F(WindowsTest, LongTitlesAreCutToEightyCharacters) {
     // Cut to 80 characters, a title never fits, so nothing of it is written.
-    textui::drawFrame(s, 1, 1, 80, 3, std::string(200, 'T'));
+    textui::drawFrame(s.kit, 1, 1, 80, 3, std::string(200, 'T'));
     EXPECT_EQ(row(1).find('T'), std::string::npos);
 }
 
 TEST_F(WindowsTest, TheWindowBecomesTheInterior) {
-    textui::drawFrame(s, 10, 7, 70, 21, " Title ");
+    textui::drawFrame(s.kit, 10, 7, 70, 21, " Title ");
     EXPECT_EQ(s.kit.window.x1, 11);
     EXPECT_EQ(s.kit.window.y1, 8);
     EXPECT_EQ(s.kit.window.x2, 69);
     EXPECT_EQ(s.kit.window.y2, 20);
-    textui::writeAt(s, 1, 1, "x");
+    textui::writeAt(s.kit, 1, 1, "x");
     EXPECT_EQ(cell(11, 8).ch, 'x');
 }
 
 TEST_F(WindowsTest, AFrameThreeColumnsWideHasAOneColumnInterior) {
-    textui::drawFrame(s, 5, 5, 7, 9, "");
+    textui::drawFrame(s.kit, 5, 5, 7, 9, "");
     EXPECT_EQ(s.kit.window.x1, 6);
     EXPECT_EQ(s.kit.window.x2, 6);
-    textui::writeText(s, "ab");  // wraps into the next row of the one column
+    textui::writeText(s.kit, "ab");  // wraps into the next row of the one column
     EXPECT_EQ(cell(6, 6).ch, 'a');
     EXPECT_EQ(cell(6, 7).ch, 'b');
     EXPECT_EQ(cell(7, 6).ch, 0xBA);
@@ -77,20 +77,20 @@ TEST_F(WindowsTest, ClosingAWindowRestoresTheCellsItCovered) {
         for (int c = 1; c <= 80; ++c)
             p.screen().at(c, r) = {std::uint8_t('A' + (c + r) % 26), std::uint8_t(r)};
     const auto before = p.screen().cells;
-    state::SavedRect outer, inner;
-    textui::openWindow(s, 5, 3, 60, 20, " outer ", outer);
+    textui::SavedRect outer, inner;
+    textui::openWindow(s.kit, 5, 3, 60, 20, " outer ", outer);
     EXPECT_EQ(outer.cells.size(), std::size_t(56 * 18));
-    textui::openWindow(s, 20, 10, 40, 15, "", inner);
-    textui::writeText(s, "inside");
-    textui::closeWindow(s, inner);
-    textui::closeWindow(s, outer);
+    textui::openWindow(s.kit, 20, 10, 40, 15, "", inner);
+    textui::writeText(s.kit, "inside");
+    textui::closeWindow(s.kit, inner);
+    textui::closeWindow(s.kit, outer);
     EXPECT_EQ(p.screen().cells, before);
     EXPECT_TRUE(outer.cells.empty());
 }
 
 TEST_F(WindowsTest, DiscardingAWindowLeavesTheScreenAsItIs) {
-    state::SavedRect saved;
-    textui::openWindow(s, 1, 1, 10, 5, "", saved);
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, 1, 1, 10, 5, "", saved);
     textui::discardWindow(saved);
     EXPECT_TRUE(saved.cells.empty());
     EXPECT_EQ(cell(1, 1).ch, 0xC9);

@@ -1,0 +1,44 @@
+// The station and the options as SATELLIT.INI sets them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace files {
+
+// A named place: used by the QTH list and the observer list.
+struct Site {
+    std::string name;        // at most 25 characters
+    float longitudeDeg = 0;  // east positive
+    float latitudeDeg = 0;   // north positive
+    float heightM = 0;
+};
+
+inline constexpr int kMaxListEntries = 32;
+
+struct Settings {
+    std::string call;      // at most 13 characters
+    std::string locator;   // 6 characters or empty
+    std::string locator2;  // 6 characters or empty
+    int footprintPoints = 50;
+    long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
+    long double incrementSeconds = 0;
+    bool aosOn = false;
+    bool soundOn = true;
+    bool trackOn = true;
+    bool footprintOn = true;
+    bool checksumOn = true;
+    bool copro387 = false;
+    bool milesOn = false;
+    bool english = true;
+    bool mono = false;
+    bool terminatorOn = false;
+    bool rotorOn = false;
+    std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
+    std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
+    std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
+    std::vector<Site> qthList;              // at most 32 places
+};
+
+}  // namespace files

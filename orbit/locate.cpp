@@ -1,0 +1,172 @@
+// The Keplerian orbit model: linear decay of the mean motion, secular J2 drift of node and
+// perigee, an oblate Earth, and a simple sidereal time for the Earth-fixed frame.
+#include "orbit/locate.h"
+
+#include <cmath>
+
+#include "geo/earth.h"
+#include "orbit/observer_geometry.h"
+
+namespace orbit {
+
+namespace {
+
+using geo::kEarthRadiusKm;
+constexpr long double kKeplerConstant = 75369793000000.0L;  // km^3 per (rev/day)^2
+constexpr long double kJ2RateDegPerDay = 9.95L;
+constexpr long double kKeplerToleranceRad = 1e-06L;
+// The second-order start settles in a few steps for every usable orbit.
+constexpr int kMaxKeplerIterations = 50;
+constexpr long double kSiderealRevPerDay = 1.0027379093L;
+constexpr long double kSiderealReferenceDay = 5479.0L;  // 1993 January 0, 0h UT
+constexpr long double kYearStartDeg = 99.6367L;
+constexpr long double kYearStartDriftDegPerYear = 0.2387L;
+constexpr long double kLeapDayDeg = 0.9856L;
+constexpr long double kYearStartReferenceYear = 1989;
+constexpr long double kPhaseUnitsPerRev = 256;
+
+// The eccentric anomaly with its sine and cosine.
+struct EccentricAnomaly {
+    long double rad = 0, sine = 0, cosine = 0;
+};
+
+// Up to this angle a turn follows from the sine and cosine at hand by the angle sum with the
+// series of the turn's sine to d^9 and cosine to d^10 (the rest is below 1e-21).
+constexpr long double kSeriesTurnLimitRad = 0.0625L;
+
+void turnBy(const MathFunctions& m, EccentricAnomaly& ek, long double d) {
+    ek.rad += d;
+    if (!(std::fabs(d) <= kSeriesTurnLimitRad)) {
+        m.sineCosine(ek.rad, ek.sine, ek.cosine);
+        return;
+    }
+    const long double d2 = d * d;
+    const long double sinD =
+        d * (1 - d2 * (1.0L / 6) *
+                     (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
+    const long double cosD =
+        1 - d2 * 0.5L *
+                (1 - d2 * (1.0L / 12) *
+                         (1 - d2 * (1.0L / 30) * (1 - d2 * (1.0L / 56) * (1 - d2 * (1.0L / 90)))));
+    const long double sinE = ek.sine * cosD + ek.cosine * sinD;
+    ek.cosine = ek.cosine * cosD - ek.sine * sinD;
+    ek.sine = sinE;
+}
+
+// Kepler's equation by Newton's method from the second-order start; an element set the
+// iteration cannot settle on (or a non-finite one) stops after a bounded number of steps.
+EccentricAnomaly eccentricAnomaly(const MathFunctions& m, long double meanAnomalyRad,
+                                  long double e) {
+    EccentricAnomaly ek{meanAnomalyRad, 0, 0};
+    m.sineCosine(meanAnomalyRad, ek.sine, ek.cosine);
+    const long double sin2M = 2 * ek.sine * ek.cosine;
+    turnBy(m, ek, e * ek.sine + e * e / 2 * sin2M);
+    for (int i = 0; i < kMaxKeplerIterations; ++i) {
+        const long double f = ek.rad - e * ek.sine - meanAnomalyRad;
+        turnBy(m, ek, -f / (1 - e * ek.cosine));  // the last correction is applied too
+        if (!(std::fabs(f) >= kKeplerToleranceRad)) break;
+    }
+    return ek;
+}
+
+// The cube root of x: the double's root refined by one Newton step in extended precision.
+long double cubeRoot(long double x) {
+    const long double seed = std::cbrt(double(x));
+    if (!std::isfinite(seed) || seed == 0) return std::cbrt(x);
+    return seed - (seed * seed * seed - x) / (3 * seed * seed);
+}
+
+}  // namespace
+
+long double yearStartAngle(long double year) {
+    const long double years = year - kYearStartReferenceYear;
+    return (kYearStartDeg - kYearStartDriftDegPerYear * years +
+            std::trunc(years / 4) * kLeapDayDeg) /
+           360;
+}
+
+long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear) {
+    const long double revs =
+        (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartAngle(1900 + epochYear);
+    return (revs - std::trunc(revs)) * 2 * m.pi();
+}
+
+SatState locate(const ElementSet& el, const Observer& observer, long double t,
+                const MathFunctions& m) {
+    SatState out;
+    const long double twoPi = 2 * m.pi();
+
+    const long double dt = t - el.epoch;
+    const long double n = el.meanMotion + el.decayRate * dt;
+
+    const long double rev = el.epochRev + el.meanAnomaly / 360 + n * dt;
+    out.orbitNumber = std::trunc(rev);
+    const long double frac = rev - out.orbitNumber;
+    out.phase = std::trunc(frac * kPhaseUnitsPerRev);
+    const long double meanAnomalyRad = frac * twoPi;
+
+    const long double e = el.eccentricity;
+    const EccentricAnomaly ek = eccentricAnomaly(m, meanAnomalyRad, e);
+
+    // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
+    const long double a = cubeRoot(kKeplerConstant / (n * n));
+    out.semiMajorAxis = a;
+
+    const long double sinE = ek.sine, cosE = ek.cosine;
+    const long double oneMinusE2 = 1 - e * e;
+    const long double xw = a * (cosE - e);
+    const long double yw = a * std::sqrt(oneMinusE2) * sinE;
+    const long double r = a * (1 - e * cosE);
+
+    // (R / a)^3.5 as a cube times a square root: the same value as exp(3.5 ln(R / a)).
+    const long double radiusRatio = kEarthRadiusKm / a;
+    const long double radiusRatioPower =
+        radiusRatio * radiusRatio * radiusRatio * std::sqrt(radiusRatio);
+    const long double driftDegPerDay =
+        kJ2RateDegPerDay * radiusRatioPower / (oneMinusE2 * oneMinusE2);
+    long double sinI = 0, cosI = 0;
+    m.sineCosine(el.inclination * kDegToRad, sinI, cosI);
+    const long double nodeDeg = el.raan - dt * driftDegPerDay * cosI;
+    const long double perigeeDeg =
+        el.argPerigee + dt * driftDegPerDay * (2.5L * cosI * cosI - 0.5L);
+
+    long double sinW = 0, cosW = 0, sinO = 0, cosO = 0;
+    m.sineCosine(perigeeDeg * kDegToRad, sinW, cosW);
+    m.sineCosine(nodeDeg * kDegToRad, sinO, cosO);
+    const long double px = cosW * cosO - sinW * sinO * cosI;
+    const long double qx = -sinW * cosO - cosW * sinO * cosI;
+    const long double py = cosW * sinO + sinW * cosO * cosI;
+    const long double qy = -sinW * sinO + cosW * cosO * cosI;
+    const long double pz = sinW * sinI;
+    const long double qz = cosW * sinI;
+    const long double x = xw * px + yw * qx;
+    const long double y = xw * py + yw * qy;
+    const long double z = xw * pz + yw * qz;
+    out.position = {x, y, z};
+
+    long double sinG = 0, cosG = 0;
+    m.sineCosine(greenwichAngle(m, t, el.epochYear), sinG, cosG);
+    const long double xe = x * cosG + y * sinG;
+    const long double ye = -x * sinG + y * cosG;
+    const long double ze = z;
+
+    const long double lonDeg = fullCircleAngle(m, ye, xe) * kRadToDeg;
+    out.subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
+    const long double sinLatitude = ze / r;
+    out.subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
+
+    const LookAngles look = lookAngles(observer, xe, ye, ze, m);
+    out.range = look.rangeKm;
+    out.elevation = look.elevationDeg;
+    out.azimuth = look.azimuthDeg;
+
+    // cos(2 latitude) = 1 - 2 sin^2(latitude), with the sine at hand.
+    const long double cosTwiceLatitude = 1 - 2 * sinLatitude * sinLatitude;
+    out.height = (r - kEarthRadiusKm) *
+                 (geo::kRadiusFactorBase + geo::kRadiusFactorSwing * cosTwiceLatitude);
+    if (out.height < 0) out.phase = -out.phase;
+
+    return out;
+}
+
+}  // namespace orbit

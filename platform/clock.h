@@ -1,0 +1,21 @@
+// The clock device: the local date and time, and delays.
+#pragma once
+
+namespace platform {
+
+// Local civil date and time of day, read together as one reading.
+struct LocalClockReading {
+    int year = 1978;
+    int month = 1;
+    int day = 1;
+    long double secondsOfDay = 0;  // 0 <= value < 86400
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual LocalClockReading localClock() = 0;
+    virtual void delayMs(int ms) = 0;
+};
+
+}  // namespace platform

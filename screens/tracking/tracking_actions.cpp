@@ -1,0 +1,54 @@
+// Actions of the tracking list reached by keys and by the mouse.
+#include "screens/tracking/tracking_actions.h"
+
+#include "rotor/rotor_follow.h"
+#include "screens/menu_actions.h"
+#include "screens/menu_bar.h"
+#include "screens/pending_calls.h"
+#include "screens/tracking/tracking_list.h"
+
+namespace screens {
+
+namespace {
+
+bool hasCursorSatellite(const state::ProgramState& s) {
+    return s.run.cursorSatellite >= 1 && s.run.cursorSatellite <= s.catalog.count();
+}
+}  // namespace
+
+void carryOutMenuItem(state::ProgramState& s, TrackingLoop& loop) {
+    highlightMenuItem(s, s.run.menuItem);
+    executeMenuItem(s, s.run.menuItem, s.run.cursorSatellite);
+    restoreTrackingScreen(s);
+    loop.lastHighlightedItem = s.run.menuItem;
+}
+
+void openHorizonView(state::ProgramState& s, TrackingLoop& loop) {
+    if (!hasCursorSatellite(s)) return;
+    s.run.mapView = false;
+    runGraphicsScreen(s, s.run.cursorSatellite, orbit::kStation1);
+    restoreTrackingScreen(s);
+    loop.lastHighlightedItem = s.run.menuItem;
+}
+
+void toggleMark(state::ProgramState& s) {
+    if (hasCursorSatellite(s)) {
+        bool& marked = s.catalog[s.run.cursorSatellite].marked;
+        marked = !marked;
+    }
+}
+
+void toggleRotorTracking(state::ProgramState& s) {
+    if (!s.settings.rotorOn || s.run.predicting || !hasCursorSatellite(s)) return;
+    rotor::switchRotorTracking(s, s.run.cursorSatellite);
+    drawStatusLine(s);
+}
+
+void selectMenuItem(state::ProgramState& s, TrackingLoop& loop, int item) {
+    if (item < 1 || item > state::kMenuItems) return;
+    highlightMenuItem(s, item);
+    s.run.menuItem = item;
+    loop.lastHighlightedItem = item;
+}
+
+}  // namespace screens

@@ -1,0 +1,138 @@
+// The single-site and the two-site row of the tracking list.
+#include "screens/tracking/tracking_row.h"
+
+#include "files/mode_schedule.h"
+#include "orbit/observer_geometry.h"
+#include "screens/cell_text.h"
+#include "screens/tracking/horizon_rules.h"
+#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_row_text.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/current_time.h"
+#include "state/propagate.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/pass_text.h"
+
+namespace screens {
+
+namespace {
+
+using namespace layout;
+
+// The propagated values are kept as they were computed: a pass search afterwards leaves the
+// state of its last search step behind.
+struct Sighting {
+    orbit::SatState sat;
+    char visibility = ' ';
+};
+
+Sighting sight(state::ProgramState& s, int satellite, int observer, long double now,
+               bool sampleRangeRate) {
+    orbit::propagate(s, now, satellite, observer, sampleRangeRate);
+    Sighting sighting{s.sat, ' '};
+    if (observer == orbit::kStation1) sighting.visibility = orbit::sunlight(s, now);
+    return sighting;
+}
+
+// Rise and set signals for observer 1; the pass search follows when the single-site row asks.
+void signalCrossing(state::ProgramState& s, const TrackingLoop& loop, int satellite,
+                    long double elevationDeg, bool searchPassTimes) {
+    const orbit::ElementSet& e = s.catalog[satellite];
+    const state::RunState& run = s.run;
+    switch (horizonCrossing(elevationDeg, e.lastElevation, loop.firstPass)) {
+        case HorizonCrossing::Rise:
+            if (!run.predicting) textui::signalK(s.kit);
+            if (searchPassTimes && s.settings.aosOn && !run.predictionToFile)
+                updatePassTimesOf(s, satellite);
+            break;
+        case HorizonCrossing::Set:
+            if (!run.predicting) textui::signalSK(s.kit);
+            if (searchPassTimes && s.settings.aosOn && !(run.predicting && run.predictionToFile))
+                updatePassTimesOf(s, satellite);
+            break;
+        case HorizonCrossing::None:
+            break;
+    }
+}
+
+void writeSegments(state::ProgramState& s, int column, int row,
+                   const std::vector<RowSegment>& segments) {
+    for (const RowSegment& segment : segments) {
+        if (segment.colorBefore != kKeepColor)
+            textui::setTextColor(s.kit, textui::mapped(s.kit, segment.colorBefore));
+        putText(s, column, row, segment.text);
+        column += int(segment.text.size());
+        if (segment.colorAfter != kKeepColor)
+            textui::setTextColor(s.kit, textui::mapped(s.kit, segment.colorAfter));
+    }
+}
+
+void writeMark(state::ProgramState& s, int satellite, int row) {
+    setNormalColors(s);
+    putText(s, kMarkColumn, row, s.catalog[satellite].marked ? "*" : " ");
+}
+
+RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,
+                            int row) {
+    if (s.settings.aosOn && loop.secondPass) updatePassTimesOf(s, satellite);
+    orbit::ElementSet& e = s.catalog[satellite];
+    const Sighting seen = sight(s, satellite, orbit::kStation1, orbit::currentTime(s), true);
+    const long double elevation = seen.sat.elevation;
+
+    const RowColors colors = rowColorsFor(elevation, e.trend);
+    signalCrossing(s, loop, satellite, elevation, true);
+    updateTrend(elevation, e.lastElevation, e.trend);
+
+    const SingleSiteRowValues values{seen.sat,
+                                     e.trend,
+                                     e.rangeRate,
+                                     s.settings.aosOn,
+                                     textui::aosText(e.pass),
+                                     textui::losText(e.pass),
+                                     e.pass.maxElevation,
+                                     files::modeFor(e, int(seen.sat.phase)),
+                                     seen.visibility};
+    writeMark(s, satellite, row);
+    setRowColors(s, colors);
+    writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
+    setNormalColors(s);
+    return {elevation, elevation};
+}
+
+RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
+    orbit::ElementSet& e = s.catalog[satellite];
+    const long double now = orbit::currentTime(s);
+    const Sighting first = sight(s, satellite, orbit::kStation1, now, false);
+
+    const RowColors colors = rowColorsFor(first.sat.elevation, e.trend);
+    signalCrossing(s, loop, satellite, first.sat.elevation, false);
+    updateTrend(first.sat.elevation, e.lastElevation, e.trend);
+    writeMark(s, satellite, row);
+    setRowColors(s, colors);
+    putText(s, kValuesColumn, row, twoSiteLookText(first.sat, e.trend));
+
+    const Sighting second = sight(s, satellite, orbit::kStation2, now, false);
+    setNormalColors(s);
+    const RowColors colors2 = rowColorsFor(second.sat.elevation, e.trend2);
+    updateTrend(second.sat.elevation, e.lastElevation2, e.trend2);
+    setRowColors(s, colors2);
+    const std::string look2 = twoSiteLookText(second.sat, e.trend2);
+    putText(s, kSecondSiteValuesColumn, row, look2);
+    setNormalColors(s);
+    putText(
+        s, kSecondSiteValuesColumn + int(look2.size()), row,
+        twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)), first.visibility));
+    return {first.sat.elevation, second.sat.elevation};
+}
+
+}  // namespace
+
+RowElevations processTrackingRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,
+                                 int screenRow) {
+    return s.run.twoSiteMode ? twoSiteRow(s, loop, satellite, screenRow)
+                             : singleSiteRow(s, loop, satellite, screenRow);
+}
+
+}  // namespace screens

@@ -1,0 +1,181 @@
+// The tracking list's loop: the start of the screen, one pass over the visible rows, the
+// end of the pass with the Esc handling, and the end of the screen.
+#include "screens/tracking/tracking_screen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "screens/menu_actions.h"
+#include "screens/menu_bar.h"
+#include "screens/pending_calls.h"
+#include "screens/tracking/pass_backup.h"
+#include "screens/tracking/prediction_back_off.h"
+#include "screens/tracking/rotor_row.h"
+#include "screens/tracking/selection_line.h"
+#include "screens/tracking/tracking_keys.h"
+#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_list.h"
+#include "screens/tracking/tracking_loop.h"
+#include "screens/tracking/tracking_mouse.h"
+#include "screens/tracking/tracking_pace.h"
+#include "screens/tracking/tracking_row.h"
+#include "state/current_time.h"
+#include "textui/boxes.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/mouse.h"
+#include "textui/show_clock.h"
+
+namespace screens {
+
+namespace {
+
+constexpr int kPredictionItem = 1, kTwoSitesItem = 4;
+// The rows under the question box, put back when the answer is no.
+constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
+
+// Clock, keyboard, mouse and selection line: served once per processed row.
+void serveRow(state::ProgramState& s, TrackingLoop& loop) {
+    textui::setFullWindow(s.kit);
+    textui::showClock(s.kit, orbit::currentTime(s));
+    handleTrackingKey(s, loop);
+    handleTrackingMouse(s, loop);
+    if (!s.run.predictionToFile) textui::showStatus(s.kit, selectionText(s));
+}
+
+bool askQuit(state::ProgramState& s) {
+    std::vector<platform::Cell> saved;
+    for (int row = kQuestionFirstRow; row <= kQuestionLastRow; ++row)
+        for (int column = 1; column <= platform::kScreenColumns; ++column)
+            saved.push_back(textui::getCell(s.kit, column, row));
+    const bool yes =
+        textui::askYesNo(s.kit, s.settings.english ? "  Quit Program? " : "  Programm beenden? ");
+    if (!yes) {
+        std::size_t i = 0;
+        for (int row = kQuestionFirstRow; row <= kQuestionLastRow; ++row)
+            for (int column = 1; column <= platform::kScreenColumns; ++column)
+                textui::putCell(s.kit, column, row, saved[i++]);
+    }
+    return yes;
+}
+
+void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
+    loop.escPressed = false;
+    if (s.run.predicting) {
+        s.settings.aosOn = s.run.savedAosOn;
+        executeMenuItem(s, kPredictionItem, s.run.cursorSatellite);
+        loop.lastHighlightedItem = s.run.menuItem;
+    } else if (s.run.twoSiteMode) {
+        executeMenuItem(s, kTwoSitesItem, s.run.cursorSatellite);
+        restoreTrackingScreen(s);
+        loop.lastHighlightedItem = s.run.menuItem;
+    } else if (askQuit(s)) {
+        loop.ended = true;
+    }
+}
+
+void endPass(state::ProgramState& s, TrackingLoop& loop) {
+    if (loop.listRedrawn) {
+        if (!s.settings.soundOn) s.settings.soundOn = loop.savedSoundOn;
+        loop.listRedrawn = false;
+    }
+    if (loop.secondPass) loop.secondPass = false;
+    if (loop.firstPass) {
+        loop.firstPass = false;
+        loop.secondPass = true;
+    }
+    if (s.run.predicting) s.run.simulatedTime += s.run.timeStep;
+    if (loop.escPressed) handleEsc(s, loop);
+}
+
+}  // namespace
+
+int visibleRowCount(const state::ProgramState& s) {
+    return std::min(layout::kMaxListRows, s.catalog.count());
+}
+
+int lastVisibleSatellite(const state::ProgramState& s) {
+    return s.run.topSatellite + visibleRowCount(s) - 1;
+}
+
+void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
+    state::RunState& run = s.run;
+    const int count = s.catalog.count();
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
+    setMenuTexts(s);
+    loop.savedSoundOn = s.settings.soundOn;
+    loop.visibleRows = visibleRowCount(s);
+    run.topSatellite = std::clamp(run.topSatellite, 1, std::max(1, count - loop.visibleRows + 1));
+    run.cursorSatellite = count > 0 ? run.topSatellite : 0;
+    redrawTrackingScreen(s, run.topSatellite);
+    drawStatusLine(s);
+    drawMenuBar(s);
+    moveHighlight(s, 0, run.cursorSatellite);
+    loop.cursorRow = 1;
+    highlightMenuItem(s, kPredictionItem);
+
+    loop.firstPass = true;
+    loop.secondPass = false;
+    loop.listRedrawn = false;
+
+    allocatePassBackup(s);
+    textui::mouseShow(s.kit);
+    int buttons = 0;
+    textui::mouseStateCells(s.kit, buttons, loop.lastMouseColumn, loop.lastMouseRow);
+    run.menuItem = kPredictionItem;
+    loop.lastHighlightedItem = kPredictionItem;
+    s.tracking.backOffArmed = true;
+
+    textui::flushKeyboard(s.kit);
+    run.simulatedTime = orbit::currentTime(s);
+    for (int slot = 1; slot <= count; ++slot) s.catalog[slot].lastRangeTime = run.simulatedTime;
+    loop.batchPassCounter = 0;
+}
+
+void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
+    if (batchPassSteps(s, loop)) {
+        loop.ended = true;
+        return;
+    }
+    serveRotorOnList(s);
+    int processedRows = 0;
+    for (int i = 1; i <= loop.visibleRows; ++i) {
+        const int satellite = s.run.topSatellite + i - 1;
+        const bool followed = satellite == s.run.predictedSatellite;
+        if (s.run.predictionToFile && !followed) continue;
+        const RowElevations elevations =
+            processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
+        if (s.run.predicting && s.run.predictionToFile && followed) {
+            predictionStep(s, backedOffElevation(s, satellite, elevations.observer1Deg));
+        }
+        s.tracking.previousPassElevation = elevations.lastComputedDeg;
+        serveRow(s, loop);
+        ++processedRows;
+    }
+    // Without a processed row (no satellites, or a search moved the followed satellite of a
+    // prediction into a file off the list) the keys are still served, so Esc can stop it.
+    if (processedRows == 0) serveRow(s, loop);
+    endPass(s, loop);
+}
+
+void endTrackingScreen(state::ProgramState& s, TrackingLoop&) {
+    if (s.run.predictionToFile) {
+        closePredictionFile(s);
+        s.tracking.backOffArmed = true;
+        s.settings.aosOn = s.run.savedAosOn;
+    }
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
+}
+
+void runTrackingScreen(state::ProgramState& s) {
+    TrackingLoop loop;
+    startTrackingScreen(s, loop);
+    while (!loop.ended) {
+        PassTimer timer(s);
+        runTrackingPass(s, loop);
+        if (!loop.ended) timer.waitForNextPass();
+    }
+    endTrackingScreen(s, loop);
+}
+
+}  // namespace screens

@@ -1,0 +1,19 @@
+#include "state/current_time.h"
+
+#include "geo/earth.h"
+#include "orbit/day_number.h"
+
+namespace orbit {
+
+long double currentTime(state::ProgramState& s) {
+    if (s.run.predicting) return s.run.simulatedTime;
+    const platform::LocalClockReading now = s.devices.clock.localClock();
+    return dayNumberOfDate(now.year, now.month, now.day) + now.secondsOfDay / geo::kSecondsPerDay -
+           s.settings.timeShiftDays;
+}
+
+ClockParts clockParts(state::ProgramState& s) {
+    return clockPartsOf(currentTime(s));
+}
+
+}  // namespace orbit

@@ -1,0 +1,16 @@
+// The orbit model's set-up in the program state: the elementary functions that the
+// settings choose, and the stations' derived values.
+#pragma once
+
+#include "state/program_state.h"
+
+namespace orbit {
+
+// Installs the variant that settings.copro387 selects.
+void selectMathFunctions(state::ProgramState& s);
+// The installed table; installs the selected variant first when none is installed yet.
+const MathFunctions& mathFunctions(state::ProgramState& s);
+// Derives the values of station 1 or 2 from its latitude, longitude and altitude.
+void prepareObserver(state::ProgramState& s, int observer);
+
+}  // namespace orbit

@@ -1,0 +1,17 @@
+// The orbit model as the screens use it: results kept in the program state, the range-rate
+// sample in the entry, heights and ranges in the units the settings choose.
+#pragma once
+
+#include "state/program_state.h"
+
+namespace orbit {
+
+// Fills s.sat (or s.sun for slot 0, leaving s.sat untouched) and the entry's working values.
+void propagate(state::ProgramState& s, long double t, int slot, int observer, bool sampleRangeRate);
+
+// The Doppler shift (kHz) of the entry's last range rate at a frequency.
+long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz);
+// 'D', 'V' or 'E' for the satellite in s.sat; call right after propagate at the same t.
+char sunlight(state::ProgramState& s, long double t);
+
+}  // namespace orbit

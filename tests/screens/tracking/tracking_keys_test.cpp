@@ -1,0 +1,192 @@
+// Esc and the quit question, the menu letters, the mark, the pause and the predictions'
+// clock, driven through the tracking loop.
+#include <gtest/gtest.h>
+
+#include "../../files/temp_dir.h"
+#include "orbit/sun_entry.h"
+#include "platform/cp437.h"
+#include "screens/menu_bar.h"
+#include "screens/tracking/tracking_screen.h"
+#include "state/model_setup.h"
+#include "textui/time_text.h"
+#include "tracking_fixture.h"
+
+namespace {
+
+using screens_test::TrackingTest;
+
+constexpr char kEsc = 27;
+
+class KeysTest : public TrackingTest {
+  protected:
+    testing_files::TempDir directory;  // no OBSERVER.DAT
+    void SetUp() override { addCopies(3); }
+    // Runs passes until every scripted key has been read.
+    void keys(const std::string& typed) {
+        p.pushKeys(typed);
+        do pass();
+        while (p.keyPressed());
+    }
+};
+
+TEST_F(KeysTest, EscAsksWhetherToQuitAndYesEndsTheScreen) {
+    std::string question;
+    p.setOutOfKeys([&] {
+        question = text(30, 10, 21);
+        p.pushKeys("y");
+    });
+    p.afterWait = [&] { p.pushKey(kEsc); };  // typed after the start
+    screens::runTrackingScreen(s);
+    EXPECT_EQ(p.waits, 1) << "the loop ends in the pass that read Esc";
+    EXPECT_EQ(question, "\xBA   Quit Program?   \xBA");
+    EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Normal) << "the cursor shown again";
+}
+
+TEST_F(KeysTest, GermanQuestion) {
+    s.settings.english = false;
+    std::string question;
+    p.setOutOfKeys([&] {
+        question = row(10);
+        p.pushKeys("J");
+    });
+    p.afterWait = [&] { p.pushKey(kEsc); };
+    screens::runTrackingScreen(s);
+    EXPECT_NE(question.find("  Programm beenden? "), std::string::npos) << question;
+}
+
+TEST_F(KeysTest, NoPutsTheScreenBackAndTheListRunsOn) {
+    start();
+    pass();
+    const platform::ScreenBuffer before = p.screen();
+    int questions = 0;
+    p.setOutOfKeys([&] {
+        ++questions;
+        p.pushKeys("N");
+    });
+    keys(std::string(1, kEsc));
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(loop.ended);
+    for (int column = 1; column <= 80; ++column)
+        EXPECT_EQ(p.screen().at(column, 10), before.at(column, 10)) << column;
+}
+
+TEST_F(KeysTest, EscDuringAPredictionStopsItWithoutAsking) {
+    start();
+    s.run.predicting = true;
+    s.run.simulatedTime = now();
+    s.run.savedAosOn = false;
+    s.settings.aosOn = true;
+    screens::setMenuItemToggled(s, 1, true);
+    keys(std::string(1, kEsc));  // a question would block: no keys are left
+    EXPECT_FALSE(s.run.predicting);
+    EXPECT_FALSE(loop.ended);
+    EXPECT_FALSE(s.settings.aosOn) << "Esc gives back the AOS switch from before the prediction";
+    EXPECT_EQ(s.tracking.menuTexts[0], " Prediction ");
+    EXPECT_EQ(text(3, 22, 12), " Prediction ");
+}
+
+TEST_F(KeysTest, StopFromTheMenuKeepsTheAosSwitch) {
+    start();
+    s.run.predicting = true;
+    s.run.simulatedTime = now();
+    s.run.savedAosOn = false;
+    s.settings.aosOn = true;
+    s.catalog[2].lastElevation = 12;
+    keys("S");
+    EXPECT_FALSE(s.run.predicting);
+    EXPECT_TRUE(s.settings.aosOn);
+    EXPECT_EQ(s.run.menuItem, 1);
+}
+
+TEST_F(KeysTest, APredictionOnTheScreenAdvancesTheSimulatedClock) {
+    start();
+    const long double startTime = now() + 1;
+    s.run.predicting = true;
+    s.run.simulatedTime = startTime;
+    s.run.timeStep = 10.0L / 86400;
+    pass(3);
+    EXPECT_NEAR(double(s.run.simulatedTime - startTime), 30.0 / 86400, 1e-9);
+    EXPECT_EQ(text(57, 1, 24), textui::dateTimeText(s.run.simulatedTime - s.run.timeStep, true))
+        << "the clock shows the simulated time";
+}
+
+TEST_F(KeysTest, TwoSitesAndBackWithTheirLettersAndEsc) {
+    start();
+    const orbit::Observer second = s.observers[2];
+    keys("t");
+    EXPECT_TRUE(s.run.twoSiteMode);
+    EXPECT_EQ(s.observerList.count, 0) << "OBSERVER.DAT is missing";
+    EXPECT_EQ(s.observers[2].latitude, second.latitude) << "the second station stays";
+    EXPECT_EQ(s.run.menuItem, 4);
+    EXPECT_EQ(text(42, 22, 13), "  own Site   ");
+    EXPECT_EQ(text(3, 1, 7), "QTH 1: ") << "the list in the two-site layout";
+    EXPECT_EQ(text(10, 24, 41), "Selection: Tracking for own observer site");
+
+    keys(std::string(1, kEsc));
+    EXPECT_FALSE(s.run.twoSiteMode) << "Esc goes back to the own site without asking";
+    EXPECT_EQ(text(42, 22, 13), "  Two Sites  ");
+    EXPECT_EQ(text(2, 1, 17), "Sat-Tracking for ");
+
+    keys("T");
+    keys("o");
+    EXPECT_FALSE(s.run.twoSiteMode);
+}
+
+TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
+    start();
+    keys("v\x1b");  // English: selects nothing, carries out item 1 (Esc ends its form)
+    EXPECT_EQ(s.run.menuItem, 1);
+    EXPECT_TRUE(s.run.predicting);
+    keys("e\x1b");
+    EXPECT_EQ(s.run.menuItem, 6) << "E in English is the setup";
+    keys("w");
+    EXPECT_EQ(s.run.menuItem, 3);
+    keys("I");
+    EXPECT_EQ(s.run.menuItem, 2);
+    EXPECT_EQ(attr(17, 22), screens_test::kCursor - 0x0F) << "the hot letter of the highlight";
+    keys("l");
+    EXPECT_EQ(s.run.menuItem, 5);
+    EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation");
+    keys("\r");
+    EXPECT_EQ(s.run.menuItem, 5);
+    EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation")
+        << "the selection line is written again after the screen was restored";
+}
+
+TEST_F(KeysTest, MTogglesTheCursorSatellitesMark) {
+    start();
+    keys("m");
+    pass();
+    EXPECT_TRUE(s.catalog[1].marked);
+    EXPECT_EQ(text(1, 5, 1), "*");
+    keys("M");
+    pass();
+    EXPECT_FALSE(s.catalog[1].marked);
+    EXPECT_EQ(text(1, 5, 1), " ");
+}
+
+TEST_F(KeysTest, SpacePausesAndTheNextKeyDoesNothingElse) {
+    start();
+    bool paused = false;
+    p.setOutOfKeys([&] {
+        paused = true;
+        p.pushKeys("m");
+    });
+    keys(" ");
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(s.catalog[1].marked);
+}
+
+TEST(EmptyCatalog, TheListRunsAndEscEndsIt) {
+    screens_test::TestPlatform p;
+    state::ProgramState s{p};
+    orbit::selectMathFunctions(s);
+    s.catalog[orbit::kSunSlot] = orbit::sunEntry();
+    p.setOutOfKeys([&] { p.pushKeys("Y"); });
+    p.afterWait = [&] { p.pushKey(kEsc); };
+    screens::runTrackingScreen(s);
+    EXPECT_EQ(s.run.cursorSatellite, 0);
+    EXPECT_EQ(p.rowText(2).substr(0, 20), " 0 stored satellites");
+}
+
+}  // namespace

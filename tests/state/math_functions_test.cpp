@@ -1,0 +1,131 @@
+#include "orbit/math_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "orbit_test_support.h"
+#include "state/model_setup.h"
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+struct Variants {
+    orbit::MathFunctions copro = orbit::coprocessorMathFunctions();
+    orbit::MathFunctions software = orbit::softwareMathFunctions();
+};
+
+TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
+    const Variants v;
+    for (long double x : {-3.0L, -1.0L, -0.5L, 0.0L, 0.3L, 1.0L, 2.5L, 6.2L}) {
+        SCOPED_TRACE(double(x));
+        EXPECT_NEAR(double(v.copro.sine(x)), double(v.software.sine(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.cosine(x)), double(v.software.cosine(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.tangent(x)), double(v.software.tangent(x)), 1e-12);
+        EXPECT_NEAR(double(v.copro.arctangent(x)), double(v.software.arctangent(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.exponential(x)), double(v.software.exponential(x)), 1e-12);
+        long double s1 = 0, c1 = 0, s2 = 0, c2 = 0;
+        v.copro.sineCosine(x, s1, c1);
+        v.software.sineCosine(x, s2, c2);
+        EXPECT_NEAR(double(s1), double(s2), 1e-15);
+        EXPECT_NEAR(double(c1), double(c2), 1e-15);
+    }
+    for (long double x : {-1.0L, -0.99L, -0.5L, 0.0L, 0.7L, 1.0L}) {
+        SCOPED_TRACE(double(x));
+        EXPECT_NEAR(double(v.copro.arcsine(x)), double(std::asin(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arcsine(x)), double(std::asin(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.arccosine(x)), double(std::acos(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arccosine(x)), double(std::acos(x)), 1e-15);
+    }
+    for (long double x : {0.1L, 1.0L, 42.0L}) {
+        EXPECT_NEAR(double(v.copro.logarithm(x)), double(v.software.logarithm(x)), 1e-14);
+    }
+    EXPECT_NEAR(double(v.copro.pi()), double(v.software.pi()), 1e-15);
+    EXPECT_NEAR(double(v.copro.cotangent(0.5L)), double(1 / std::tan(0.5L)), 1e-15);
+    EXPECT_EQ(v.software.cotangent(0.5L), 0);
+}
+
+TEST(MathFunctions, ArcsineAndArccosineAreExactAtTheEnds) {
+    const Variants v;
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
+        EXPECT_NEAR(double(m->arccosine(-1)), double(kPi), 1e-15);
+        EXPECT_EQ(m->arccosine(1), 0);
+        EXPECT_NEAR(double(m->arcsine(1)), double(kPi / 2), 1e-15);
+        EXPECT_NEAR(double(m->arcsine(-1)), double(-kPi / 2), 1e-15);
+        // A ratio that rounding pushed just past 1 still gives the end value, not NaN.
+        EXPECT_NEAR(double(m->arcsine(1 + 1e-18L)), double(kPi / 2), 1e-15);
+        EXPECT_NEAR(double(m->arccosine(-1 - 1e-18L)), double(kPi), 1e-15);
+    }
+}
+
+TEST(MathFunctions, SelectionFollowsTheCoprocessorSwitch) {
+    orbit_test::OrbitState o;
+    o.s.settings.copro387 = false;
+    orbit::selectMathFunctions(o.s);
+    EXPECT_EQ(o.s.math.cotangent(0.5L), 0);
+    o.s.settings.copro387 = true;
+    orbit::selectMathFunctions(o.s);
+    EXPECT_NE(o.s.math.cotangent(0.5L), 0);
+}
+
+TEST(MathFunctions, AnUnsetTableIsInstalledOnFirstUse) {
+    platform::HeadlessPlatform p;
+    state::ProgramState s(p);
+    ASSERT_EQ(s.math.sine, nullptr);
+    EXPECT_NEAR(double(orbit::mathFunctions(s).sine(kPi / 2)), 1.0, 1e-15);
+}
+
+TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {
+    struct Case {
+        long double y, x, degrees;
+    };
+    const Case cases[] = {
+        {0, 1, 0},     {1, 1, 45},   {1, 0, 90},   {1, -1, 135}, {0, -1, 180},
+        {-1, -1, 225}, {-1, 0, 270}, {-1, 1, 315}, {0, 0, 90},   {-1e-30L, 1, 0},
+    };
+    const Variants v;
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(double(c.y)) + "," + std::to_string(double(c.x)));
+            const long double a = orbit::fullCircleAngle(*m, c.y, c.x);
+            EXPECT_NEAR(double(a * orbit::kRadToDeg), double(c.degrees), 1e-9);
+            EXPECT_GE(a, 0);
+            EXPECT_LT(a, 2 * m->pi());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The software routines against the library over many arguments, to long double precision.
+TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
+    const orbit::MathFunctions m = orbit::softwareMathFunctions();
+    constexpr long double kRelative = 4e-19L;
+    const auto near = [](long double got, long double want, long double scale) {
+        return std::fabs(got - want) <= kRelative * std::max(scale, std::fabs(want));
+    };
+    for (long double x = -40; x <= 40; x += 0.0123L) {
+        long double s = 0, c = 0;
+        m.sineCosine(x, s, c);
+        ASSERT_TRUE(near(s, std::sin(x), 1)) << double(x);
+        ASSERT_TRUE(near(c, std::cos(x), 1)) << double(x);
+        ASSERT_TRUE(near(m.sine(x), s, 1)) << double(x);
+        ASSERT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
+        ASSERT_TRUE(near(m.arctangent(x / 40), std::atan(x / 40), 0)) << double(x);
+    }
+    for (long double x : {1e-30L, -1e-12L, 0.0625L, 0.99999L, 1.00001L, 1e30L, -1e300L}) {
+        EXPECT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
+        EXPECT_TRUE(near(m.sine(x), std::sin(x), 1)) << double(x);
+    }
+    EXPECT_TRUE(std::isnan(m.arctangent(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2),
+                1e-18);
+}
+
+}  // namespace
