@@ -30,6 +30,25 @@ struct PassEvent {
     friend bool operator==(const PassEvent&, const PassEvent&) = default;
 };
 
+// Values of the orbit model that depend only on the element set and the math table, kept
+// with the entry so that a propagation need not compute them again. They hold the values they
+// were made from; the model makes them afresh for a set that no longer matches (an edited
+// entry, another math table), so a stale copy never changes a result.
+struct ElementConstants {
+    // Made from these.
+    long double inclination = 0, eccentricity = 0, epochYear = 0, epochRev = 0, meanAnomaly = 0;
+    void (*sineCosine)(long double, long double&, long double&) = nullptr;
+    long double (*pi)() = nullptr;
+    // The values.
+    long double startRev = 0;  // epochRev + meanAnomaly / 360
+    long double sinI = 0, cosI = 1;
+    long double oneMinusE2 = 1, sqrtOneMinusE2 = 1;
+    long double driftDivisor = 1;   // (1 - e^2)^2
+    long double perigeeFactor = 0;  // 2.5 cos^2 i - 0.5
+    long double yearStartRevs = 0;  // the sidereal angle at the start of the epoch's year
+    long double twoPi = 0;
+};
+
 struct ElementSet {
     std::int32_t catalogNumber = 0;  // five-digit numbers fit
     std::string name;                // upper case; exactly 11 characters after loading
@@ -52,6 +71,7 @@ struct ElementSet {
     std::uint8_t trend2 = ' ';
     long double rangeRate = 0;  // km/s
     PassEvent pass;
+    ElementConstants constants;  // see prepareElements
     // Transponder mode schedule.
     bool hasModes = false;
     int modeCount = 0;

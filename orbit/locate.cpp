@@ -6,6 +6,7 @@
 
 #include "geo/earth.h"
 #include "orbit/observer_geometry.h"
+#include "orbit/whole_part.h"
 
 namespace orbit {
 
@@ -81,28 +82,73 @@ long double cubeRoot(long double x) {
 long double yearStartAngle(long double year) {
     const long double years = year - kYearStartReferenceYear;
     return (kYearStartDeg - kYearStartDriftDegPerYear * years +
-            std::trunc(years / 4) * kLeapDayDeg) /
+            wholePart(years / 4) * kLeapDayDeg) /
            360;
 }
 
-long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear) {
-    const long double revs =
-        (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartAngle(1900 + epochYear);
-    return (revs - std::trunc(revs)) * 2 * m.pi();
+namespace {
+
+// The angle from (t - reference) * rate + yearStart revolutions; 2 (x pi) is exact, so the
+// result equals (revs - whole) * 2 * pi.
+long double siderealAngle(long double t, long double yearStartRevs, long double twoPi) {
+    const long double revs = (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartRevs;
+    return (revs - wholePart(revs)) * twoPi;
 }
 
-SatState locate(const ElementSet& el, const Observer& observer, long double t,
-                const MathFunctions& m) {
+}  // namespace
+
+long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear) {
+    return siderealAngle(t, yearStartAngle(1900 + epochYear), 2 * m.pi());
+}
+
+ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
+    ElementConstants c;
+    c.inclination = e.inclination;
+    c.eccentricity = e.eccentricity;
+    c.epochYear = e.epochYear;
+    c.epochRev = e.epochRev;
+    c.meanAnomaly = e.meanAnomaly;
+    c.sineCosine = m.sineCosine;
+    c.pi = m.pi;
+    c.startRev = e.epochRev + e.meanAnomaly / 360;
+    m.sineCosine(e.inclination * kDegToRad, c.sinI, c.cosI);
+    c.oneMinusE2 = 1 - e.eccentricity * e.eccentricity;
+    c.sqrtOneMinusE2 = std::sqrt(c.oneMinusE2);
+    c.driftDivisor = c.oneMinusE2 * c.oneMinusE2;
+    c.perigeeFactor = 2.5L * c.cosI * c.cosI - 0.5L;
+    c.yearStartRevs = yearStartAngle(1900 + e.epochYear);
+    c.twoPi = 2 * m.pi();
+    return c;
+}
+
+// Values compare unequal to themselves when not a number: such a set is never taken as
+// matching and its constants are made at each use.
+bool constantsMatch(const ElementSet& e, const MathFunctions& m) {
+    const ElementConstants& c = e.constants;
+    return c.sineCosine == m.sineCosine && c.pi == m.pi && c.inclination == e.inclination &&
+           c.eccentricity == e.eccentricity && c.epochYear == e.epochYear &&
+           c.epochRev == e.epochRev && c.meanAnomaly == e.meanAnomaly;
+}
+
+void prepareElements(ElementSet& e, const MathFunctions& m) {
+    if (!constantsMatch(e, m)) e.constants = elementConstants(e, m);
+}
+
+namespace {
+
+// The model with the set's constants at hand.
+SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
+                    long double t, const MathFunctions& m) {
     SatState out;
-    const long double twoPi = 2 * m.pi();
+    const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
     const long double n = el.meanMotion + el.decayRate * dt;
 
-    const long double rev = el.epochRev + el.meanAnomaly / 360 + n * dt;
-    out.orbitNumber = std::trunc(rev);
+    const long double rev = c.startRev + n * dt;
+    out.orbitNumber = wholePart(rev);
     const long double frac = rev - out.orbitNumber;
-    out.phase = std::trunc(frac * kPhaseUnitsPerRev);
+    out.phase = wholePart(frac * kPhaseUnitsPerRev);
     const long double meanAnomalyRad = frac * twoPi;
 
     const long double e = el.eccentricity;
@@ -113,22 +159,18 @@ SatState locate(const ElementSet& el, const Observer& observer, long double t,
     out.semiMajorAxis = a;
 
     const long double sinE = ek.sine, cosE = ek.cosine;
-    const long double oneMinusE2 = 1 - e * e;
     const long double xw = a * (cosE - e);
-    const long double yw = a * std::sqrt(oneMinusE2) * sinE;
+    const long double yw = a * c.sqrtOneMinusE2 * sinE;
     const long double r = a * (1 - e * cosE);
 
     // (R / a)^3.5 as a cube times a square root: the same value as exp(3.5 ln(R / a)).
     const long double radiusRatio = kEarthRadiusKm / a;
     const long double radiusRatioPower =
         radiusRatio * radiusRatio * radiusRatio * std::sqrt(radiusRatio);
-    const long double driftDegPerDay =
-        kJ2RateDegPerDay * radiusRatioPower / (oneMinusE2 * oneMinusE2);
-    long double sinI = 0, cosI = 0;
-    m.sineCosine(el.inclination * kDegToRad, sinI, cosI);
+    const long double driftDegPerDay = kJ2RateDegPerDay * radiusRatioPower / c.driftDivisor;
+    const long double sinI = c.sinI, cosI = c.cosI;
     const long double nodeDeg = el.raan - dt * driftDegPerDay * cosI;
-    const long double perigeeDeg =
-        el.argPerigee + dt * driftDegPerDay * (2.5L * cosI * cosI - 0.5L);
+    const long double perigeeDeg = el.argPerigee + dt * driftDegPerDay * c.perigeeFactor;
 
     long double sinW = 0, cosW = 0, sinO = 0, cosO = 0;
     m.sineCosine(perigeeDeg * kDegToRad, sinW, cosW);
@@ -145,7 +187,7 @@ SatState locate(const ElementSet& el, const Observer& observer, long double t,
     out.position = {x, y, z};
 
     long double sinG = 0, cosG = 0;
-    m.sineCosine(greenwichAngle(m, t, el.epochYear), sinG, cosG);
+    m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
     const long double xe = x * cosG + y * sinG;
     const long double ye = -x * sinG + y * cosG;
     const long double ze = z;
@@ -167,6 +209,14 @@ SatState locate(const ElementSet& el, const Observer& observer, long double t,
     if (out.height < 0) out.phase = -out.phase;
 
     return out;
+}
+
+}  // namespace
+
+SatState locate(const ElementSet& el, const Observer& observer, long double t,
+                const MathFunctions& m) {
+    if (constantsMatch(el, m)) return locateWith(el, el.constants, observer, t, m);
+    return locateWith(el, elementConstants(el, m), observer, t, m);
 }
 
 }  // namespace orbit

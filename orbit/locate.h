@@ -13,6 +13,11 @@ namespace orbit {
 SatState locate(const ElementSet& e, const Observer& observer, long double t,
                 const MathFunctions& m);
 
+// The element set's constants for the math table; prepareElements keeps them in the entry.
+ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m);
+bool constantsMatch(const ElementSet& e, const MathFunctions& m);
+void prepareElements(ElementSet& e, const MathFunctions& m);  // when they do not match
+
 long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear);
 long double yearStartAngle(long double year);  // revolutions
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "orbit/locate.h"
 #include "orbit/pass_search.h"
 #include "platform/cp437.h"
 #include "state/current_time.h"
@@ -50,7 +51,9 @@ void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& statu
     if (s.run.predictionToFile && slot != s.run.predictedSatellite) return;
     ElementSet& e = s.catalog[slot];
     const long double now = currentTime(s);
-    const PassSearchResult r = findNextPass(e, s.observers[kStation1], now, mathFunctions(s));
+    const MathFunctions& m = mathFunctions(s);
+    prepareElements(e, m);
+    const PassSearchResult r = findNextPass(e, s.observers[kStation1], now, m);
     e.pass = r.pass;
     // What the search leaves behind, as the tracking list has always seen it: the simulated
     // clock at now, and its last model step in s.sat with the elevation from before the

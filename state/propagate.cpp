@@ -15,7 +15,9 @@ constexpr long double kSunCacheDays = 1.0L / 1440;  // one minute of model time
 void propagate(state::ProgramState& s, long double t, int slot, int observer,
                bool sampleRangeRate) {
     ElementSet& e = s.catalog[slot];
-    SatState located = locate(e, s.observers[std::size_t(observer)], t, mathFunctions(s));
+    const MathFunctions& m = mathFunctions(s);
+    prepareElements(e, m);
+    SatState located = locate(e, s.observers[std::size_t(observer)], t, m);
     e.semiMajorAxis = located.semiMajorAxis;
     if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
     if (s.settings.milesOn) {
