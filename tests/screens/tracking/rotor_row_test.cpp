@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "rotor/port_bytes.h"
 #include "rotor/rotor_drive.h"
@@ -85,6 +88,30 @@ TEST_F(RotorOnList, APortThatCannotBeOpenedShowsAStatusAndIsRetriedAfterFiveSeco
     p.advanceMs(5000);
     pass();
     EXPECT_EQ(opens, 2);
+}
+
+TEST_F(RotorOnList, APortWhoseWriteFailsIsOpenedAgainAfterFiveSeconds) {
+    struct FailingPort : platform::ParallelPort {
+        bool open(int lpt, std::string&) override {
+            opened.push_back(lpt);
+            return true;
+        }
+        bool writeData(int, std::span<const std::uint8_t>) override { return writes++ > 0; }
+        std::vector<int> opened;
+        int writes = 0;
+    } port;
+    rotor::installRotorDrive(s, rotor::platformPortDevices(port));
+    followWithCtrlR();
+    pass();
+    EXPECT_EQ(port.opened, std::vector<int>{1});
+    EXPECT_EQ(rotorRow(), textui::padRight("Rotor: LPT1 not available", 31));
+    EXPECT_EQ(s.rotor.lastAzimuthDeg, 1000);  // not sent
+    p.advanceMs(5000);
+    pass();
+    EXPECT_EQ(port.opened, (std::vector<int>{1, 1})) << "the port is reached for again";
+    EXPECT_EQ(port.writes, 2);
+    EXPECT_NE(s.rotor.lastAzimuthDeg, 1000);
+    EXPECT_EQ(rotor::rotorStatusText(s), "");
 }
 
 TEST_F(RotorOnList, ANetworkRotatorThatIsNotThereSaysSoOnceAndTheListGoesOn) {
