@@ -45,8 +45,9 @@ public:
     void write(const std::string& text);
     void writeLine(const std::string& text);  // ends the line with CR LF
     bool close();  // false when anything could not be written
+    bool failed() const { return failed_; }  // a write so far has not been taken
 
-private:
+  private:
     explicit TextWriter(std::FILE* f) : file_(f) {}
     std::FILE* file_;
     bool failed_ = false;

@@ -5,6 +5,9 @@
 #include "files/observer_file.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
+#include "screens/prediction_listing.h"
+#include "screens/prediction_start.h"
+#include "screens/second_site.h"
 #include "screens/visible_pass_times.h"
 #include "textui/boxes.h"
 

@@ -3,21 +3,15 @@
 
 namespace screens {
 
-void startPrediction(state::ProgramState&, int) {}
 void showSatelliteInformation(state::ProgramState&, int) {}
 void showWorldMap(state::ProgramState&, int) {}
 void showLocatorCalculation(state::ProgramState&) {}
 void changeSetup(state::ProgramState&) {}
-void selectSecondSite(state::ProgramState&) {}
 
 void runGraphicsScreen(state::ProgramState&, int, int) {}
 
-void predictionStep(state::ProgramState&) {}
-void closePredictionFile(state::ProgramState&) {}
-
-bool batchPassSteps(state::ProgramState&, TrackingLoop&) {
-    return false;
-}
+void predictionDialog(state::ProgramState&, int) {}
+void openListingInEditor(state::ProgramState&) {}
 
 // Without a rotator drive no update is ever due.
 int rotorMode(const state::ProgramState&) {

@@ -1,7 +1,6 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the prediction dialog and listing, the information, world map, locator and setup
-// screens, the choice of the second site, the graphics screen, the batch job and the rotator
-// drive. Each one leaves the program state as it is.
+// yet: the prediction dialog, the editor, the information, world map, locator and setup
+// screens, the graphics screen and the rotator drive. Each one leaves the program state as it is.
 #pragma once
 
 #include "screens/tracking_loop.h"
@@ -10,23 +9,21 @@
 namespace screens {
 
 // Menu items.
-void startPrediction(state::ProgramState& s, int satellite);
 void showSatelliteInformation(state::ProgramState& s, int satellite);
 void showWorldMap(state::ProgramState& s, int satellite);
 void showLocatorCalculation(state::ProgramState& s);
 void changeSetup(state::ProgramState& s);
-void selectSecondSite(state::ProgramState& s);
 
 // The graphics tracking screen for a satellite and an observer, in the view that mapView
 // chooses.
 void runGraphicsScreen(state::ProgramState& s, int satellite, int observer);
 
-// The prediction listing: one pass of the followed satellite, and the end of its file.
-void predictionStep(state::ProgramState& s);
-void closePredictionFile(state::ProgramState& s);
-
-// Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns.
-bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop);
+// The prediction dialog: asks for the prediction's parameters and sets simulatedTime,
+// predictionEnd, timeStep, predictedSatellite and shortOutput; opens the listing into
+// s.predictionOutput and switches predictionToFile on when it names a file.
+void predictionDialog(state::ProgramState& s, int satellite);
+// The finished listing opened in the text editor.
+void openListingInEditor(state::ProgramState& s);
 
 // The rotator drive.
 int rotorMode(const state::ProgramState& s);  // 0 by time, 1 by angle, 2 by either

@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "state/prediction_output.h"
 
 namespace state {
 
@@ -195,9 +197,46 @@ struct RunState {
     bool graphicsActive = false;
 };
 
-// Prediction dialog values; the dialog itself fills the rest.
+// The prediction dialog's values, as typed (texts) or as numbers; they keep what was last
+// entered from one opening of the dialog to the next.
 struct PredictionParameters {
-    long double incrementMinutes = 1.0L;
+    std::string day;                  // 2 characters, without leading zero
+    std::string month;                // 2 characters
+    std::string year;                 // 2 characters, the year modulo 100
+    std::string startHour;            // 2 characters, set from the clock at every opening
+    std::string startMinute;          // 2 characters
+    std::string durationDays = "01";  // 3 characters
+    std::string durationHours = "00";
+    std::string durationMinutes = "00";
+    long double incrementMinutes = 1.0L;  // minutes
+    long double minElevationLimit = 0;    // degrees
+    long double maxElevationLimit = 90;   // degrees
+    bool shortForm = false;
+    std::string outputFile;  // at most 8 characters; empty: no listing
+};
+
+// ---------------------------------------------------------------- batch job
+
+// The batch file's job; filled once before the tracking list starts, read-only afterwards.
+struct BatchJob {
+    bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
+    std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
+    std::string satelliteName;       // padded with blanks to 11 characters
+    int days = 0;
+    long double incrementMinutes = 60;
+    long double minElevationDeg = 0;
+    long double maxElevationDeg = 90;
+    bool shortOutput = false;
+    bool visualOnly = false;         // one-site long form: only the lines of visible passes
+    std::string outputFile = "OUT";  // at most 8 characters
+};
+
+// How a batch job ended, for the program's exit status and its last line.
+enum class BatchOutcome { Running, Finished, Stopped, NotFound, FileNotCreated, WriteFailed };
+
+struct BatchResult {
+    BatchOutcome outcome = BatchOutcome::Running;
+    std::string message;  // code page 437, as the tracking list shows it
 };
 
 // ---------------------------------------------------------------- text kit state
@@ -252,6 +291,26 @@ struct TrackingList {
     long double previousPassElevation = 0; // the elevation last computed in the previous row
     long double listingAzimuth = 0;        // two-site layout, observer 1
     long double listingRange = 0;          // two-site layout, observer 1
+    char listingVisibility = ' ';          // the sunlight letter of this pass, observer 1
+};
+
+// ---------------------------------------------------------------- prediction listing
+
+// The state of a listing being written.
+struct ListingState {
+    int pageLines = 0;  // lines of the current page, as the heading block sets them
+    std::string lastPrintedDate;
+    long double lastPrintedOrbit = 0;  // 0 after every heading block
+    std::string shortFormDate;         // date of the last short-form line group; empty at the start
+    bool passOpen = false;    // a short-form line has its AOS part and waits for its LOS part
+    bool maxWritten = false;  // ... and its maximum part
+    // A short-form line is kept until it is complete, so that a page break never splits it and
+    // a pass that does not reach the elevation window leaves nothing behind.
+    std::string pendingLine;
+    std::string pendingDate;
+    bool pendingQualifies = false;
+    bool finished = false;     // the last listing reached its end time and has its end text
+    bool writeFailed = false;  // the last listing could not be written completely
 };
 
 // ---------------------------------------------------------------- the program state
@@ -274,6 +333,11 @@ struct ProgramState {
     ObserverList observerList;
     WorldMap worldMap;
     TrackingList tracking;
+    BatchJob batch;
+    BatchResult batchResult;
+    ListingState listing;
+    // The open listing of a prediction into a file; null while none is written.
+    std::unique_ptr<PredictionOutput> predictionOutput;
 };
 
 }  // namespace state
