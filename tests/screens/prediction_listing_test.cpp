@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,77 @@ TEST_F(ListingTest, ShortFormWithAMinimumElevationListsThePassesThatReachIt) {
     ASSERT_GE(expected.size(), 3u);
     EXPECT_LT(expected.size(), allPasses.size());
     EXPECT_EQ(highPasses, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListingTest, TwoSitesListTheStepsInTheWindowThatTheSecondStationSeesToo) {
+    addSet(screens_test::kNoaa19);
+    const std::vector<std::string> oneSite = runJob(job("NOAA 19", 1, 1, "ONE"));
+    s.catalog[1].aosTime = 0;
+    s.run = state::RunState{};
+    s.run.twoSiteMode = true;
+    s.observers[2].siteName = "Bochum";
+    p.setClock(2018, 1, 21, 12 * 3600);
+    const std::vector<std::string> twoSites = runJob(job("NOAA 19", 1, 1, "TWO"));
+
+    ASSERT_GE(twoSites.size(), 12u);
+    EXPECT_EQ(twoSites[3], "QTH 1:  51.26\xF8Lat.   9.42\xF8Long. (JO41RG)");
+    EXPECT_EQ(twoSites[4], "QTH 2:  51.43\xF8Lat.   7.19\xF8Long. (JO31OK) Bochum");
+    EXPECT_EQ(twoSites[5], "QRB  :    156km");
+    EXPECT_EQ(twoSites[7], " Time      Az.    El.    QRB     Az.    El.    QRB  Height  Mode");
+    EXPECT_EQ(twoSites[8], std::string(66, '-'));
+
+    std::map<std::string, std::string> oneSiteElevation;
+    for (const std::string& line : oneSite)
+        if (isDataLine(line)) oneSiteElevation[line.substr(0, 8)] = line.substr(15, 6);
+    int lines = 0;
+    for (const std::string& line : twoSites) {
+        if (!isDataLine(line)) continue;
+        ++lines;
+        ASSERT_EQ(line.size(), 65u) << line;
+        const auto same = oneSiteElevation.find(line.substr(0, 8));
+        ASSERT_NE(same, oneSiteElevation.end()) << line;
+        EXPECT_EQ(line.substr(15, 6), same->second) << line;  // observer 1 in the window
+        EXPECT_GE(column(line, 37, 6), 0) << line;            // observer 2 above the horizon
+    }
+    EXPECT_GE(lines, 20);
+    EXPECT_LT(lines, int(oneSiteElevation.size()));
+}
+
+TEST_F(ListingTest, EscStopsThePredictionAndTheFileEndsWithItsLastLine) {
+    addSet(screens_test::kNoaa19);
+    s.batch = job("NOAA 19", 2, 1, "STOP");
+    s.batch.satelliteGiven = true;
+    s.settings.aosOn = false;
+    screens::setPredictionDateDefaults(s.prediction, p.localClock());
+    start();
+    for (int i = 0; i < 17 || s.listing.pageLines < 30; ++i) pass();
+    ASSERT_TRUE(s.run.predicting);
+    p.pushKey(27);
+    pass();
+    EXPECT_FALSE(s.run.predicting);
+    EXPECT_FALSE(s.predictionOutput);
+    const std::string text = file("STOP");
+    EXPECT_TRUE(text.ends_with(" D\r\n") || text.ends_with(" E\r\n") || text.ends_with(" V\r\n"))
+        << text.substr(text.size() - 80);
+    EXPECT_EQ(text.find("End of Prediction"), std::string::npos);
+    pass();
+    EXPECT_TRUE(loop.ended);
+    EXPECT_EQ(s.batchResult.outcome, state::BatchOutcome::Stopped);
+}
+
+TEST_F(ListingTest, ASatelliteThatHasDecayedEndsAGermanListingWithItsMessage) {
+    s.settings.english = false;
+    const int satellite = addSet(screens_test::kNoaa19);
+    s.catalog[satellite].meanMotion = 17.5L;  // an orbit inside the Earth
+    const std::vector<std::string> lines = runJob(job("NOAA 19", 1, 1, "DECAY"));
+    const std::vector<std::string> end(lines.end() - 5, lines.end());
+    EXPECT_EQ(end, (std::vector<std::string>{
+                       "", "Satellit befindet sich auf keiner Umlaufbahn mehr!!!", "",
+                       "                        *** Ende der Vorhersage ***", "\f"}));
 }
 
 }  // namespace
