@@ -25,6 +25,9 @@ long double column(const std::string& line, std::size_t first, std::size_t width
 TEST_F(ListingTest, PagesEndWithAFormFeedLineAndStartWithTheHeadingBlock) {
     addSet(screens_test::kNoaa19);
     const std::vector<std::string> lines = runJob(job("NOAA 19", 2, 1, "PAGES"));
+    // Nobody watches a batch job: no pass waited for the clock, no pause or signal took time.
+    EXPECT_EQ(p.waits, 0);
+    EXPECT_EQ(p.elapsedMs(), 0);
     std::vector<std::vector<std::string>> pages(1);
     for (const std::string& line : lines) {
         if (line == "\f")
