@@ -200,4 +200,43 @@ TEST_F(ListingTest, ASatelliteThatHasDecayedEndsAGermanListingWithItsMessage) {
                        "                        *** Ende der Vorhersage ***", "\f"}));
 }
 
+// Menu item 1 as a user starts it: Enter on the list opens the dialog, Enter through its
+// fields to the file name, the name typed, Enter on the last field; the list then writes the
+// listing to its end. A file that cannot take the listing is said to be incomplete.
+TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
+    const struct {
+        const char* name;
+        bool diskFull;
+    } cases[] = {{"list", false}, {"FULL", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (s.catalog.count() == 0) addSet(screens_test::kNoaa19);
+        if (c.diskFull)
+            std::filesystem::create_symlink("/dev/full", dir.path() / "OUTPUT" / "FULL.SAT");
+        bool incompleteShown = false;
+        p.afterPresent = [&] {
+            for (int row = 1; row <= 25; ++row)
+                if (p.rowText(row).find("Listing incomplete: write error!!!") != std::string::npos)
+                    incompleteShown = true;
+        };
+        start();
+        p.pushKeys(std::string(13, '\r') + "\x19" + c.name + "\r");  // Ctrl+Y empties the field
+        pass();
+        ASSERT_TRUE(s.run.predicting);
+        ASSERT_TRUE(s.run.predictionToFile);
+        for (int i = 0; i < 20000 && s.run.predicting; ++i) pass();
+        EXPECT_FALSE(s.run.predicting);
+        EXPECT_FALSE(s.predictionOutput);
+        EXPECT_EQ(s.listing.writeFailed, c.diskFull);
+        EXPECT_EQ(incompleteShown, c.diskFull);
+        if (c.diskFull) continue;
+        const std::vector<std::string> lines = screens_test::splitLines(file("LIST"));
+        ASSERT_GE(lines.size(), 10u);
+        EXPECT_NE(lines[1].find("NOAA 19"), std::string::npos) << lines[1];
+        EXPECT_GE(std::count_if(lines.begin(), lines.end(), isDataLine), 20);
+        EXPECT_EQ(lines.back(), "\f");
+        EXPECT_NE(lines[lines.size() - 2].find("*** End of Prediction ***"), std::string::npos);
+    }
+}
+
 }  // namespace
