@@ -81,6 +81,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     state::ElementSet& e = s.catalog[satellite];
     const Sighting seen = sight(s, satellite, kStation, orbit::currentTime(s), true);
     const long double elevation = seen.sat.elevation;
+    s.tracking.listingVisibility = seen.visibility;
 
     const RowColors colors = rowColorsFor(elevation, e.trend);
     signalCrossing(s, loop, satellite, elevation, true);
@@ -104,6 +105,7 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     s.tracking.listingAzimuth = first.sat.azimuth;
     s.tracking.listingElevation = first.sat.elevation;
     s.tracking.listingRange = first.sat.range;
+    s.tracking.listingVisibility = first.visibility;
 
     const RowColors colors = rowColorsFor(first.sat.elevation, e.trend);
     signalCrossing(s, loop, satellite, first.sat.elevation, false);

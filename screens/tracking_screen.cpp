@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "orbit/clock.h"
+#include "screens/batch_run.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pass_backup.h"
 #include "screens/pending_calls.h"
 #include "screens/prediction_back_off.h"
 #include "screens/rotor_row.h"
+#include "screens/prediction_listing.h"
 #include "screens/selection_line.h"
 #include "screens/tracking_keys.h"
 #include "screens/tracking_layout.h"
@@ -118,6 +120,7 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     loop.firstPass = true;
     loop.secondPass = false;
     loop.listRedrawn = false;
+    s.listing.shortFormDate.clear();
 
     allocatePassBackup(s);
     textui::mouseShow(s);
@@ -175,7 +178,8 @@ void runTrackingScreen(state::ProgramState& s) {
     while (!loop.ended) {
         PassTimer timer(s);
         runTrackingPass(s, loop);
-        if (!loop.ended) timer.waitForNextPass();
+        // A batch job has nobody watching: its passes run without the real-time pacing.
+        if (!loop.ended && !s.batch.satelliteGiven) timer.waitForNextPass();
     }
     endTrackingScreen(s, loop);
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "state/editor_memory.h"
+#include "state/prediction_output.h"
 
 namespace state {
 
@@ -255,6 +255,28 @@ struct RotorConfig {
 class DeviceDrive {
   public:
     virtual ~DeviceDrive() = default;
+// ---------------------------------------------------------------- batch job
+
+// The batch file's job; filled once before the tracking list starts, read-only afterwards.
+struct BatchJob {
+    bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
+    std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
+    std::string satelliteName;       // padded with blanks to 11 characters
+    int days = 0;
+    long double incrementMinutes = 60;
+    long double minElevationDeg = 0;
+    long double maxElevationDeg = 90;
+    bool shortOutput = false;
+    bool visualOnly = false;         // one-site long form: only the lines of visible passes
+    std::string outputFile = "OUT";  // at most 8 characters
+};
+
+// How a batch job ended, for the program's exit status and its last line.
+enum class BatchOutcome { Running, Finished, Stopped, NotFound, FileNotCreated, WriteFailed };
+
+struct BatchResult {
+    BatchOutcome outcome = BatchOutcome::Running;
+    std::string message;  // code page 437, as the tracking list shows it
 };
 
 // ---------------------------------------------------------------- text kit state
@@ -311,6 +333,26 @@ struct TrackingList {
     long double previousPassElevation = 0;  // the elevation last computed in the previous row
     long double listingAzimuth = 0;         // two-site layout, observer 1
     long double listingRange = 0;           // two-site layout, observer 1
+    char listingVisibility = ' ';           // the sunlight letter of this pass, observer 1
+};
+
+// ---------------------------------------------------------------- prediction listing
+
+// The state of a listing being written.
+struct ListingState {
+    int pageLines = 0;  // lines of the current page, as the heading block sets them
+    std::string lastPrintedDate;
+    long double lastPrintedOrbit = 0;  // 0 after every heading block
+    std::string shortFormDate;         // date of the last short-form line group; empty at the start
+    bool passOpen = false;    // a short-form line has its AOS part and waits for its LOS part
+    bool maxWritten = false;  // ... and its maximum part
+    // A short-form line is kept until it is complete, so that a page break never splits it and
+    // a pass that does not reach the elevation window leaves nothing behind.
+    std::string pendingLine;
+    std::string pendingDate;
+    bool pendingQualifies = false;
+    bool finished = false;     // the last listing reached its end time and has its end text
+    bool writeFailed = false;  // the last listing could not be written completely
 };
 
 // ---------------------------------------------------------------- the program state
@@ -334,9 +376,6 @@ struct ProgramState {
     KitState kit;
     PredictionParameters prediction;
     DialogLabels dialogLabels;
-    // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
-    // run.predictionToFile is on; its failed() tells whether every write so far has landed.
-    std::unique_ptr<platform::TextWriter> predictionFile;
     ObserverList observerList;
     WorldMap worldMap;
     TrackingList tracking;
@@ -344,6 +383,13 @@ struct ProgramState {
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
+    BatchJob batch;
+    BatchResult batchResult;
+    ListingState listing;
+    // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
+    // run.predictionToFile is on (null while none is written); its failed() tells whether
+    // every write so far has landed.
+    std::unique_ptr<PredictionOutput> predictionOutput;
 };
 
 }  // namespace state
