@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/backend_factory.h"
+#include "app/command_line.h"
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
@@ -28,6 +29,16 @@ void showFatalLine(state::ProgramState& s, const std::string& line) {
 
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    switch (commandLineRequest(arguments)) {
+        case CommandLineRequest::Help:
+            std::fputs(usageText().c_str(), stdout);
+            return kExitOk;
+        case CommandLineRequest::Version:
+            std::fputs(versionText().c_str(), stdout);
+            return kExitOk;
+        case CommandLineRequest::Run:
+            break;
+    }
 
     BackendChoice choice = makeBackend();
     if (!choice.backend) {
@@ -58,6 +69,9 @@ int runProgram(int argc, char** argv) {
         return kExitFailure;
     }
     screen.shutdown();
+    // A finished batch job says so once the full screen has gone.
+    if (s.batchResult.outcome == state::BatchOutcome::Finished)
+        std::printf("%s\n", platform::utf8FromCp437(trimmedMessage(s.batchResult.message)).c_str());
     return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/batch_file.h"
 #include "app/notice_text.h"
 #include "app/rotor_devices.h"
 #include "files/element_file.h"
@@ -102,6 +103,8 @@ void initialiseModules(state::ProgramState& s) {
     screens::buildDialogLabels(s);
     s.rotor = state::RotorConfig{};
     s.rotorDrive.reset();
+    s.batch = state::BatchJob{};
+    s.batchResult = state::BatchResult{};
     textui::setFullWindow(s.kit);
     orbit::selectMathFunctions(s);
     textui::detectMouse(s.kit);
@@ -183,14 +186,36 @@ void waitForAnyKey(state::ProgramState& s) {
     waitForButtonRelease(s);
 }
 
+// The batch road: no ROTOR.INI, no notice, no key; the tracking list runs the job and
+// returns when it has ended. A job that ends without its listing is a fatal error.
+void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
+    readBatchFile(s, batchFileName);
+    if (!s.batch.satelliteGiven && !s.devices.input.interactive())
+        throw files::FatalError(std::string(
+            text(s, "Batch file names no satellite: without a terminal nobody could end the list",
+                 "Batchdatei nennt keinen Satelliten: ohne Terminal kann niemand die Liste "
+                 "beenden")));
+    orbit::prepareObserver(s, 1);
+    orbit::prepareObserver(s, 2);
+    textui::setFullWindow(s.kit);
+    textui::setTextBackground(s.kit, textui::mapped(s.kit, textui::color::Black));
+    textui::clearScreen(s.kit);
+    s.settings.aosOn = false;
+    screens::runTrackingScreen(s);
+    endRun(s);
+    const state::BatchOutcome outcome = s.batchResult.outcome;
+    if (outcome != state::BatchOutcome::Finished && outcome != state::BatchOutcome::Running)
+        throw files::FatalError(trimmedMessage(s.batchResult.message));
+}
+
 void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments) {
     showStartScreen(s);
     readStartFiles(s);
     ensureOutputDirectory();
-    if (!arguments.empty())
-        throw files::FatalError(
-            std::string(text(s, "batch mode: not available in this version",
-                             "Stapelbetrieb: in dieser Version nicht vorhanden")));
+    if (!arguments.empty()) {
+        runBatchJob(s, arguments.front());
+        return;
+    }
 
     showNotice(s);
     waitForAnyKey(s);
@@ -203,6 +228,12 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
     s.devices.clock.delayMs(kClearedScreenMs);
     screens::runTrackingScreen(s);
     endRun(s);
+}
+
+std::string trimmedMessage(const std::string& message) {
+    const std::size_t first = message.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return message.substr(first, message.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace app

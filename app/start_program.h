@@ -1,5 +1,6 @@
 // The start-up: module initialisation, the start screen with the reading sequence, the
-// output directory, the notice window, and the hand-over to the tracking screen.
+// output directory, the notice window or the batch job, and the hand-over to the tracking
+// screen.
 #pragma once
 
 #include <string>
@@ -20,5 +21,11 @@ void readStartFiles(state::ProgramState& s);   // SATELLIT.INI, ELEMENTE.DAT, SA
 void ensureOutputDirectory();                  // OUTPUT below the current directory
 void showNotice(state::ProgramState& s);       // ROTOR.INI, "Initializing...", the notice
 void waitForAnyKey(state::ProgramState& s);    // a key or a click, which then has no effect
+// The batch job of the file named on the command line, in place of the notice and the keys;
+// throws files::FatalError when the job ends without its listing.
+void runBatchJob(state::ProgramState& s, const std::string& batchFileName);
+
+// A message of the tracking list as one line: without its leading and trailing blanks.
+std::string trimmedMessage(const std::string& message);
 
 }  // namespace app

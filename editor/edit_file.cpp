@@ -15,8 +15,6 @@ namespace editor {
 
 using namespace platform::literals;
 
-namespace {}  // namespace
-
 EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
                            platform::FileCalls& files, const EditorProbe& probe) {
     textui::setColors(

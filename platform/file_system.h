@@ -17,7 +17,7 @@ std::optional<std::string> findFile(const std::string& name, const std::string& 
 // Reads a text file line by line. Line ends (LF, CR LF) are removed; a lone CR stays
 // part of the line. Reading never fails on binary data.
 class TextReader {
-public:
+  public:
     static std::unique_ptr<TextReader> open(const std::string& name);  // case-insensitive
     ~TextReader();
     TextReader(const TextReader&) = delete;
@@ -28,7 +28,7 @@ public:
     bool atEnd();
     void rewind();
 
-private:
+  private:
     explicit TextReader(std::FILE* f) : file_(f) {}
     std::FILE* file_;
 };
@@ -36,7 +36,7 @@ private:
 // Writes a text file. An existing file of the same name in any case is replaced;
 // a new file gets the spelling given.
 class TextWriter {
-public:
+  public:
     static std::unique_ptr<TextWriter> create(const std::string& name);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -44,10 +44,10 @@ public:
 
     void write(const std::string& text);
     void writeLine(const std::string& text);  // ends the line with CR LF
-    bool close();  // false when anything could not be written
-    bool failed() const { return failed_; }  // a write so far did not land
+    bool close();                             // false when anything could not be written
+    bool failed() const { return failed_; }   // a write so far did not land
 
-private:
+  private:
     explicit TextWriter(std::FILE* f) : file_(f) {}
     std::FILE* file_;
     bool failed_ = false;

@@ -5,7 +5,9 @@
 #include "files/observer_file.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
-#include "screens/prediction_dialog.h"
+#include "screens/prediction_listing.h"
+#include "screens/prediction_start.h"
+#include "screens/second_site.h"
 #include "screens/setup_dialog.h"
 #include "screens/tracking/pass_backup.h"
 #include "screens/tracking/visible_pass_times.h"
@@ -25,23 +27,6 @@ constexpr int kObserverListNotRead = 1;
 void select(state::ProgramState& s, int item) {
     highlightMenuItem(s, item);
     s.run.menuItem = item;
-}
-
-void startPrediction(state::ProgramState& s, int satellite) {
-    if (satellite < 1 || satellite > s.catalog.count()) return;
-    s.run.savedAosOn = s.settings.aosOn;
-    setMenuItemToggled(s, kPrediction, true);
-    drawMenuBar(s);
-    select(s, kPrediction);
-    s.run.simulatedTime = orbit::currentTime(s);
-    predictionDialog(s, satellite, batchAnswers(s));
-    s.run.predicting = true;
-    savePassData(s);
-    if (s.run.predictionToFile) {
-        s.settings.aosOn = true;  // the listing's pass search needs the AOS times
-        beginPredictionListing(s);
-    }
-    s.devices.clock.delayMs(kPredictionPauseMs);
 }
 
 void stopPrediction(state::ProgramState& s) {

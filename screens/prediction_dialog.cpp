@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
+#include "files/listing_file.h"
 #include "orbit/day_number.h"
 #include "platform/cp437.h"
 #include "screens/dialog_labels.h"
-#include "screens/output_file_name.h"
+#include "screens/prediction_start.h"
 #include "state/current_time.h"
 #include "textui/colors.h"
 #include "textui/console.h"
@@ -82,7 +84,7 @@ std::optional<std::string> firstWrongField(const state::ProgramState& s, bool ch
         if (!value || *value < c.lowest || *value > c.highest)
             return std::string(choose(s, c.englishName, c.germanName));
     }
-    if (checkOutputName && !p.outputFile.empty() && !plainOutputName(p.outputFile))
+    if (checkOutputName && !p.outputFile.empty() && !files::plainListingName(p.outputFile))
         return std::string(choose(s, "Output File", "Ausgabedatei"));
     return std::nullopt;
 }
@@ -100,7 +102,7 @@ void setStartFromClock(state::ProgramState& s) {
     p.startMinute = std::to_string(time.minute);
 }
 
-void takeBatchAnswers(state::PredictionParameters& p, const BatchAnswers& job) {
+void takeBatchAnswers(state::PredictionParameters& p, const state::BatchJob& job) {
     p.durationDays = std::to_string(std::clamp(job.days, 0, kMaxDurationDays));
     p.incrementMinutes = job.incrementMinutes;
     p.shortForm = job.shortOutput;
@@ -123,12 +125,13 @@ long double durationOf(const state::PredictionParameters& p) {
            decimal(p.durationMinutes).value_or(0) / kMinutesPerDay;
 }
 
+// A name that is no plain name creates nothing.
 void createOutputFile(state::ProgramState& s) {
     const std::string& name = s.prediction.outputFile;
-    s.predictionFile.reset();
-    if (name.empty() || !plainOutputName(name)) return;
-    s.predictionFile = platform::TextWriter::create(outputFilePath(name));
-    if (s.predictionFile) s.run.predictionToFile = true;
+    s.predictionOutput.reset();
+    if (name.empty()) return;
+    s.predictionOutput = files::ListingFile::create(name);
+    if (s.predictionOutput) s.run.predictionToFile = true;
 }
 
 void setDialogColors(state::ProgramState& s) {
@@ -197,9 +200,9 @@ void fieldErrorBox(state::ProgramState& s, std::string_view fieldName) {
     textui::restoreColor(s.kit);
 }
 
-void predictionDialog(state::ProgramState& s, int satellite,
-                      const std::optional<BatchAnswers>& batch) {
+void predictionDialog(state::ProgramState& s, int satellite) {
     state::PredictionParameters& p = s.prediction;
+    const bool batch = s.batch.satelliteGiven;
     const std::string name =
         satellite >= 1 && satellite <= s.catalog.count() ? s.catalog[satellite].name : "";
     setDialogColors(s);
@@ -209,7 +212,7 @@ void predictionDialog(state::ProgramState& s, int satellite,
         std::string(choose(s, " Prediction for ", " Vorausberechnung für "_cp)) + name + " ",
         saved);
     setStartFromClock(s);
-    if (batch) takeBatchAnswers(p, *batch);
+    if (batch) takeBatchAnswers(p, s.batch);
 
     const std::vector<textui::FieldDescriptor> fields = predictionFields(s);
     textui::FormData data = predictionFormData(p);
@@ -230,7 +233,7 @@ void predictionDialog(state::ProgramState& s, int satellite,
     p.maxElevationLimit = std::min(p.maxElevationLimit, kHighestElevationDeg);
     data = predictionFormData(p);
     textui::showForm(s.kit, data, fields);
-    s.devices.clock.delayMs(kShownFormPauseMs);
+    if (!unattendedBatch(s)) s.devices.clock.delayMs(kShownFormPauseMs);
 
     const long double start = startOf(p);
     s.run.simulatedTime = start;

@@ -20,8 +20,8 @@
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
-#include "platform/file_system.h"
 #include "state/editor_memory.h"
+#include "state/prediction_output.h"
 #include "textui/text_kit.h"
 
 namespace state {
@@ -105,6 +105,30 @@ class DeviceDrive {
     virtual ~DeviceDrive() = default;
 };
 
+// ---------------------------------------------------------------- batch job
+
+// The batch file's job; filled once before the tracking list starts, read-only afterwards.
+struct BatchJob {
+    bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
+    std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
+    std::string satelliteName;       // padded with blanks to 11 characters
+    int days = 0;
+    long double incrementMinutes = 60;
+    long double minElevationDeg = 0;
+    long double maxElevationDeg = 90;
+    bool shortOutput = false;
+    bool visualOnly = false;         // one-site long form: only the lines of visible passes
+    std::string outputFile = "OUT";  // at most 8 characters
+};
+
+// How a batch job ended, for the program's exit status and its last line.
+enum class BatchOutcome { Running, Finished, Stopped, NotFound, FileNotCreated, WriteFailed };
+
+struct BatchResult {
+    BatchOutcome outcome = BatchOutcome::Running;
+    std::string message;  // code page 437, as the tracking list shows it
+};
+
 // ---------------------------------------------------------------- tracking list and menu
 
 inline constexpr int kMenuItems = 6;
@@ -120,6 +144,25 @@ struct TrackingList {
     bool backOffArmed = true;
     long double previousPassElevation =
         0;  // degrees, the elevation last computed in the previous row
+};
+
+// ---------------------------------------------------------------- prediction listing
+
+// The state of a listing being written.
+struct ListingState {
+    int pageLines = 0;  // lines of the current page, as the heading block sets them
+    std::string lastPrintedDate;
+    long double lastPrintedOrbit = 0;  // 0 after every heading block
+    std::string shortFormDate;         // date of the last short-form line group; empty at the start
+    bool passOpen = false;    // a short-form line has its AOS part and waits for its LOS part
+    bool maxWritten = false;  // ... and its maximum part
+    // A short-form line is kept until it is complete, so that a page break never splits it and
+    // a pass that does not reach the elevation window leaves nothing behind.
+    std::string pendingLine;
+    std::string pendingDate;
+    bool pendingQualifies = false;
+    bool finished = false;     // the last listing reached its end time and has its end text
+    bool writeFailed = false;  // the last listing could not be written completely
 };
 
 // ---------------------------------------------------------------- the program state
@@ -148,9 +191,6 @@ struct ProgramState {
                         {settings.mono, settings.soundOn, settings.english, run.graphicsActive}};
     PredictionParameters prediction;
     DialogLabels dialogLabels;
-    // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
-    // run.predictionToFile is on; its failed() tells whether every write so far has landed.
-    std::unique_ptr<platform::TextWriter> predictionFile;
     files::ObserverList observerList;
     files::WorldMap worldMap;
     TrackingList tracking;
@@ -158,6 +198,13 @@ struct ProgramState {
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
+    BatchJob batch;
+    BatchResult batchResult;
+    ListingState listing;
+    // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
+    // run.predictionToFile is on (null while none is written); its failed() tells whether
+    // every write so far has landed.
+    std::unique_ptr<PredictionOutput> predictionOutput;
 };
 
 }  // namespace state

@@ -55,13 +55,44 @@ std::string roundedMagnitude(long double magnitude, int decimals) {
     return kept;
 }
 
+// The same digits without printing the exact expansion, for the magnitudes the screens and
+// listings show: the scaled value is decided by whole-number rounding unless it lies so near a
+// tie that the multiplication's own rounding could matter; then nothing is returned.
+constexpr int kMaxFastDecimals = 6;
+constexpr long double kMaxFastScaled = 1e15L;
+constexpr long double kTieMargin = 1e-6L;
+
+bool fastRoundedMagnitude(long double magnitude, int decimals, std::string& out) {
+    if (decimals > kMaxFastDecimals) return false;
+    long double scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long double scaled = magnitude * scale;
+    if (!(scaled < kMaxFastScaled)) return false;
+    const long double below = std::floor(scaled);
+    const long double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5L) < kTieMargin) return false;
+    const auto whole = static_cast<unsigned long long>(below) + (fraction > 0.5L ? 1 : 0);
+    std::string digits = std::to_string(whole);
+    if (decimals == 0) {
+        out = digits;
+        return true;
+    }
+    if (int(digits.size()) <= decimals)
+        digits.insert(0, std::size_t(decimals + 1 - int(digits.size())), '0');
+    digits.insert(digits.size() - std::size_t(decimals), 1, '.');
+    out = digits;
+    return true;
+}
+
 }  // namespace
 
 std::string fixed(long double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     if (std::isnan(value)) return rightAligned("NAN", width);
     if (std::isinf(value)) return rightAligned(value < 0 ? "-INF" : "INF", width);
-    std::string digits = roundedMagnitude(std::fabs(value), decimals);
+    std::string digits;
+    if (!fastRoundedMagnitude(std::fabs(value), decimals, digits))
+        digits = roundedMagnitude(std::fabs(value), decimals);
     // A value that rounds to zero is shown without a sign.
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     if (value < 0 && !zero) digits = "-" + digits;

@@ -98,7 +98,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
     setNormalColors(s);
-    return {elevation, elevation};
+    return {elevation, elevation, seen.sat.azimuth, seen.sat.range, seen.visibility};
 }
 
 RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
@@ -124,7 +124,8 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     putText(
         s, kSecondSiteValuesColumn + int(look2.size()), row,
         twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)), first.visibility));
-    return {first.sat.elevation, second.sat.elevation};
+    return {first.sat.elevation, second.sat.elevation, first.sat.azimuth, first.sat.range,
+            first.visibility};
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 
 namespace screens {
 
+// What the row saw: the elevations, and station 1's azimuth, range and sunlight letter that
+// the prediction listing takes.
 struct RowElevations {
     long double observer1Deg = 0;
     long double lastComputedDeg = 0;  // observer 2's in the two-site layout
+    long double observer1AzimuthDeg = 0;
+    long double observer1Range = 0;  // km, or miles when milesOn
+    char observer1Visibility = ' ';
 };
 
 RowElevations processTrackingRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,

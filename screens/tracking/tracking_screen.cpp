@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/batch_run.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
+#include "screens/prediction_listing.h"
 #include "screens/tracking/pass_backup.h"
 #include "screens/tracking/prediction_back_off.h"
 #include "screens/tracking/rotor_row.h"
@@ -117,6 +119,7 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     loop.firstPass = true;
     loop.secondPass = false;
     loop.listRedrawn = false;
+    s.listing.shortFormDate.clear();
 
     allocatePassBackup(s);
     textui::mouseShow(s.kit);
@@ -146,7 +149,9 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            predictionStep(s, backedOffElevation(s, satellite, elevations.observer1Deg));
+            predictionStep(s, {elevations.observer1AzimuthDeg,
+                               backedOffElevation(s, satellite, elevations.observer1Deg),
+                               elevations.observer1Range, elevations.observer1Visibility});
         }
         s.tracking.previousPassElevation = elevations.lastComputedDeg;
         serveRow(s, loop);
@@ -173,7 +178,8 @@ void runTrackingScreen(state::ProgramState& s) {
     while (!loop.ended) {
         PassTimer timer(s);
         runTrackingPass(s, loop);
-        if (!loop.ended) timer.waitForNextPass();
+        // A batch job has nobody watching: its passes run without the real-time pacing.
+        if (!loop.ended && !s.batch.satelliteGiven) timer.waitForNextPass();
     }
     endTrackingScreen(s, loop);
 }

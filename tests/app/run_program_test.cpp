@@ -47,9 +47,9 @@ TEST_F(RunProgramTest, AFatalLineEndsTheRunWithStatusOneAndStaysReadable) {
         std::string line;
     };
     const Case cases[] = {
-        {appFixture("SATELLIT.INI"), "batch mode: not available in this version\n"},
+        {appFixture("SATELLIT.INI"), "Batchdatei : line  0 : job.bat.INI not found!\n"},
         {appFixture("SATELLIT.INI") + "ENGLISH = 0;\n",
-         "Stapelbetrieb: in dieser Version nicht vorhanden\n"},
+         "Batchdatei : Zeile 0 : job.bat.INI nicht gefunden!\n"},
         {"ENGLISH = 0;\nHEIGHT = x;\n", "satellit.ini : Zeile 2 : Höhe falsch!!!\n"},
     };
     for (const Case& c : cases) {

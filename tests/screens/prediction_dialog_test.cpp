@@ -227,10 +227,10 @@ TEST_F(PredictionDialogTest, OutputFileIsCreatedInOutputAndKeptOpen) {
     answer({toField(13) + "iss" + kEnter});
     open();
     EXPECT_TRUE(s.run.predictionToFile);
-    ASSERT_TRUE(s.predictionFile);
-    EXPECT_FALSE(s.predictionFile->failed());
-    s.predictionFile->writeLine("first line");
-    EXPECT_TRUE(s.predictionFile->close());
+    ASSERT_TRUE(s.predictionOutput);
+    EXPECT_FALSE(s.predictionOutput->failed());
+    s.predictionOutput->writeLine("first line");
+    EXPECT_TRUE(s.predictionOutput->close());
     std::ifstream in("OUTPUT/ISS.SAT", std::ios::binary);
     const std::string content((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(content, "first line\r\n") << "the older file is replaced";
@@ -240,7 +240,7 @@ TEST_F(PredictionDialogTest, WithoutOutputDirectoryOrNameThePredictionStaysOnThe
     answer({toField(13) + "iss" + kEnter});
     open();
     EXPECT_FALSE(s.run.predictionToFile);
-    EXPECT_FALSE(s.predictionFile);
+    EXPECT_FALSE(s.predictionOutput);
     EXPECT_EQ(screensSeen.size(), 1u) << "no message";
 
     std::filesystem::create_directory("OUTPUT");
@@ -252,13 +252,14 @@ TEST_F(PredictionDialogTest, WithoutOutputDirectoryOrNameThePredictionStaysOnThe
 
 TEST_F(PredictionDialogTest, BatchAnswersAreTakenWithoutAsking) {
     std::filesystem::create_directory("OUTPUT");
-    screens::BatchAnswers job;
+    state::BatchJob& job = s.batch;
+    job.satelliteGiven = true;
     job.days = 2;
     job.incrementMinutes = 2;
     job.minElevationDeg = 10;
     job.maxElevationDeg = 120;
     job.outputFile = "BATCH";
-    screens::predictionDialog(s, 2, job);
+    screens::predictionDialog(s, 2);
     EXPECT_TRUE(screensSeen.empty()) << "no key read";
     EXPECT_EQ(s.run.simulatedTime, day(2018, 1, 21) + 0.5L);
     EXPECT_EQ(s.run.predictionEnd, day(2018, 1, 23) + 0.5L);
@@ -273,7 +274,7 @@ TEST_F(PredictionDialogTest, BatchAnswersAreTakenWithoutAsking) {
     s.run.predictionToFile = false;
     job.outputFile = "../BATCH";
     job.days = 5000;
-    screens::predictionDialog(s, 2, job);
+    screens::predictionDialog(s, 2);
     EXPECT_TRUE(screensSeen.empty());
     EXPECT_FALSE(s.run.predictionToFile);
     EXPECT_EQ(s.prediction.durationDays, "999");

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 TEST(NumberText, FixedIsRightAlignedAndRoundedLikePascalStr) {
     struct Case {
@@ -42,4 +45,26 @@ TEST(NumberText, IntegersDigitsAndPadding) {
     EXPECT_EQ(textui::padRight("AO-7", 6), "AO-7  ");
     EXPECT_EQ(textui::padRight("OSCAR 10 LONG", 11), "OSCAR 10 LO");
     EXPECT_EQ(textui::padRight("x", 0), "");
+}
+
+// Values far from a tie are rounded without printing their exact expansion; those results
+// must equal the exact ones.
+TEST(NumberText, FixedGivesTheExactDigitsForManyValues) {
+    std::uint64_t x = 88172645463325252ULL;
+    for (int i = 0; i < 200000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int decimals = int(x % 5);
+        const long double value =
+            (static_cast<long double>(x >> 11) / static_cast<long double>(1ULL << 53) - 0.5L) *
+            std::pow(10.0L, int((x >> 3) % 9));
+        char text[256];
+        std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+        std::string printed = text;
+        if (printed.find_first_not_of("-0.") == std::string::npos && printed[0] == '-')
+            printed.erase(0, 1);  // no sign for a value that rounds to zero
+        // snprintf rounds ties to even; a value exactly on a tie is rare among these.
+        const long double scaled = std::fabs(value) * std::pow(10.0L, decimals);
+        if (std::fabs(scaled - std::floor(scaled) - 0.5L) < 1e-4L) continue;
+        ASSERT_EQ(textui::fixed(value, 0, decimals), printed) << double(value) << ":" << decimals;
+    }
 }

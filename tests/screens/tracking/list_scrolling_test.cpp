@@ -144,6 +144,7 @@ TEST_F(ScrollingTest, ArrowKeysDoNothingWhileAPredictionWritesAFile) {
     s.run.predictionToFile = true;
     s.run.predictedSatellite = 1;
     s.run.simulatedTime = now();
+    s.run.predictionEnd = now() + 1;  // the listing must not end in the first pass
     keys({scan::Down, scan::PgDn, scan::Right});
     EXPECT_EQ(cursor(), 1);
     EXPECT_EQ(top(), 1);

@@ -48,11 +48,16 @@ constexpr std::uint8_t kCursor = 0x5F;        // white on magenta
 constexpr std::uint8_t kAboveHorizon = 0x4F;  // white on red
 
 // The headless backend with a hook after every wait between passes, so that a test can type
-// a key after the tracking loop's start or count its passes.
+// a key after the tracking loop's start or count its passes, and one after every screen shown.
 class TestPlatform : public platform::HeadlessPlatform {
   public:
     std::function<void()> afterWait;
+    std::function<void()> afterPresent;
     int waits = 0;
+    void present() override {
+        HeadlessPlatform::present();
+        if (afterPresent) afterPresent();
+    }
     void waitForInput(int maxMs) override {
         HeadlessPlatform::waitForInput(maxMs);
         ++waits;

@@ -1,0 +1,191 @@
+#include "app/batch_file.h"
+
+#include <string_view>
+
+#include "files/fatal_error.h"
+#include "files/key_line.h"
+#include "files/listing_file.h"
+#include "files/settings_file.h"
+#include "platform/file_system.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kErrorFileName = "Batchdatei";
+constexpr std::size_t kNameWidth = 11;
+constexpr std::size_t kTextWidth = 30;
+constexpr long double kSecondsPerMinute = 60;
+
+struct Message {
+    std::string_view english;
+    std::string_view german;
+};
+
+enum class Kind { Text, Integer, CatalogNumber, Real, YesNo };
+
+struct Reader {
+    state::ProgramState& s;
+    files::KeyLineFile file;
+
+    [[noreturn]] void fail(const Message& m) const {
+        batchError(s, std::string(s.settings.english ? m.english : m.german), file.lineNumber());
+    }
+};
+
+// Each value has been converted by its kind's rule before it is applied.
+struct Value {
+    std::string text;
+    long double number = 0;
+    bool yes = false;
+};
+
+struct KeyRule {
+    std::string_view names[2];
+    Kind kind;
+    Message message;
+    void (*apply)(Reader& r, const KeyRule& rule, const Value& v);
+};
+
+// DOS ignored trailing blanks in a name; anything else that is not a plain name is refused,
+// so that the listing stays inside OUTPUT.
+void applyOutputFile(Reader& r, const KeyRule& rule, const Value& v) {
+    std::string name = v.text.substr(0, files::kListingNameWidth);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (!files::plainListingName(name)) r.fail(rule.message);
+    r.s.batch.outputFile = name;
+}
+
+constexpr Message kSatelliteMessage{"Satellite name expected/invalid!!!",
+                                    "Satellitenname falsch/fehlend!!!"};
+
+const KeyRule kRules[] = {
+    {{"SATELLIT", "SATELLITE"},
+     Kind::Text,
+     kSatelliteMessage,
+     [](Reader& r, const KeyRule&, const Value& v) {
+         r.s.batch.satelliteName = v.text.substr(0, kNameWidth);
+     }},
+    {{"KATALOG", "CATALOG"},
+     Kind::CatalogNumber,
+     kSatelliteMessage,
+     [](Reader& r, const KeyRule&, const Value& v) {
+         r.s.batch.catalogNumber = std::int32_t(v.number);
+     }},
+    {{"OUTFILE", ""},
+     Kind::Text,
+     {"OUTFILE name expected/invalid!!!", "OUTFILE falsch/fehlend!!!"},
+     applyOutputFile},
+    {{"INCREMENT", ""},
+     Kind::Real,
+     {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) {
+         r.s.settings.incrementSeconds = v.number;
+         r.s.batch.incrementMinutes = v.number / kSecondsPerMinute;
+     }},
+    {{"MINIMUM_ELEVATION", ""},
+     Kind::Real,
+     {"Bad MINIMUM_ELEVATION!!!", "MINIMUM_ELEVATION falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.minElevationDeg = v.number; }},
+    {{"MAXIMUM_ELEVATION", ""},
+     Kind::Real,
+     {"Bad MAXIMUM_ELEVATION!!!", "MAXIMUM_ELEVATION falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.maxElevationDeg = v.number; }},
+    {{"KURZFORM", "SHORT_OUTPUT"},
+     Kind::YesNo,
+     {"Bad KURZFORM!!!", "KURZFORM falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.shortOutput = v.yes; }},
+    {{"VISUELL", "VISUAL"},
+     Kind::YesNo,
+     {"Bad VISUELL!!!", "VISUELL falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.visualOnly = v.yes; }},
+    {{"TAGE", "DAYS"},
+     Kind::Integer,
+     {"Bad TAGE/DAYS!!!", "TAGE/DAYS falsch!!!"},
+     [](Reader& r, const KeyRule&, const Value& v) {
+         r.s.batch.days = v.number < 1 ? 1 : int(v.number);
+     }},
+};
+
+const KeyRule* ruleFor(std::string_view key) {
+    for (const KeyRule& rule : kRules)
+        if (key == rule.names[0] || (!rule.names[1].empty() && key == rule.names[1])) return &rule;
+    return nullptr;
+}
+
+Value convert(Reader& r, const KeyRule& rule, const std::string& text) {
+    Value v;
+    switch (rule.kind) {
+        case Kind::Text: {
+            const auto value = files::textValue(text, kTextWidth);
+            if (!value) r.fail(rule.message);
+            v.text = *value;
+            break;
+        }
+        case Kind::Integer: {
+            const auto value = files::integerValue(text);
+            if (!value) r.fail(rule.message);
+            v.number = *value;
+            break;
+        }
+        case Kind::CatalogNumber: {
+            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago.
+            const auto value = files::longIntegerValue(text);
+            if (!value) r.fail(rule.message);
+            v.number = *value;
+            break;
+        }
+        case Kind::Real: {
+            const auto value = files::realValue(text);
+            if (!value) r.fail(rule.message);
+            v.number = *value;
+            break;
+        }
+        case Kind::YesNo: {
+            const auto value = files::yesNoValue(text);
+            if (!value) r.fail(rule.message);
+            v.yes = *value;
+            break;
+        }
+    }
+    return v;
+}
+
+std::unique_ptr<platform::TextReader> openBatchFile(const state::ProgramState& s,
+                                                    const std::string& name) {
+    if (auto file = platform::TextReader::open(name)) return file;
+    if (auto file = platform::TextReader::open(name + ".INI")) return file;
+    batchError(s, name + (s.settings.english ? ".INI not found!" : ".INI nicht gefunden!"), 0);
+}
+
+void finishJob(state::BatchJob& job) {
+    job.satelliteGiven = !job.satelliteName.empty() || job.catalogNumber != 0;
+    job.satelliteName.resize(kNameWidth, ' ');
+    if (job.outputFile.size() > files::kListingNameWidth)
+        job.outputFile.resize(files::kListingNameWidth);
+    if (job.catalogNumber != 0) job.satelliteName.clear();
+}
+
+}  // namespace
+
+void batchError(const state::ProgramState& s, const std::string& message, int lineNumber) {
+    throw files::FatalError(
+        files::configErrorLine(s.settings.english, kErrorFileName, message, lineNumber));
+}
+
+void readBatchFile(state::ProgramState& s, const std::string& name) {
+    const auto file = openBatchFile(s, name);
+    Reader r{s, files::KeyLineFile(*file)};
+    std::string buffer;
+    while (r.file.next(buffer)) {
+        const auto keyLine = files::parseKeyLine(buffer);
+        if (!keyLine) continue;
+        const KeyRule* rule = ruleFor(keyLine->key);
+        if (!rule) continue;
+        const Value v = convert(r, *rule, files::valueText(buffer, keyLine->afterKey));
+        rule->apply(r, *rule, v);
+    }
+    finishJob(s.batch);
+}
+
+}  // namespace app

@@ -1,0 +1,185 @@
+// Speed of the prediction listing, written as a batch job writes it (through the tracking
+// list) into a file in a temporary directory: the long form of a low-orbit satellite, its
+// short form, and the short form of the sample's first 33 satellites one after the other.
+// Counters: the passes listed, the propagate calls per listed pass (counted by wrapping the
+// function at link time) and the time per pass.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "files/element_file.h"
+#include "files/mode_schedule.h"
+#include "files/settings_file.h"
+#include "orbit/math_functions.h"
+#include "orbit/observer_geometry.h"
+#include "platform/file_system.h"
+#include "platform/headless_platform.h"
+#include "screens/tracking/tracking_screen.h"
+#include "state/model_setup.h"
+#include "state/program_state.h"
+#include "textui/number_text.h"
+
+namespace {
+std::uint64_t propagateCalls = 0;
+}
+
+// orbit::propagate(state::ProgramState&, long double, int, int, bool), counted.
+extern "C" void __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::ProgramState&,
+                                                                       long double, int, int, bool);
+extern "C" void __wrap__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::ProgramState& s,
+                                                                       long double t, int slot,
+                                                                       int observer,
+                                                                       bool sampleRangeRate) {
+    ++propagateCalls;
+    __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(s, t, slot, observer, sampleRangeRate);
+}
+
+namespace {
+
+constexpr int kDays = 30;
+constexpr int kSatellites = 33;
+
+// The sample station read once; every job runs in a fresh copy of its state.
+struct Station {
+    platform::HeadlessPlatform platform;
+    state::ProgramState s{platform};
+    std::filesystem::path work;
+
+    Station() {
+        if (!platform::changeDirectory(CELVISTA_SAMPLE_DIR))
+            throw std::runtime_error("no sample directory " CELVISTA_SAMPLE_DIR);
+        files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+        files::loadModeSchedules(s.catalog, s.settings.english);
+        std::string pattern = (std::filesystem::temp_directory_path() / "celvista-bench-XXXXXX");
+        work = ::mkdtemp(pattern.data());
+        std::filesystem::create_directory(work / "OUTPUT");
+        platform::changeDirectory(work.string());
+        platform.setClock(2018, 1, 21, 12 * 3600);
+        orbit::selectMathFunctions(s);
+        orbit::prepareObserver(s, 1);
+        orbit::prepareObserver(s, 2);
+    }
+    ~Station() {
+        std::error_code ignored;
+        std::filesystem::remove_all(work, ignored);
+    }
+};
+
+Station& station() {
+    static Station st;
+    return st;
+}
+
+// A data line of either form starts with a time or a date; a pass starts after a line that is
+// not one (long form), or is one line (short form).
+int passesIn(const std::filesystem::path& file, bool shortForm) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    int passes = 0;
+    bool inPass = false;
+    while (std::getline(in, line)) {
+        const bool data = line.size() > 8 && line[2] == ':' && line[5] == ':';
+        const bool shortLine = line.size() > 12 && line[9] == ' ' && line[12] == ':';
+        if (shortForm) {
+            passes += shortLine;
+        } else {
+            if (data && !inPass) ++passes;
+            inPass = data;
+        }
+    }
+    return passes;
+}
+
+// One batch job for the satellite; the passes of its listing.
+int runJob(state::ProgramState& s, const state::ProgramState& fresh, int satellite, bool shortForm,
+           long double incrementMinutes) {
+    s.catalog = fresh.catalog;
+    s.settings = fresh.settings;
+    s.observers = fresh.observers;
+    s.run = state::RunState{};
+    s.tracking = state::TrackingList{};
+    s.listing = state::ListingState{};
+    s.batchResult = state::BatchResult{};
+    s.batch = state::BatchJob{};
+    s.batch.satelliteGiven = true;
+    s.batch.catalogNumber = s.catalog[satellite].catalogNumber;
+    s.batch.days = kDays;
+    s.batch.incrementMinutes = incrementMinutes;
+    s.batch.shortOutput = shortForm;
+    s.batch.outputFile = "BENCH";
+    s.settings.aosOn = false;
+    screens::runTrackingScreen(s);
+    if (s.batchResult.outcome != state::BatchOutcome::Finished)
+        throw std::runtime_error("job not finished: " + s.batchResult.message);
+    return passesIn(station().work / "OUTPUT" / "BENCH.SAT", shortForm);
+}
+
+void report(benchmark::State& state, int passes, std::uint64_t calls) {
+    state.counters["passes"] = passes;
+    state.counters["propagate/pass"] = double(calls) / double(state.iterations()) / passes;
+    // Seconds per listed pass (printed with its SI prefix, "u" for microseconds).
+    state.counters["time/pass"] = benchmark::Counter(
+        passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+const state::ProgramState& freshCopy() {
+    static platform::HeadlessPlatform p;
+    static state::ProgramState copy{p};
+    static bool made = false;
+    if (!made) {
+        copy.catalog = station().s.catalog;
+        copy.settings = station().s.settings;
+        copy.observers = station().s.observers;
+        made = true;
+    }
+    return copy;
+}
+
+int satelliteNamed(const std::string& name) {
+    const orbit::SatelliteCatalog& catalog = station().s.catalog;
+    for (int slot = 1; slot <= catalog.count(); ++slot)
+        if (catalog[slot].name == textui::padRight(name, 11)) return slot;
+    throw std::runtime_error("no " + name + " in the sample");
+}
+
+void BM_LongFormLowOrbit30Days(benchmark::State& state) {
+    state::ProgramState& s = station().s;
+    const int noaa19 = satelliteNamed("NOAA 19");
+    int passes = 0;
+    propagateCalls = 0;
+    for (auto _ : state) passes = runJob(s, freshCopy(), noaa19, false, 1);
+    report(state, passes, propagateCalls);
+}
+BENCHMARK(BM_LongFormLowOrbit30Days)->Unit(benchmark::kMillisecond);
+
+void BM_ShortFormLowOrbit30Days(benchmark::State& state) {
+    state::ProgramState& s = station().s;
+    const int noaa19 = satelliteNamed("NOAA 19");
+    int passes = 0;
+    propagateCalls = 0;
+    for (auto _ : state) passes = runJob(s, freshCopy(), noaa19, true, 1);
+    report(state, passes, propagateCalls);
+}
+BENCHMARK(BM_ShortFormLowOrbit30Days)->Unit(benchmark::kMillisecond);
+
+void BM_ShortForm33Satellites30Days(benchmark::State& state) {
+    state::ProgramState& s = station().s;
+    int passes = 0;
+    propagateCalls = 0;
+    for (auto _ : state) {
+        passes = 0;
+        for (int satellite = 1; satellite <= kSatellites; ++satellite)
+            passes += runJob(s, freshCopy(), satellite, true, 1);
+    }
+    report(state, passes, propagateCalls);
+}
+BENCHMARK(BM_ShortForm33Satellites30Days)->Unit(benchmark::kMillisecond);
+
+}  // namespace

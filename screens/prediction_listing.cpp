@@ -1,0 +1,315 @@
+#include "screens/prediction_listing.h"
+
+#include <algorithm>
+
+#include "editor/edit_file.h"
+#include "files/listing_file.h"
+#include "files/mode_schedule.h"
+#include "geo/great_circle.h"
+#include "platform/cp437.h"
+#include "screens/listing_lines.h"
+#include "screens/menu_bar.h"
+#include "screens/pending_calls.h"
+#include "screens/prediction_start.h"
+#include "screens/tracking/pass_backup.h"
+#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_row_text.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/current_time.h"
+#include "textui/boxes.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/pass_text.h"
+#include "textui/time_text.h"
+
+namespace screens {
+
+namespace {
+
+using namespace platform::literals;
+
+// The program's own constants: they decide which seconds the listing shows.
+constexpr long double kBeforeAosDays = 0.0020833L;       // 3 minutes
+constexpr long double kBeforeMaxOrLosDays = 0.0013889L;  // 2 minutes
+constexpr long double kOneMinuteDays = 1.0L / 1440;
+
+constexpr int kPageBreakLines = 57;
+constexpr int kEndTextLines = 59;
+constexpr int kShortHeaderLines = 5, kOneSiteHeaderLines = 5, kTwoSiteHeaderLines = 9;
+constexpr int kSeparatorLines = 3;
+constexpr int kPredictionItem = 1;
+constexpr int kSignalHz = 1000, kSignalPauseMs = 50;
+constexpr int kSignalMs[] = {50, 150, 50};
+
+bool inBatch(const state::ProgramState& s) {
+    return s.batch.satelliteGiven;
+}
+
+void line(state::ProgramState& s, const std::string& text = {}) {
+    if (s.predictionOutput) s.predictionOutput->writeLine(text);
+}
+
+void lines(state::ProgramState& s, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) line(s, text);
+}
+
+std::string timeOf(long double t, bool shortForm) {
+    const orbit::ClockParts p = orbit::clockPartsOf(t);
+    const std::string text = textui::timeText(p.hour, p.minute, p.second);
+    return shortForm ? text.substr(0, 5) : text;
+}
+
+// A short-form line is written once it is complete, or when the listing ends in its middle.
+void flushShortLine(state::ProgramState& s, bool complete) {
+    state::ListingState& l = s.listing;
+    if (!l.pendingLine.empty() && l.pendingQualifies) {
+        if (l.pendingDate != l.shortFormDate) {
+            line(s);
+            ++l.pageLines;
+            l.shortFormDate = l.pendingDate;
+        }
+        if (s.predictionOutput) s.predictionOutput->write(l.pendingLine);
+        if (complete) {
+            line(s);
+            ++l.pageLines;
+        }
+    }
+    l.pendingLine.clear();
+    l.pendingQualifies = false;
+}
+
+// Outside the window and below the horizon: on to 3 minutes before the next AOS.
+void jumpToNextPass(state::ProgramState& s, long double t) {
+    state::RunState& run = s.run;
+    orbit::ElementSet& e = s.catalog[run.predictedSatellite];
+    if (e.pass.aosTime - t > kBeforeAosDays || e.pass.aosTime < t) {
+        updatePassTimesOf(s, run.predictedSatellite);
+        if (isSpecialPassText(textui::aosText(e.pass))) {
+            flushShortLine(s, false);
+            line(s);
+            lines(s, listing::hopelessSearchLines(s.settings.english, textui::aosText(e.pass)));
+            run.simulatedTime = run.predictionEnd + kOneMinuteDays;
+        } else if (t < run.predictionEnd && e.pass.aosTime - kBeforeAosDays > t) {
+            // Only forward: a search that found nothing later must not turn the clock back.
+            run.simulatedTime = e.pass.aosTime - kBeforeAosDays;
+        }
+    }
+}
+
+void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
+                  const ListingSighting& station1, long double t, long double e, long double p) {
+    state::ListingState& l = s.listing;
+    const bool english = s.settings.english;
+    const std::string date = textui::dateText(t, english);
+    if (date != l.lastPrintedDate) {
+        lines(s, listing::newDateSeparator(english, date));
+        l.pageLines += kSeparatorLines;
+        l.lastPrintedDate = date;
+    }
+    if (sat.orbitNumber != l.lastPrintedOrbit) {
+        lines(s, listing::newOrbitSeparator(sat.orbitNumber));
+        l.pageLines += kSeparatorLines;
+        l.lastPrintedOrbit = sat.orbitNumber;
+    } else if (e >= 0 && p < 0) {
+        line(s);
+        ++l.pageLines;
+    }
+    const std::string time = timeOf(t, false);
+    const std::string mode = files::modeFor(s.catalog[s.run.predictedSatellite], int(sat.phase));
+    const char visibility = station1.visibility;
+    if (s.run.twoSiteMode) {
+        const listing::LookAngles first{station1.azimuthDeg, e, station1.range};
+        line(s, listing::twoSiteDataLine(time, first, sat, mode, visibility));
+        ++l.pageLines;
+    } else if (!(inBatch(s) && s.batch.visualOnly) || visibility == 'V') {
+        line(s, listing::oneSiteDataLine(time, sat, mode, visibility));
+        ++l.pageLines;
+    }
+}
+
+void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long double t, long double e,
+                   long double p) {
+    state::ListingState& l = s.listing;
+    state::RunState& run = s.run;
+    orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
+    const std::string time = timeOf(t, true);
+    const std::string mode = files::modeFor(entry, int(sat.phase));
+    if (e >= 0 && p < 0) {
+        flushShortLine(s, false);  // a line still open from an interrupted pass
+        l.pendingDate = textui::dateText(t, s.settings.english);
+        l.pendingLine = listing::shortAosPart(l.pendingDate, time, sat.azimuth, mode);
+        l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, 0);
+        l.passOpen = true;
+        l.maxWritten = false;
+        run.simulatedTime =
+            std::max(entry.pass.maxElevationTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
+    }
+    if (p > e && !l.maxWritten && e >= 0) {
+        if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
+        l.pendingLine += listing::shortMaxPart(time, sat.azimuth, e);
+        l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, e);
+        l.maxWritten = true;
+        updatePassTimesOf(s, run.predictedSatellite);
+        run.simulatedTime = std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
+    }
+    if (e < 0 && p >= 0) {
+        l.pendingLine += listing::shortLosPart(time, sat.azimuth, mode);
+        flushShortLine(s, true);
+        l.maxWritten = false;
+        l.passOpen = false;
+    }
+}
+
+}  // namespace
+
+bool shortFormPassListed(long double minElevationDeg, long double passMaxElevationDeg) {
+    return minElevationDeg <= 0 || passMaxElevationDeg >= minElevationDeg;
+}
+
+void beginListing(state::ProgramState& s) {
+    state::ListingState& l = s.listing;
+    l.lastPrintedDate = textui::dateText(s.run.simulatedTime, s.settings.english);
+    l.lastPrintedOrbit = 0;
+    l.passOpen = false;
+    l.maxWritten = false;
+    l.pendingLine.clear();
+    l.pendingDate.clear();
+    l.pendingQualifies = false;
+    l.finished = false;
+    l.writeFailed = false;
+}
+
+void writePredictionHeader(state::ProgramState& s) {
+    const bool english = s.settings.english;
+    const files::Settings& t = s.settings;
+    const orbit::ElementSet& e = s.catalog[s.run.predictedSatellite];
+    state::ListingState& l = s.listing;
+    line(s, listing::stationLine(english, t.call, t.locator));
+    line(s, listing::satelliteLine(english, e.name, e.catalogNumber));
+    line(s);
+    if (s.run.shortOutput) {
+        line(s, listing::shortFormColumns());
+        line(s, listing::rule(listing::kShortRuleLength));
+        l.pageLines = kShortHeaderLines;
+    } else {
+        if (s.run.twoSiteMode) {
+            const orbit::Observer& first = s.observers[1];
+            const orbit::Observer& second = s.observers[2];
+            line(s, listing::qthLine(1, first, t.locator));
+            line(s, listing::qthLine(2, second, t.locator2));
+            line(s, listing::qrbLine(
+                        geo::greatCircleDistance(first.longitude, first.latitude, second.longitude,
+                                                 second.latitude, t.milesOn),
+                        t.milesOn));
+            line(s);
+            line(s, listing::twoSiteColumns(english));
+            line(s, listing::rule(listing::kTwoSiteRuleLength));
+            l.pageLines = kTwoSiteHeaderLines;
+        } else {
+            line(s, listing::oneSiteColumns(english));
+            line(s, listing::rule(listing::kOneSiteRuleLength));
+            l.pageLines = kOneSiteHeaderLines;
+        }
+        line(s, listing::dateLine(textui::dateText(s.run.simulatedTime, english)));
+    }
+    l.lastPrintedOrbit = 0;
+}
+
+void predictionStep(state::ProgramState& s, const ListingSighting& station1) {
+    state::RunState& run = s.run;
+    state::ListingState& l = s.listing;
+    const long double t = run.simulatedTime;
+    if (run.predictionEnd < t) {
+        finishPrediction(s);
+        return;
+    }
+    // The pass search below overwrites s.sat; the step works with the row's values.
+    const orbit::SatState sat = s.sat;
+    const long double e = station1.elevationDeg;
+    const long double p = s.tracking.previousPassElevation;
+    // The short form follows the whole pass from the horizon; its minimum elevation only
+    // decides which passes are listed.
+    const long double lowest = run.shortOutput
+                                   ? std::min<long double>(s.prediction.minElevationLimit, 0)
+                                   : s.prediction.minElevationLimit;
+    const bool inWindow = (lowest <= e && e <= s.prediction.maxElevationLimit) || l.passOpen;
+    if (!inWindow) {
+        if (e < 0) jumpToNextPass(s, t);
+        return;
+    }
+    if (run.twoSiteMode && sat.elevation < 0) return;  // below the second station's horizon
+    if (l.pageLines >= kPageBreakLines) {
+        if (s.predictionOutput) s.predictionOutput->formFeedLine();
+        writePredictionHeader(s);
+    }
+    if (run.shortOutput)
+        shortFormStep(s, sat, t, e, p);
+    else
+        longFormStep(s, sat, station1, t, e, p);
+}
+
+namespace {
+
+// The finished listing in the text editor's window, written back only when the user changed it.
+void openListingInEditor(state::ProgramState& s) {
+    if (s.prediction.outputFile.empty()) return;
+    editor::EditRequest request;
+    request.fileName = files::ListingFile::pathFor(s.prediction.outputFile);
+    editor::editFile(s, request);
+}
+
+}  // namespace
+
+void finishPrediction(state::ProgramState& s) {
+    state::RunState& run = s.run;
+    textui::clearStatus(s.kit);
+    run.predictionToFile = false;
+    s.settings.aosOn = run.savedAosOn;
+    restorePassData(s);
+
+    flushShortLine(s, false);
+    if (s.listing.pageLines < kEndTextLines) {
+        line(s);
+        line(s, listing::endText(s.settings.english));
+    }
+    if (s.predictionOutput) {
+        s.predictionOutput->formFeedLine();
+        s.listing.writeFailed = !s.predictionOutput->close();
+        s.predictionOutput.reset();
+    }
+    s.listing.finished = true;
+    s.tracking.backOffArmed = true;
+
+    if (!unattendedBatch(s)) {
+        for (const int ms : kSignalMs) {
+            textui::beep(s.kit, kSignalHz, ms);
+            s.devices.clock.delayMs(kSignalPauseMs);
+        }
+    }
+    run.predicting = false;
+
+    if (!inBatch(s)) {
+        if (s.listing.writeFailed)
+            textui::showMessage(s.kit, s.settings.english
+                                           ? " Listing incomplete: write error!!!"
+                                           : " Liste unvollständig: Schreibfehler!!!"_cp);
+        else
+            openListingInEditor(s);
+    }
+    textui::setFullWindow(s.kit);
+    setNormalColors(s);
+    setMenuItemToggled(s, kPredictionItem, false);
+    drawMenuBar(s);
+    highlightMenuItem(s, kPredictionItem);
+    updatePassTimesOf(s, run.predictedSatellite);
+}
+
+void closePredictionFile(state::ProgramState& s) {
+    flushShortLine(s, false);
+    if (s.predictionOutput) {
+        s.listing.writeFailed = !s.predictionOutput->close();
+        s.predictionOutput.reset();
+    }
+}
+
+}  // namespace screens
