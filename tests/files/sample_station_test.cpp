@@ -1,6 +1,7 @@
 // The bundled sample station reads without an error and gives what its comments promise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/element_file.h"
@@ -74,14 +75,43 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
     EXPECT_EQ(horizon->back().azimuthDeg, 180);
 }
 
-TEST_F(SampleStation, WorldMapHasLandLakesAndRivers) {
+TEST_F(SampleStation, WorldMapIsNaturalEarthLandCutAtTheDateLine) {
     ASSERT_TRUE(files::readWorldMap(s));
-    EXPECT_GE(s.worldMap.landAreas.size(), 20u);
-    EXPECT_GE(s.worldMap.waterAreas.size(), 5u);
-    EXPECT_GE(s.worldMap.waterLines.size(), 5u);
-    // Africa first, its first point near Tangier (5.9 W, kept negated).
-    EXPECT_FLOAT_EQ(s.worldMap.landAreas[0].points[0].negatedLongitudeDeg, 5.9f);
-    EXPECT_FLOAT_EQ(s.worldMap.landAreas[0].points[0].latitudeDeg, 35.8f);
+    const auto& map = s.worldMap;
+    EXPECT_GE(map.landAreas.size(), 100u);
+    EXPECT_LE(map.landAreas.size(), std::size_t(state::kMaxMapObjects));
+    ASSERT_EQ(map.waterAreas.size(), 1u);  // the Caspian Sea
+    EXPECT_TRUE(map.waterLines.empty());
+    int polar = 0;
+    for (const auto* list : {&map.landAreas, &map.waterAreas}) {
+        for (const auto& object : *list) {
+            EXPECT_GE(object.points.size(), 3u);
+            EXPECT_LE(object.points.size(), std::size_t(state::kMaxMapPoints));
+            bool west = false, east = false, pole = false;
+            for (const auto& point : object.points) {
+                const float lon = -point.negatedLongitudeDeg;
+                EXPECT_TRUE(lon >= -180 && lon <= 180 && point.latitudeDeg >= -90 &&
+                            point.latitudeDeg <= 90);
+                west = west || lon == -180;
+                east = east || lon == 180;
+                pole = pole || point.latitudeDeg == -90;
+            }
+            // Only Antarctica, closed through the pole's corners, reaches both edges: no
+            // other object fills a band across the map.
+            if (west && east) {
+                EXPECT_TRUE(pole);
+                ++polar;
+            }
+        }
+    }
+    EXPECT_EQ(polar, 1);
+    float minLon = 180, maxLat = -90;
+    for (const auto& point : map.waterAreas[0].points) {
+        minLon = std::min(minLon, -point.negatedLongitudeDeg);
+        maxLat = std::max(maxLat, point.latitudeDeg);
+    }
+    EXPECT_NEAR(minLon, 47, 1.5);  // the Caspian's western shore
+    EXPECT_NEAR(maxLat, 47, 1.5);  // and its northern one
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The sample station at a frozen clock: settings, element sets, world map and skyline read
+// from a copy of sample/, and the picture's canvas with its symbols.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "files/element_file.h"
+#include "files/horizon_profile.h"
+#include "files/settings_file.h"
+#include "files/world_map.h"
+#include "graphics/canvas.h"
+#include "graphics/graphics_cursor.h"
+#include "graphics/map_background.h"
+#include "graphics/symbols.h"
+#include "orbit/day_number.h"
+#include "orbit/propagate.h"
+#include "platform/framebuffer.h"
+#include "platform/headless_platform.h"
+#include "tests/files/temp_dir.h"
+
+namespace testing_graphics {
+
+class SampleScene : public ::testing::Test {
+  protected:
+    SampleScene() {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
+            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+        files::loadSettings(s);
+        files::loadElementFile(s);
+        s.run.graphicsActive = true;
+        files::readWorldMap(s);
+        skyline = files::readHorizonProfile();
+        s.settings.footprintOn = s.settings.trackOn = s.settings.terminatorOn = true;
+    }
+
+    void useMono() {
+        s.settings.mono = true;
+        graphics::applyMonoScheme(canvas.colors);
+    }
+    void makeSymbols() {
+        symbols = graphics::makeSymbols(canvas.colors);
+        cursor.image = symbols.cursor;
+    }
+    // The followed satellite (slot 1, the ISS) and the Sun at t.
+    void propagateAt(long double t) {
+        orbit::propagate(s, t, 1, 1, false);
+        orbit::propagate(s, t, state::kSunSlot, 1, false);
+    }
+    graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
+
+    // 2018 January 20, 12:00 UT: within the sample's element epochs.
+    const long double t0 = orbit::dayNumberOfDate(2018, 1, 20) + 0.5L;
+    testing_files::TempDir dir;
+    platform::HeadlessPlatform p;
+    state::ProgramState s{p};
+    std::optional<std::vector<files::HorizonPoint>> skyline;
+    platform::Framebuffer fb;
+    graphics::Canvas canvas{fb};
+    graphics::SymbolImages symbols;
+    graphics::GraphicsCursor cursor;
+};
+
+}  // namespace testing_graphics
