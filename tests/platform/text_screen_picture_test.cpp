@@ -69,6 +69,46 @@ TEST(TextScreenPicture, CursorShapes) {
     }
 }
 
+TEST(TextScreenPicture, RedrawingOnlyTheChangesGivesTheWholePicture) {
+    ScreenBuffer first = blankScreen();
+    first.at(10, 5) = Cell{'X', 0x1F};
+    first.cursorColumn = 10;
+    first.cursorRow = 5;
+    first.cursorShape = CursorShape::Normal;
+    struct Change {
+        const char* name;
+        void (*apply)(ScreenBuffer&);
+        std::uint32_t rows;  // the rows drawn
+    };
+    const Change changes[] = {
+        {"nothing", [](ScreenBuffer&) {}, 1u << 4},
+        {"a cell",
+         [](ScreenBuffer& s) {
+             s.at(1, 25) = Cell{'Y', 0x2E};
+         },
+         1u << 24 | 1u << 4},
+        {"an attribute", [](ScreenBuffer& s) { s.at(10, 5).attr = 0x4E; }, 1u << 4},
+        {"the cursor moves",
+         [](ScreenBuffer& s) {
+             s.cursorColumn = 3;
+             s.cursorRow = 20;
+         },
+         1u << 4 | 1u << 19},
+        {"the cursor hides", [](ScreenBuffer& s) { s.cursorShape = CursorShape::Hidden; }, 1u << 4},
+        {"the cursor grows", [](ScreenBuffer& s) { s.cursorShape = CursorShape::Block; }, 1u << 4},
+    };
+    for (const auto& change : changes) {
+        IndexedPicture picture;
+        drawTextScreen(first, picture);
+        ScreenBuffer second = first;
+        change.apply(second);
+        EXPECT_EQ(drawTextScreen(second, picture, &first), change.rows) << change.name;
+        IndexedPicture whole;
+        drawTextScreen(second, whole);
+        EXPECT_TRUE(picture.pixels == whole.pixels) << change.name;
+    }
+}
+
 TEST(TextScreenPicture, FontHasEveryCharacterOfTheProgram) {
     // Blank only where the PC's character is blank: 0, the space and 255.
     for (int c = 0; c < 256; ++c) {
