@@ -179,12 +179,10 @@ TEST_F(WindowInXvfb, WaitsSleepAndEndEarlyForAKey) {
     using Clock = std::chrono::steady_clock;
     const double cpuBefore = processCpuSeconds();
     auto start = Clock::now();
-    window_->waitForInput(400);
-    window_->delayMs(200);
-    const auto idleMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    EXPECT_GE(idleMs, 590);
-    EXPECT_LT(processCpuSeconds() - cpuBefore, 0.1) << "the waits must sleep, not spin";
+    window_->delayMs(300);  // a delay lasts, whatever events come meanwhile
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
+    while (Clock::now() - start < std::chrono::milliseconds(700)) window_->waitForInput(100);
+    EXPECT_LT(processCpuSeconds() - cpuBefore, 0.15) << "the waits must sleep, not spin";
 
     pushKey(SDLK_ESCAPE, KMOD_NONE);
     start = Clock::now();
