@@ -226,6 +226,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(DisplayMode mode, std::string& error)
     // The program's own handlers (the terminal's) stay in charge of SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A 16-colour picture needs no GPU: SDL's software renderer on the window's own surface
+    // idles at a fraction of what OpenGL costs on a software driver (Xvfb, remote displays).
+    // The environment's SDL_RENDER_DRIVER still wins.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
