@@ -23,6 +23,14 @@ bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The desktop libraries under SDL keep a few blocks until the process ends (libdbus); a
+// leak check of the child would report them as leaks of the program.
+std::string leakCheckSettings() {
+    const std::string suppressions = ::testing::TempDir() + "celvista_sdl_leaks.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    return "LSAN_OPTIONS=suppressions=" + suppressions + " ";
+}
+
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -48,7 +56,8 @@ TEST(TerminalWindowVisit, UnderTmuxAndXvfb) {
         "tmux -L " + socket + " new-session -d -x 80 -y 25 \"" + child +
         "\" && sleep 2 && tmux -L " + socket + " send-keys x && timeout 30 tmux -L " + socket +
         " wait-for done; tmux -L " + socket + " kill-server 2>/dev/null; true";
-    const std::string command = "SDL_AUDIODRIVER=dummy TERM=xterm-256color xvfb-run -a sh -c '" +
+    const std::string command = leakCheckSettings() +
+                                "SDL_AUDIODRIVER=dummy TERM=xterm-256color xvfb-run -a sh -c '" +
                                 script + "' >/dev/null 2>&1";
     std::system(command.c_str());
     const std::string output = fileText(report);

@@ -25,6 +25,14 @@ bool onPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The desktop libraries under SDL keep a few blocks until the process ends (libdbus); a
+// leak check of the child would report them as leaks of the program.
+std::string leakCheckSettings() {
+    const std::string suppressions = ::testing::TempDir() + "celvista_sdl_leaks.supp";
+    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+    return "LSAN_OPTIONS=suppressions=" + suppressions + " ";
+}
+
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -38,7 +46,7 @@ TEST(WindowBackend, UnderXvfb) {
         GTEST_SKIP() << "xvfb-run is missing (Debian packages xvfb and xauth): the window "
                         "backend is not tested";
     const std::string log = ::testing::TempDir() + "window_backend_under_xvfb.log";
-    const std::string command = std::string(kChildVariable) +
+    const std::string command = leakCheckSettings() + std::string(kChildVariable) +
                                 "=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' "
                                 "/proc/" +
                                 std::to_string(getpid()) +
