@@ -276,6 +276,10 @@ bool SdlWindow::closed() const {
     return state_->closed;
 }
 
+bool SdlWindow::exposed() const {
+    return state_->redrawNeeded;
+}
+
 MouseReading SdlWindow::mouse() {
     State& s = *state_;
     MouseReading r;

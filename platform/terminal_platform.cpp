@@ -281,6 +281,7 @@ struct TerminalPlatform::State {
     std::unique_ptr<SdlWindow> window;
     bool windowClosed = false;
     int windowInputs = 0;
+    const Display* display = nullptr;  // the platform itself, whose screens the window shows
 
     // What the terminal shows now; valid only while `shadowValid`.
     std::array<Cell, kScreenColumns * kScreenRows> shadow{};
@@ -589,6 +590,7 @@ struct TerminalPlatform::State {
             windowClosed = window->closed();
             readBytes = true;
         }
+        if (window && window->exposed()) window->show(*display);
         return readBytes;
     }
 
@@ -667,7 +669,9 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     return platform;
 }
 
-TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
+TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {
+    state_->display = this;
+}
 
 TerminalPlatform::~TerminalPlatform() {
     state_->shutdown();
