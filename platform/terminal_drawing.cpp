@@ -210,8 +210,8 @@ void TerminalPlatform::State::present(const ScreenBuffer& buffer) {
     flushFrame();
 }
 
-void TerminalPlatform::State::presentIfDue(const ScreenBuffer& buffer) {
-    if (monotonicMs() - lastPresentMs >= kPollPresentIntervalMs) present(buffer);
+bool TerminalPlatform::State::presentDue() const {
+    return monotonicMs() - lastPresentMs >= kPollPresentIntervalMs;
 }
 
 void TerminalPlatform::State::resize(const ScreenBuffer& buffer) {

@@ -11,6 +11,12 @@
 
 namespace platform {
 
+namespace {
+// While the graphics window is open, waits on the terminal are cut into slices of this
+// length to look at the window's events too.
+constexpr int kWindowPollIntervalMs = 10;
+}  // namespace
+
 void TerminalPlatform::State::absorb(DecodedInput&& input) {
     keys.insert(keys.end(), input.keyCodes.begin(), input.keyCodes.end());
     for (const auto& report : input.mouse) {
@@ -27,6 +33,8 @@ bool TerminalPlatform::State::pump(int timeoutMs, const ScreenBuffer& buffer) {
     PendingSignals signals = takePendingSignals();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     int ready = 0;
+    if (window && (timeoutMs < 0 || timeoutMs > kWindowPollIntervalMs))
+        timeoutMs = kWindowPollIntervalMs;
     if (!signals.any()) {
         timespec timeout{timeoutMs / 1000, long(timeoutMs % 1000) * 1'000'000};
         ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &timeout, &previousMask);
@@ -58,6 +66,12 @@ bool TerminalPlatform::State::pump(int timeoutMs, const ScreenBuffer& buffer) {
         }
     }
     absorb(decoder.expire(monotonicMs()));
+    if (window && !windowClosed && window->pump(0, keys)) {
+        ++windowInputs;
+        windowClosed = window->closed();
+        readBytes = true;
+    }
+    if (window && window->exposed()) window->show(*display);
     return readBytes;
 }
 
@@ -68,7 +82,7 @@ void TerminalPlatform::State::pumpUntil(std::int64_t deadlineMs, const ScreenBuf
 }
 
 bool TerminalPlatform::keyPressed() {
-    state_->presentIfDue(screen());
+    if (state_->presentDue()) present();
     state_->pump(0, screen());
     return !state_->keys.empty();
 }
@@ -97,33 +111,40 @@ void TerminalPlatform::waitForInput(int maxMs) {
     present();
     const std::int64_t deadline = monotonicMs() + std::max(maxMs, 0);
     const int reportsBefore = state_->mouseReports;
+    const int windowInputsBefore = state_->windowInputs;
     do {
         state_->pumpUntil(deadline, screen());
     } while (state_->active && state_->keys.empty() && state_->mouseReports == reportsBefore &&
-             monotonicMs() < deadline);
+             state_->windowInputs == windowInputsBefore && monotonicMs() < deadline);
 }
 
 bool TerminalPlatform::mousePresent() {
-    return state_->mouse.hasReported();
+    return state_->window || state_->mouse.hasReported();
 }
 
 MouseReading TerminalPlatform::mouseState() {
-    state_->presentIfDue(screen());
+    if (state_->presentDue()) present();
     state_->pump(0, screen());
-    return state_->mouse.reading();
+    return state_->window ? state_->window->mouse() : state_->mouse.reading();
 }
 
 MouseMotion TerminalPlatform::mouseMotion() {
     state_->pump(0, screen());
-    return state_->mouse.takeMotion();
+    return state_->window ? state_->window->takeMotion() : state_->mouse.takeMotion();
 }
 
 void TerminalPlatform::mouseMoveTo(int xPixels, int yPixels) {
-    state_->mouse.moveTo(xPixels, yPixels);
+    if (state_->window)
+        state_->window->moveMouseTo(xPixels, yPixels);
+    else
+        state_->mouse.moveTo(xPixels, yPixels);
 }
 
 void TerminalPlatform::mouseRange(int xMin, int xMax, int yMin, int yMax) {
-    state_->mouse.setRange(xMin, xMax, yMin, yMax);
+    if (state_->window)
+        state_->window->setMouseRange(xMin, xMax, yMin, yMax);
+    else
+        state_->mouse.setRange(xMin, xMax, yMin, yMax);
 }
 
 }  // namespace platform

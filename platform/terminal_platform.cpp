@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/cp437.h"
 #include "platform/real_clock.h"
 #include "platform/terminal_state.h"
 
@@ -56,6 +57,7 @@ void writeToTerminal(std::string_view bytes) {
 void TerminalPlatform::State::shutdown() {
     if (!active) return;
     active = false;
+    window.reset();
     leaveFullScreen();
     restoreSignalHandlers();
 }
@@ -110,7 +112,9 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     return platform;
 }
 
-TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
+TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {
+    state_->display = this;
+}
 
 TerminalPlatform::~TerminalPlatform() {
     state_->shutdown();
@@ -119,6 +123,32 @@ TerminalPlatform::~TerminalPlatform() {
 
 void TerminalPlatform::present() {
     state_->present(screen());
+    if (state_->window) state_->window->show(*this);
+}
+
+std::optional<GraphicsRefusal> TerminalPlatform::setMode(DisplayMode mode) {
+    state_->windowClosed = false;
+    if (mode == DisplayMode::Text) {
+        state_->window.reset();  // the terminal's own screen is there all the time
+        noteMode(mode);
+        return std::nullopt;
+    }
+    if (!state_->window) {
+        // Asked now, not at start-up: a display may have come or gone meanwhile.
+        if (auto missing = windowDisplayMissing()) return missing;
+        std::string error;
+        state_->window = SdlWindow::open(DisplayMode::Graphics, error);
+        if (!state_->window)
+            return GraphicsRefusal{"No graphics window: " + cp437FromUtf8(error),
+                                   cp437FromUtf8("Kein Grafikfenster: ") + cp437FromUtf8(error)};
+    }
+    noteMode(mode);
+    present();
+    return std::nullopt;
+}
+
+bool TerminalPlatform::graphicsClosed() const {
+    return state_->windowClosed;
 }
 
 LocalClockReading TerminalPlatform::localClock() {

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string_view>
 
 #include "platform/key_decoder.h"
 #include "platform/mouse_decoder.h"
+#include "platform/sdl_window.h"
 #include "platform/terminal_platform.h"
 #include "platform/terminal_signals.h"
 
@@ -41,6 +43,12 @@ struct TerminalPlatform::State {
     std::deque<std::uint8_t> keys;
     MouseTracker mouse;
     int mouseReports = 0;
+
+    // The window of the graphics mode, open only for its visit.
+    std::unique_ptr<SdlWindow> window;
+    bool windowClosed = false;
+    int windowInputs = 0;
+    const Display* display = nullptr;  // the platform itself, whose screens the window shows
 
     // What the terminal shows now; valid only while `shadowValid`.
     std::array<Cell, kScreenColumns * kScreenRows> shadow{};
@@ -78,7 +86,8 @@ struct TerminalPlatform::State {
     void flushFrame();
     void drawSizeMessage();
     void present(const ScreenBuffer& buffer);
-    void presentIfDue(const ScreenBuffer& buffer);
+    // True when the screen has not been shown for a while (polls show it then).
+    bool presentDue() const;
     void resize(const ScreenBuffer& buffer);
     // Leaves the full screen as on the way out, stops until continued, then takes the
     // terminal over again.
