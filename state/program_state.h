@@ -255,6 +255,8 @@ struct RotorConfig {
 class DeviceDrive {
   public:
     virtual ~DeviceDrive() = default;
+};
+
 // ---------------------------------------------------------------- batch job
 
 // The batch file's job; filled once before the tracking list starts, read-only afterwards.

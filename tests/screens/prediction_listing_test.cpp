@@ -214,10 +214,16 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
         if (c.diskFull)
             std::filesystem::create_symlink("/dev/full", dir.path() / "OUTPUT" / "FULL.SAT");
         bool incompleteShown = false;
+        bool editorShown = false;
         p.afterPresent = [&] {
             for (int row = 1; row <= 25; ++row)
                 if (p.rowText(row).find("Listing incomplete: write error!!!") != std::string::npos)
                     incompleteShown = true;
+            // The finished listing opens in the editor; Esc there ends it unchanged.
+            if (!editorShown && p.rowText(3).find(" Editor ") != std::string::npos) {
+                editorShown = true;
+                p.pushKeys("\x1b");
+            }
         };
         start();
         p.pushKeys(std::string(13, '\r') + "\x19" + c.name + "\r");  // Ctrl+Y empties the field
@@ -229,6 +235,7 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
         EXPECT_FALSE(s.predictionOutput);
         EXPECT_EQ(s.listing.writeFailed, c.diskFull);
         EXPECT_EQ(incompleteShown, c.diskFull);
+        EXPECT_EQ(editorShown, !c.diskFull);
         if (c.diskFull) continue;
         const std::vector<std::string> lines = screens_test::splitLines(file("LIST"));
         ASSERT_GE(lines.size(), 10u);
