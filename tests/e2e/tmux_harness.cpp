@@ -1,6 +1,7 @@
 #include "tmux_harness.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,8 +200,14 @@ bool TmuxSession::waitForExit(int timeoutMs) const {
 bool TmuxSession::exited() const {
     // tmux marks the pane dead before it has reaped the program; the pane has ended only
     // once its status (or the signal that ended it) is known.
-    return format("#{pane_dead}") == "1" &&
-           !format("#{pane_dead_status}#{pane_dead_signal}").empty();
+    if (format("#{pane_dead}") != "1") return false;
+    if (!format("#{pane_dead_status}#{pane_dead_signal}").empty()) return true;
+    // On a busy machine tmux 3.3 now and then misses the end of its child and leaves it a
+    // zombie without a status; a repeated SIGCHLD makes the server reap it.
+    const std::string server = format("#{pid}");
+    if (!server.empty() && server.find_first_not_of("0123456789") == std::string::npos)
+        ::kill(static_cast<pid_t>(std::stol(server)), SIGCHLD);
+    return false;
 }
 
 std::optional<int> TmuxSession::exitStatus() const {

@@ -214,10 +214,16 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
         if (c.diskFull)
             std::filesystem::create_symlink("/dev/full", dir.path() / "OUTPUT" / "FULL.SAT");
         bool incompleteShown = false;
+        bool editorShown = false;
         p.afterPresent = [&] {
             for (int row = 1; row <= 25; ++row)
                 if (p.rowText(row).find("Listing incomplete: write error!!!") != std::string::npos)
                     incompleteShown = true;
+            // The finished listing opens in the editor; Esc there ends it unchanged.
+            if (!editorShown && p.rowText(3).find(" Editor ") != std::string::npos) {
+                editorShown = true;
+                p.pushKeys("\x1b");
+            }
         };
         // A finished listing opens in the editor, which Esc leaves.
         bool editorShown = false;
