@@ -6,7 +6,6 @@
 
 #include "geo/earth.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/whole_part.h"
 
 namespace orbit {
 
@@ -82,7 +81,7 @@ long double cubeRoot(long double x) {
 long double yearStartAngle(long double year) {
     const long double years = year - kYearStartReferenceYear;
     return (kYearStartDeg - kYearStartDriftDegPerYear * years +
-            wholePart(years / 4) * kLeapDayDeg) /
+            std::trunc(years / 4) * kLeapDayDeg) /
            360;
 }
 
@@ -92,7 +91,7 @@ namespace {
 // result equals (revs - whole) * 2 * pi.
 long double siderealAngle(long double t, long double yearStartRevs, long double twoPi) {
     const long double revs = (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartRevs;
-    return (revs - wholePart(revs)) * twoPi;
+    return (revs - std::trunc(revs)) * twoPi;
 }
 
 }  // namespace
@@ -121,34 +120,20 @@ ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
     return c;
 }
 
-// Values compare unequal to themselves when not a number: such a set is never taken as
-// matching and its constants are made at each use.
-bool constantsMatch(const ElementSet& e, const MathFunctions& m) {
-    const ElementConstants& c = e.constants;
-    return c.sineCosine == m.sineCosine && c.pi == m.pi && c.inclination == e.inclination &&
-           c.eccentricity == e.eccentricity && c.epochYear == e.epochYear &&
-           c.epochRev == e.epochRev && c.meanAnomaly == e.meanAnomaly;
-}
-
-void prepareElements(ElementSet& e, const MathFunctions& m) {
-    if (!constantsMatch(e, m)) e.constants = elementConstants(e, m);
-}
-
 namespace {
 
 // The model with the set's constants at hand.
 SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
                     long double t, const MathFunctions& m) {
-    SatState out;
     const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
     const long double n = el.meanMotion + el.decayRate * dt;
 
     const long double rev = c.startRev + n * dt;
-    out.orbitNumber = wholePart(rev);
-    const long double frac = rev - out.orbitNumber;
-    out.phase = wholePart(frac * kPhaseUnitsPerRev);
+    const long double orbitNumber = std::trunc(rev);
+    const long double frac = rev - orbitNumber;
+    long double phase = std::trunc(frac * kPhaseUnitsPerRev);
     const long double meanAnomalyRad = frac * twoPi;
 
     const long double e = el.eccentricity;
@@ -156,7 +141,6 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
 
     // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
     const long double a = cubeRoot(kKeplerConstant / (n * n));
-    out.semiMajorAxis = a;
 
     const long double sinE = ek.sine, cosE = ek.cosine;
     const long double xw = a * (cosE - e);
@@ -184,7 +168,6 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
     const long double x = xw * px + yw * qx;
     const long double y = xw * py + yw * qy;
     const long double z = xw * pz + yw * qz;
-    out.position = {x, y, z};
 
     long double sinG = 0, cosG = 0;
     m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
@@ -193,22 +176,20 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
     const long double ze = z;
 
     const long double lonDeg = fullCircleAngle(m, ye, xe) * kRadToDeg;
-    out.subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
+    const long double subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
     const long double sinLatitude = ze / r;
-    out.subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
+    const long double subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
 
     const LookAngles look = lookAngles(observer, xe, ye, ze, m);
-    out.range = look.rangeKm;
-    out.elevation = look.elevationDeg;
-    out.azimuth = look.azimuthDeg;
 
     // cos(2 latitude) = 1 - 2 sin^2(latitude), with the sine at hand.
     const long double cosTwiceLatitude = 1 - 2 * sinLatitude * sinLatitude;
-    out.height = (r - kEarthRadiusKm) *
-                 (geo::kRadiusFactorBase + geo::kRadiusFactorSwing * cosTwiceLatitude);
-    if (out.height < 0) out.phase = -out.phase;
+    const long double height = (r - kEarthRadiusKm) * (geo::kRadiusFactorBase +
+                                                       geo::kRadiusFactorSwing * cosTwiceLatitude);
+    if (height < 0) phase = -phase;
 
-    return out;
+    return {subLongitude,      subLatitude,     height, look.rangeKm, orbitNumber,
+            look.elevationDeg, look.azimuthDeg, phase,  {x, y, z},    a};
 }
 
 }  // namespace

@@ -15,8 +15,18 @@ SatState locate(const ElementSet& e, const Observer& observer, long double t,
 
 // The element set's constants for the math table; prepareElements keeps them in the entry.
 ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m);
-bool constantsMatch(const ElementSet& e, const MathFunctions& m);
-void prepareElements(ElementSet& e, const MathFunctions& m);  // when they do not match
+// Values compare unequal to themselves when not a number: such a set is never taken as
+// matching and its constants are made at each use.
+inline bool constantsMatch(const ElementSet& e, const MathFunctions& m) {
+    const ElementConstants& c = e.constants;
+    return c.sineCosine == m.sineCosine && c.pi == m.pi && c.inclination == e.inclination &&
+           c.eccentricity == e.eccentricity && c.epochYear == e.epochYear &&
+           c.epochRev == e.epochRev && c.meanAnomaly == e.meanAnomaly;
+}
+
+inline void prepareElements(ElementSet& e, const MathFunctions& m) {
+    if (!constantsMatch(e, m)) e.constants = elementConstants(e, m);
+}
 
 long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear);
 long double yearStartAngle(long double year);  // revolutions

@@ -19,7 +19,7 @@ struct Devices {
     requires std::derived_from<Backend, Display> && std::derived_from<Backend, Input> &&
         std::derived_from<Backend, Clock> && std::derived_from<Backend, Speaker> &&
         std::derived_from<Backend, ParallelPort>
-        Devices(Backend& b) : Devices(b, b, b, b, b) {}  // NOLINT: implicit on purpose
+        Devices(Backend& b) : Devices(b, b, b, b, b) {}  // implicit: a test passes its backend
 
     Display& display;
     Input& input;

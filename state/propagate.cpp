@@ -17,14 +17,14 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     ElementSet& e = s.catalog[slot];
     const MathFunctions& m = mathFunctions(s);
     prepareElements(e, m);
-    SatState located = locate(e, s.observers[std::size_t(observer)], t, m);
+    SatState& located = slot == kSunSlot ? s.sun : s.sat;
+    located = locate(e, s.observers[std::size_t(observer)], t, m);
     e.semiMajorAxis = located.semiMajorAxis;
     if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
     if (s.settings.milesOn) {
         located.height *= kMileFactor;
         located.range *= kMileFactor;
     }
-    (slot == kSunSlot ? s.sun : s.sat) = located;
 }
 
 long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz) {

@@ -1,53 +1,17 @@
-// The orbit model's shortcuts give exactly the results of the plain computation.
+// The constants kept with an entry give exactly the results of the plain computation.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "orbit/locate.h"
 #include "orbit/observer_geometry.h"
-#include "orbit/whole_part.h"
 
 namespace {
 
 bool sameBits(long double a, long double b) {
     // The 80 bits of the x87 format; the padding bytes behind them are left out.
     return std::memcmp(&a, &b, 10) == 0;
-}
-
-TEST(WholePart, EqualsTruncForEveryKindOfArgument) {
-    constexpr long double kInf = std::numeric_limits<long double>::infinity();
-    const long double cases[] = {0.0L,
-                                 -0.0L,
-                                 0.3L,
-                                 -0.3L,
-                                 0.5L,
-                                 -0.5L,
-                                 1.5L,
-                                 -1.5L,
-                                 2.5L,
-                                 -2.5L,
-                                 1.0L,
-                                 -1.0L,
-                                 7.999999999999L,
-                                 1e-30L,
-                                 -1e-30L,
-                                 12345.678L,
-                                 -98765.4321L,
-                                 4.5e18L,
-                                 -4.5e18L,
-                                 9223372036854775807.5L,
-                                 9223372036854775808.0L,
-                                 1e30L,
-                                 -1e30L,
-                                 kInf,
-                                 -kInf,
-                                 std::nextafter(1.0L, 0.0L),
-                                 std::nextafter(-2.0L, 0.0L)};
-    for (long double x : cases)
-        EXPECT_TRUE(sameBits(orbit::wholePart(x), std::trunc(x))) << double(x);
-    EXPECT_TRUE(std::isnan(orbit::wholePart(std::numeric_limits<long double>::quiet_NaN())));
 }
 
 orbit::ElementSet molniya() {
