@@ -1,6 +1,12 @@
 // The daemon links against Hamlib's real daemons with their dummy devices (rotctld -m 1,
 // rigctld -m 1), each started on a free loopback port and stopped by its own pid. Skipped
 // when Hamlib's programs are not installed.
+//
+// Hamlib 4.5's daemons close a leaving client's descriptor three times; a client accepted
+// between those closes gets the same descriptor number and is cut off before its first
+// command is read. So nothing here connects to a daemon just before the link under test
+// connects: readiness is seen in the kernel's table of listening sockets, and read-back
+// clients only talk to a daemon once the link under test has been served.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,6 +17,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -60,6 +70,44 @@ std::string ask(int port, const std::string& command) {
     return reply;
 }
 
+// The inodes of the sockets listening on `port`, from /proc/net/tcp and /proc/net/tcp6.
+std::set<std::string> listeningInodes(int port) {
+    constexpr const char* kListenState = "0A";
+    std::set<std::string> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the column titles
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+                timeout >> inode;
+            const auto colon = local.rfind(':');
+            if (colon == std::string::npos || state != kListenState) continue;
+            if (std::stoi(local.substr(colon + 1), nullptr, 16) == port) inodes.insert(inode);
+        }
+    }
+    return inodes;
+}
+
+// True when process `pid` holds a socket listening on `port`.
+bool isListening(pid_t pid, int port) {
+    const auto inodes = listeningInodes(port);
+    if (inodes.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+    // A process that is gone meanwhile ends the walk without an exception.
+    for (std::filesystem::directory_iterator fd(fds, error), end; !error && fd != end;
+         fd.increment(error)) {
+        const std::string target = std::filesystem::read_symlink(fd->path(), error).string();
+        for (const std::string& inode : inodes)
+            if (target == "socket:[" + inode + "]") return true;
+        error.clear();
+    }
+    return false;
+}
+
 // One daemon process, stopped by its pid when the object goes.
 class Daemon {
   public:
@@ -73,10 +121,13 @@ class Daemon {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        // Ready once it answers.
-        for (int i = 0; i < 100 && ask(port_, "_").empty(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // Ready once it listens; connections made from then on wait in its backlog.
+        constexpr long double kStartLimitMs = 10000;
+        const long double endMs = steadyMs() + kStartLimitMs;
+        while (!(ready_ = isListening(pid_, port_)) && steadyMs() < endMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    bool ready() const { return ready_; }
     ~Daemon() { stop(); }
     void stop() {
         if (pid_ <= 0) return;
@@ -88,6 +139,7 @@ class Daemon {
   private:
     int port_;
     pid_t pid_ = -1;
+    bool ready_ = false;
 };
 
 template <class Link, class Done>
@@ -111,6 +163,7 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
         GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
     const int port = freeLoopbackPort();
     auto daemon = std::make_unique<Daemon>(kRotctld, port);
+    ASSERT_TRUE(daemon->ready());
     rotor::NetworkRotator rotator(connectorTo(port));
     rotator.point({8.5L, 4.25L});
     ASSERT_TRUE(pollUntil(
@@ -133,14 +186,19 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     EXPECT_TRUE(pollUntil(
         rotator, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
     daemon = std::make_unique<Daemon>(kRotctld, port);
-    // Opened again 5 s after the fault, with the latest target.
-    EXPECT_TRUE(pollUntil(
+    ASSERT_TRUE(daemon->ready());
+    // Opened again 5 s after the fault: the range is asked again and the latest target sent.
+    ASSERT_TRUE(pollUntil(
         rotator,
         [&] {
-            return rotator.status().fault == rotor::LinkFault::None &&
-                   ask(port, "p") == "9.00\n5.00\n";
+            return rotator.status().fault == rotor::LinkFault::None && rotator.range() &&
+                   rotator.lastCommandedDeg() == 9;
         },
         15000));
+    EXPECT_TRUE(pollUntil(
+        rotator, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
+    EXPECT_EQ(position, "9.00\n5.00\n");
+    EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
 }
 
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
@@ -148,16 +206,15 @@ TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
         GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
     const int port = freeLoopbackPort();
     Daemon daemon(kRigctld, port);
+    ASSERT_TRUE(daemon.ready());
     rotor::NetworkRadio radio(connectorTo(port));
     radio.tune(145812345);
     ASSERT_TRUE(pollUntil(
         radio, [&] { return radio.lastSentHz() == 145812345; }, 3000));
+    // The radio's connection is in the daemon's queue ahead of every read-back client.
     std::string frequency;
-    for (int i = 0; i < 50 && frequency != "145812345\n"; ++i) {
-        radio.poll(steadyMs());
-        frequency = ask(port, "f");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    EXPECT_TRUE(pollUntil(
+        radio, [&] { return (frequency = ask(port, "f")) == "145812345\n"; }, 3000));
     EXPECT_EQ(frequency, "145812345\n");
     EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
 }
