@@ -225,12 +225,6 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
                 p.pushKeys("\x1b");
             }
         };
-        // A finished listing opens in the editor, which Esc leaves.
-        bool editorShown = false;
-        p.setOutOfKeys([&] {
-            editorShown = editorShown || p.rowText(3).find(" Editor ") != std::string::npos;
-            p.pushKey(27);
-        });
         start();
         p.pushKeys(std::string(13, '\r') + "\x19" + c.name + "\r");  // Ctrl+Y empties the field
         pass();
