@@ -3,7 +3,7 @@
 // every operation has a do-nothing default (no mouse: no button is ever down).
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/input.h"
 
 namespace graphics {
 
