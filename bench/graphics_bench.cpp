@@ -17,9 +17,9 @@
 #include "graphics/sky_background.h"
 #include "graphics/sky_view.h"
 #include "graphics/symbols.h"
-#include "orbit/propagate.h"
 #include "platform/file_system.h"
 #include "platform/headless_platform.h"
+#include "state/propagate.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ struct GraphicsScene {
     graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
     void propagateAt(long double when) {
         orbit::propagate(s, when, 1, 1, false);
-        orbit::propagate(s, when, state::kSunSlot, 1, false);
+        orbit::propagate(s, when, orbit::kSunSlot, 1, false);
     }
 };
 
@@ -62,7 +62,7 @@ void BM_WorldMapPass(benchmark::State& state) {
     GraphicsScene scene;
     graphics::drawMapBackground(scene.canvas, scene.cursor, scene.mapScene());
     graphics::MapViewState view;
-    std::vector<state::SatState> sats, suns;
+    std::vector<orbit::SatState> sats, suns;
     for (int i = 0; i < 540; ++i) {  // 90 minutes, precomputed: only drawing is measured
         scene.propagateAt(scene.t + i * kTenSeconds);
         sats.push_back(scene.s.sat);
@@ -88,7 +88,7 @@ void BM_HorizonPass(benchmark::State& state) {
     graphics::SkyViewState sky;
     graphics::drawSkyBackground(scene.canvas, scene.cursor, scene.symbols, sky,
                                 {scene.s.settings, scene.skyline});
-    std::vector<state::SatState> sats, suns;
+    std::vector<orbit::SatState> sats, suns;
     for (int i = 0; i < 540; ++i) {
         scene.propagateAt(scene.t + i * kTenSeconds);
         sats.push_back(scene.s.sat);

@@ -15,7 +15,7 @@ namespace graphics {
 struct MapScene {
     const state::WorldMap& map;
     const state::Settings& settings;
-    const std::array<state::Observer, 3>& observers;  // 1 the station, 2 the second station
+    const std::array<orbit::Observer, 3>& observers;  // 1 the station, 2 the second station
     bool predicting = false;
 };
 

@@ -91,7 +91,7 @@ void updateMapView(Canvas& canvas, MapViewState& view, const SymbolImages& symbo
                    const MapScene& scene, const MapPass& pass,
                    const std::function<void()>& followMouse) {
     const state::Settings& settings = scene.settings;
-    const state::SatState& sat = pass.satellite;
+    const orbit::SatState& sat = pass.satellite;
     const auto here = projectMap(sat.subLongitude, sat.subLatitude);
     if (!here) return;
     const bool moved = view.firstPass || !(*here == view.previous);

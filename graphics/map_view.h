@@ -47,8 +47,8 @@ struct MapViewState {
 };
 
 struct MapPass {
-    const state::SatState& satellite;
-    const state::SatState& sun;
+    const orbit::SatState& satellite;
+    const orbit::SatState& sun;
     long double now = 0;  // day number of the pass
 };
 

@@ -10,7 +10,7 @@ constexpr long double kSunFromDeg = -7;
 constexpr std::uint8_t kPathCentre = 14;  // Yellow, not remapped by the monochrome scheme
 }  // namespace
 
-void updateSkySatellite(Canvas& canvas, SkyViewState& sky, const state::SatState& satellite) {
+void updateSkySatellite(Canvas& canvas, SkyViewState& sky, const orbit::SatState& satellite) {
     if (!(satellite.elevation > kPathFromDeg)) return;
     const auto p = projectSky(satellite.azimuth, satellite.elevation);
     if (!p) return;
@@ -21,7 +21,7 @@ void updateSkySatellite(Canvas& canvas, SkyViewState& sky, const state::SatState
 }
 
 void updateSkySun(Canvas& canvas, SkyViewState& sky, const SymbolImages& symbols,
-                  const state::SatState& sun) {
+                  const orbit::SatState& sun) {
     if (!(sun.elevation >= kSunFromDeg)) return;
     const auto p = sunSymbolPlace(sun.azimuth, sun.elevation);
     if (!p || (sky.sunPlaced && *p == sky.sunPlace)) return;
@@ -34,7 +34,7 @@ void updateSkySun(Canvas& canvas, SkyViewState& sky, const SymbolImages& symbols
 }
 
 void updateSkyView(Canvas& canvas, SkyViewState& sky, const SymbolImages& symbols,
-                   const state::SatState& satellite, const state::SatState& sun) {
+                   const orbit::SatState& satellite, const orbit::SatState& sun) {
     updateSkySatellite(canvas, sky, satellite);
     updateSkySun(canvas, sky, symbols, sun);
 }

@@ -17,9 +17,9 @@ struct SkyViewState {
 // Path dot for the satellite above -3 degrees (never erased), and the sun symbol moved by
 // exclusive-or when the sun is above -7 degrees and its place changed.
 void updateSkyView(Canvas& canvas, SkyViewState& sky, const SymbolImages& symbols,
-                   const state::SatState& satellite, const state::SatState& sun);
-void updateSkySatellite(Canvas& canvas, SkyViewState& sky, const state::SatState& satellite);
+                   const orbit::SatState& satellite, const orbit::SatState& sun);
+void updateSkySatellite(Canvas& canvas, SkyViewState& sky, const orbit::SatState& satellite);
 void updateSkySun(Canvas& canvas, SkyViewState& sky, const SymbolImages& symbols,
-                  const state::SatState& sun);
+                  const orbit::SatState& sun);
 
 }  // namespace graphics

@@ -17,9 +17,9 @@
 #include "graphics/map_background.h"
 #include "graphics/symbols.h"
 #include "orbit/day_number.h"
-#include "orbit/propagate.h"
 #include "platform/framebuffer.h"
 #include "platform/headless_platform.h"
+#include "state/propagate.h"
 #include "tests/files/temp_dir.h"
 
 namespace testing_graphics {
@@ -49,7 +49,7 @@ class SampleScene : public ::testing::Test {
     // The followed satellite (slot 1, the ISS) and the Sun at t.
     void propagateAt(long double t) {
         orbit::propagate(s, t, 1, 1, false);
-        orbit::propagate(s, t, state::kSunSlot, 1, false);
+        orbit::propagate(s, t, orbit::kSunSlot, 1, false);
     }
     graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
 

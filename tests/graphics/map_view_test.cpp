@@ -22,7 +22,7 @@ class MapView : public testing_graphics::SampleScene {
         graphics::drawMapBackground(c, cursor, mapScene());
     }
     // The picture one pass at t draws on a fresh background.
-    platform::Framebuffer freshPicture(const state::SatState& sat, const state::SatState& sun,
+    platform::Framebuffer freshPicture(const orbit::SatState& sat, const orbit::SatState& sun,
                                        long double t) {
         platform::Framebuffer target;
         background(target);
@@ -31,8 +31,8 @@ class MapView : public testing_graphics::SampleScene {
         graphics::updateMapView(c, view, symbols, mapScene(), {sat, sun, t});
         return target;
     }
-    state::SatState at(long double lonDeg, long double latDeg, long double heightKm = 800) {
-        state::SatState sat;
+    orbit::SatState at(long double lonDeg, long double latDeg, long double heightKm = 800) {
+        orbit::SatState sat;
         sat.subLongitude = lonDeg;
         sat.subLatitude = latDeg;
         sat.height = heightKm;
@@ -96,7 +96,7 @@ TEST_F(MapView, TerminatorFollowsItsOwnRuleWithTheFootprintOffAndTheSatelliteSti
     s.settings.footprintOn = false;
     background(fb);
     graphics::MapViewState view;
-    const state::SatState still = at(10, 50);
+    const orbit::SatState still = at(10, 50);
     propagateAt(t0);
     graphics::updateMapView(canvas, view, symbols, mapScene(), {still, s.sun, t0});
     const platform::Framebuffer first = fb;
@@ -178,7 +178,7 @@ TEST_F(MapView, HugeAndBrokenCoordinatesStayOnThePicture) {
     for (const auto& sat : {at(big, -big, big), at(nan, nan, nan), at(0, 0, -big),
                             at(1e300L, 90, 1e-300L), at(-180, -90, 6e30L)})
         graphics::updateMapView(canvas, view, symbols, mapScene(), {sat, s.sun, t0});
-    state::SatState wildSun = at(inf, nan, -1);
+    orbit::SatState wildSun = at(inf, nan, -1);
     graphics::updateMapView(canvas, view, symbols, mapScene(), {at(3, 3), wildSun, t0 + 1});
 
     std::vector<files::HorizonPoint> points = {{-big, big}, {nan, 0}, {big, -big}, {0, inf}};
@@ -186,7 +186,7 @@ TEST_F(MapView, HugeAndBrokenCoordinatesStayOnThePicture) {
     graphics::SkyViewState sky;
     graphics::drawSkyBackground(canvas, cursor, symbols, sky, {s.settings, profile});
     graphics::updateSkyView(canvas, sky, symbols, at(0, 0), wildSun);
-    state::SatState wildSat;
+    orbit::SatState wildSat;
     wildSat.azimuth = big;
     wildSat.elevation = big;
     graphics::updateSkyView(canvas, sky, symbols, wildSat, wildSat);
