@@ -6,8 +6,10 @@
 
 #include "platform/headless_platform.h"
 #include "platform/real_clock.h"
+#include "platform/sdl_tone.h"
 #include "platform/terminal_platform.h"
 #include "platform/unattended_input.h"
+#include "platform/window_platform.h"
 
 namespace app {
 
@@ -23,6 +25,12 @@ Backend terminalBackend(std::shared_ptr<platform::TerminalPlatform> terminal) {
 Backend unattendedBackend() {
     return {std::make_shared<platform::Display>(), std::make_shared<platform::UnattendedInput>(),
             std::make_shared<platform::RealClock>(), std::make_shared<platform::Speaker>(),
+            std::make_shared<platform::ParallelPort>()};
+}
+
+// The window with SDL's audio for the tones; no parallel port.
+Backend windowBackend(std::shared_ptr<platform::WindowPlatform> window) {
+    return {window, window, window, std::make_shared<platform::SdlTone>(),
             std::make_shared<platform::ParallelPort>()};
 }
 
@@ -48,7 +56,8 @@ BackendChoice makeBackend() {
     } else if (name == "headless") {
         choice.backend = headlessBackend();
     } else if (name == "window") {
-        choice.error = "the window backend is not built in this version";
+        if (auto window = platform::WindowPlatform::open(choice.error))
+            choice.backend = windowBackend(std::move(window));
     } else {
         choice.error = "CELVISTA_BACKEND=" + name +
                        " is not known; use terminal, headless, unattended or window";

@@ -36,6 +36,12 @@ void HeadlessPlatform::pushMouse(MouseReading reading, int polls) {
     mouseScript_.emplace_back(reading, polls);
 }
 
+std::optional<GraphicsRefusal> HeadlessPlatform::setMode(DisplayMode mode) {
+    graphicsClosed_ = false;
+    if (mode == DisplayMode::Graphics && graphicsRefusal_) return graphicsRefusal_;
+    return Display::setMode(mode);
+}
+
 bool HeadlessPlatform::keyPressed() {
     present();
     return !keys_.empty();

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,13 @@ class HeadlessPlatform : public Display,
     // Without a hook a blocking read with no key left ends the run with an exception.
     void setOutOfKeys(std::function<void()> hook) { outOfKeys_ = std::move(hook); }
 
+    // The graphics mode as a terminal without a display would refuse it (nothing: granted),
+    // and the user closing the graphics window.
+    void setGraphicsRefusal(std::optional<GraphicsRefusal> refusal) {
+        graphicsRefusal_ = std::move(refusal);
+    }
+    void closeGraphicsWindow() { graphicsClosed_ = true; }
+
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
     long double elapsedMs() const { return elapsedMs_; }
@@ -50,6 +58,8 @@ class HeadlessPlatform : public Display,
 
     // The devices.
     void present() override { ++presentCount_; }
+    std::optional<GraphicsRefusal> setMode(DisplayMode mode) override;
+    bool graphicsClosed() const override { return graphicsClosed_; }
     bool keyPressed() override;
     std::uint8_t readKey() override;
     void flushKeys() override { keys_.clear(); }
@@ -80,6 +90,8 @@ class HeadlessPlatform : public Display,
     std::vector<ToneEvent> tones_;
     std::vector<std::pair<int, std::uint8_t>> portWrites_;
     int presentCount_ = 0;
+    std::optional<GraphicsRefusal> graphicsRefusal_;
+    bool graphicsClosed_ = false;
 };
 
 // Thrown by a blocking read on the headless backend when no scripted key is left

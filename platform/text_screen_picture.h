@@ -1,0 +1,16 @@
+// The 80 x 25 text screen as the window shows it: 640 x 400 pixels in the VGA palette, each
+// cell an 8 x 16 glyph in its attribute's colours, and the cursor as the PC draws it.
+#pragma once
+
+#include "platform/png_file.h"
+#include "platform/screen_buffer.h"
+
+namespace platform {
+
+inline constexpr int kTextPictureWidth = 640;
+inline constexpr int kTextPictureHeight = 400;
+
+// Into `picture` (resized to 640 x 400 when needed), so the window redraws without allocating.
+void drawTextScreen(const ScreenBuffer& screen, IndexedPicture& picture);
+
+}  // namespace platform
