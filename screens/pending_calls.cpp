@@ -10,8 +10,6 @@ void showLocatorCalculation(state::ProgramState&) {}
 void changeSetup(state::ProgramState&) {}
 void selectSecondSite(state::ProgramState&) {}
 
-void runGraphicsScreen(state::ProgramState&, int, int) {}
-
 void predictionStep(state::ProgramState&) {}
 void closePredictionFile(state::ProgramState&) {}
 

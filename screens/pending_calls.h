@@ -1,6 +1,6 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
 // yet: the prediction dialog and listing, the information, world map, locator and setup
-// screens, the choice of the second site, the graphics screen, the batch job and the rotator
+// screens, the choice of the second site, the batch job and the rotator
 // drive. Each one leaves the program state as it is.
 #pragma once
 
@@ -16,10 +16,6 @@ void showWorldMap(state::ProgramState& s, int satellite);
 void showLocatorCalculation(state::ProgramState& s);
 void changeSetup(state::ProgramState& s);
 void selectSecondSite(state::ProgramState& s);
-
-// The graphics tracking screen for a satellite and an observer, in the view that mapView
-// chooses.
-void runGraphicsScreen(state::ProgramState& s, int satellite, int observer);
 
 // The prediction listing: one pass of the followed satellite, and the end of its file.
 void predictionStep(state::ProgramState& s);

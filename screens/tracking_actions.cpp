@@ -1,6 +1,7 @@
 // Actions of the tracking list reached by keys and by the mouse.
 #include "screens/tracking_actions.h"
 
+#include "screens/graphics_screen.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
