@@ -443,3 +443,51 @@ TEST_F(GraphicsScreenTest, GoldenScreensAtAFrozenClock) {
 }
 
 }  // namespace
+
+namespace {
+
+class OpenFromTheList : public screens_test::TrackingTest {
+  protected:
+    static std::string rowOf(const platform::ScreenBuffer& screen, int r) {
+        std::string text;
+        for (int column = 1; column <= platform::kScreenColumns; ++column)
+            text += char(screen.at(column, r).ch);
+        return text;
+    }
+};
+
+// Ctrl+Enter (Ctrl+J, 10, in a terminal) and a click on a row open the horizon view for the
+// cursor satellite; Q gives the list back as it was.
+TEST_F(OpenFromTheList, CtrlJAndARowClickOpenTheHorizonView) {
+    add("ISS (ZARYA)", "ISS");
+    add("NOAA 19");
+    start();
+    pass(2);
+    for (const bool byMouse : {false, true}) {
+        const platform::ScreenBuffer before = p.screen();
+        s.run.mapView = true;
+        bool sawGraphics = false;
+        p.afterWait = [&] {
+            if (p.mode() == DisplayMode::Graphics && !sawGraphics) {
+                sawGraphics = true;
+                p.pushKey('Q');
+            }
+        };
+        if (byMouse) {
+            p.setMousePresent(true);
+            p.pushMouse({1, 20 * 8, 5 * 8}, 1);  // column 21, row 6: the second row
+        } else {
+            p.pushKey(platform::kCtrlEnter);
+        }
+        pass();
+        p.afterWait = nullptr;
+        EXPECT_TRUE(sawGraphics) << byMouse;
+        EXPECT_FALSE(s.run.mapView);
+        EXPECT_EQ(p.mode(), DisplayMode::Text);
+        for (int r : {2, 3, 4, 22})  // headings, rule and menu bar as before
+            EXPECT_EQ(row(r), rowOf(before, r)) << r;
+        EXPECT_EQ(text(2, 5, 11), "ISS        ");
+    }
+}
+
+}  // namespace
