@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -120,19 +121,27 @@ struct SdlWindow::State {
         yMax = shownMode == DisplayMode::Text ? (kScreenRows - 1) * 8 : kGraphicsHeight - 1;
     }
 
-    void fillTexture(const Display& display) {
-        const int height = heightOf(shownMode);
-        std::span<const std::uint8_t> indices;
-        if (shownMode == DisplayMode::Text) {
-            drawTextScreen(display.screen(), textPicture);
-            indices = textPicture.pixels;
-        } else {
-            indices = display.framebuffer().pixels();
+    // Converts the pixel rows first..last (inclusive) and hands them to the texture.
+    void upload(std::span<const std::uint8_t> indices, int first, int last) {
+        const auto begin = std::size_t(first * kGraphicsWidth);
+        const auto end = std::size_t((last + 1) * kGraphicsWidth);
+        for (std::size_t i = begin; i < end; ++i) argb[i] = kArgbPalette[indices[i] & 0x0F];
+        const SDL_Rect area{0, first, kGraphicsWidth, last - first + 1};
+        SDL_UpdateTexture(texture, &area, &argb[begin], kGraphicsWidth * 4);
+    }
+
+    // Brings the texture up to the display; only the changed text rows in text mode.
+    void fillTexture(const Display& display, bool whole) {
+        if (shownMode == DisplayMode::Graphics) {
+            upload(display.framebuffer().pixels(), 0, kGraphicsHeight - 1);
+            return;
         }
-        for (std::size_t i = 0; i < std::size_t(kGraphicsWidth * height); ++i)
-            argb[i] = kArgbPalette[indices[i] & 0x0F];
-        const SDL_Rect area{0, 0, kGraphicsWidth, height};
-        SDL_UpdateTexture(texture, &area, argb.data(), kGraphicsWidth * 4);
+        const std::uint32_t rows =
+            drawTextScreen(display.screen(), textPicture, whole ? nullptr : &shownScreen);
+        if (rows == 0) return;
+        const int first = std::countr_zero(rows);
+        const int last = 31 - std::countl_zero(rows);
+        upload(textPicture.pixels, first * 16, last * 16 + 15);
     }
 
     void render() {
@@ -155,13 +164,13 @@ struct SdlWindow::State {
     void show(const Display& display) {
         switchMode(display.mode());
         if (!redrawNeeded && !changed(display)) return;
+        fillTexture(display, redrawNeeded);
         if (shownMode == DisplayMode::Text) {
             shownScreen = display.screen();
         } else {
             const auto pixels = display.framebuffer().pixels();
             shownPixels.assign(pixels.begin(), pixels.end());
         }
-        fillTexture(display);
         render();
         SDL_RenderPresent(renderer);
         redrawNeeded = false;
@@ -217,6 +226,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(DisplayMode mode, std::string& error)
     // The program's own handlers (the terminal's) stay in charge of SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A 16-colour picture needs no GPU: SDL's software renderer on the window's own surface
+    // idles at a fraction of what OpenGL costs on a software driver (Xvfb, remote displays).
+    // The environment's SDL_RENDER_DRIVER still wins.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -260,6 +274,10 @@ bool SdlWindow::pump(int timeoutMs, std::deque<std::uint8_t>& keys) {
 
 bool SdlWindow::closed() const {
     return state_->closed;
+}
+
+bool SdlWindow::exposed() const {
+    return state_->redrawNeeded;
 }
 
 MouseReading SdlWindow::mouse() {

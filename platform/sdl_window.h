@@ -34,7 +34,8 @@ class SdlWindow {
     // there, negative: no limit). Keys go to `keys`. True when a key, a mouse event or the
     // close came in.
     bool pump(int timeoutMs, std::deque<std::uint8_t>& keys);
-    bool closed() const;  // the user closed the window (or asked the program to end)
+    bool closed() const;   // the user closed the window (or asked the program to end)
+    bool exposed() const;  // the window system lost the picture: show() draws it again
 
     // The pointer in the program's pixels: 8 per cell in text mode (x 0..639, y 0..199),
     // the framebuffer's pixels in graphics mode.

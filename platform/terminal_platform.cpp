@@ -20,6 +20,7 @@
 #include "platform/key_decoder.h"
 #include "platform/mouse_decoder.h"
 #include "platform/real_clock.h"
+#include "platform/sdl_window.h"
 
 namespace platform {
 
@@ -75,6 +76,9 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?10
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 
 constexpr std::int64_t kPollPresentIntervalMs = 20;
+// While the graphics window is open, waits on the terminal are cut into slices of this
+// length to look at the window's events too.
+constexpr int kWindowPollIntervalMs = 10;
 
 // Cursor styles of the terminal's cursor-style string.
 constexpr int kTerminalDefaultCursor = 0, kSteadyBlock = 2, kSteadyUnderline = 4;
@@ -272,6 +276,12 @@ struct TerminalPlatform::State {
     std::deque<std::uint8_t> keys;
     MouseTracker mouse;
     int mouseReports = 0;
+
+    // The window of the graphics mode, open only for its visit.
+    std::unique_ptr<SdlWindow> window;
+    bool windowClosed = false;
+    int windowInputs = 0;
+    const Display* display = nullptr;  // the platform itself, whose screens the window shows
 
     // What the terminal shows now; valid only while `shadowValid`.
     std::array<Cell, kScreenColumns * kScreenRows> shadow{};
@@ -542,6 +552,8 @@ struct TerminalPlatform::State {
         PendingSignals signals = takePendingSignals();
         pollfd input{STDIN_FILENO, POLLIN, 0};
         int ready = 0;
+        if (window && (timeoutMs < 0 || timeoutMs > kWindowPollIntervalMs))
+            timeoutMs = kWindowPollIntervalMs;
         if (!signals.any()) {
             timespec timeout{timeoutMs / 1000, long(timeoutMs % 1000) * 1'000'000};
             ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &timeout, &previousMask);
@@ -573,6 +585,12 @@ struct TerminalPlatform::State {
             }
         }
         absorb(decoder.expire(monotonicMs()));
+        if (window && !windowClosed && window->pump(0, keys)) {
+            ++windowInputs;
+            windowClosed = window->closed();
+            readBytes = true;
+        }
+        if (window && window->exposed()) window->show(*display);
         return readBytes;
     }
 
@@ -595,6 +613,7 @@ struct TerminalPlatform::State {
     void shutdown() {
         if (!active) return;
         active = false;
+        window.reset();
         leaveFullScreen();
         restoreSignalHandlers();
     }
@@ -650,7 +669,9 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     return platform;
 }
 
-TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {}
+TerminalPlatform::TerminalPlatform(std::unique_ptr<State> state) : state_(std::move(state)) {
+    state_->display = this;
+}
 
 TerminalPlatform::~TerminalPlatform() {
     state_->shutdown();
@@ -659,10 +680,36 @@ TerminalPlatform::~TerminalPlatform() {
 
 void TerminalPlatform::present() {
     state_->present(screen());
+    if (state_->window) state_->window->show(*this);
+}
+
+std::optional<GraphicsRefusal> TerminalPlatform::setMode(DisplayMode mode) {
+    state_->windowClosed = false;
+    if (mode == DisplayMode::Text) {
+        state_->window.reset();  // the terminal's own screen is there all the time
+        noteMode(mode);
+        return std::nullopt;
+    }
+    if (!state_->window) {
+        // Asked now, not at start-up: a display may have come or gone meanwhile.
+        if (auto missing = windowDisplayMissing()) return missing;
+        std::string error;
+        state_->window = SdlWindow::open(DisplayMode::Graphics, error);
+        if (!state_->window)
+            return GraphicsRefusal{"No graphics window: " + cp437FromUtf8(error),
+                                   cp437FromUtf8("Kein Grafikfenster: ") + cp437FromUtf8(error)};
+    }
+    noteMode(mode);
+    present();
+    return std::nullopt;
+}
+
+bool TerminalPlatform::graphicsClosed() const {
+    return state_->windowClosed;
 }
 
 bool TerminalPlatform::keyPressed() {
-    state_->presentIfDue(screen());
+    if (monotonicMs() - state_->lastPresentMs >= kPollPresentIntervalMs) present();
     state_->pump(0, screen());
     return !state_->keys.empty();
 }
@@ -691,33 +738,40 @@ void TerminalPlatform::waitForInput(int maxMs) {
     present();
     const std::int64_t deadline = monotonicMs() + std::max(maxMs, 0);
     const int reportsBefore = state_->mouseReports;
+    const int windowInputsBefore = state_->windowInputs;
     do {
         state_->pumpUntil(deadline, screen());
     } while (state_->active && state_->keys.empty() && state_->mouseReports == reportsBefore &&
-             monotonicMs() < deadline);
+             state_->windowInputs == windowInputsBefore && monotonicMs() < deadline);
 }
 
 bool TerminalPlatform::mousePresent() {
-    return state_->mouse.hasReported();
+    return state_->window || state_->mouse.hasReported();
 }
 
 MouseReading TerminalPlatform::mouseState() {
-    state_->presentIfDue(screen());
+    if (monotonicMs() - state_->lastPresentMs >= kPollPresentIntervalMs) present();
     state_->pump(0, screen());
-    return state_->mouse.reading();
+    return state_->window ? state_->window->mouse() : state_->mouse.reading();
 }
 
 MouseMotion TerminalPlatform::mouseMotion() {
     state_->pump(0, screen());
-    return state_->mouse.takeMotion();
+    return state_->window ? state_->window->takeMotion() : state_->mouse.takeMotion();
 }
 
 void TerminalPlatform::mouseMoveTo(int xPixels, int yPixels) {
-    state_->mouse.moveTo(xPixels, yPixels);
+    if (state_->window)
+        state_->window->moveMouseTo(xPixels, yPixels);
+    else
+        state_->mouse.moveTo(xPixels, yPixels);
 }
 
 void TerminalPlatform::mouseRange(int xMin, int xMax, int yMin, int yMax) {
-    state_->mouse.setRange(xMin, xMax, yMin, yMax);
+    if (state_->window)
+        state_->window->setMouseRange(xMin, xMax, yMin, yMax);
+    else
+        state_->mouse.setRange(xMin, xMax, yMin, yMax);
 }
 
 LocalClockReading TerminalPlatform::localClock() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -36,7 +37,9 @@ char asciiLookAlike(std::uint8_t cp437);
 std::string terminalTooSmallMessage(int columns, int rows);
 
 // The terminal is the display, the input and the clock (its delays keep reading the
-// terminal, so that signals and resizes are served while the program waits).
+// terminal, so that signals and resizes are served while the program waits). The graphics
+// mode opens a window for its visit when a graphics display is there; while it is open the
+// keys come from both the window and the terminal, and the mouse from the window.
 class TerminalPlatform : public Display, public Input, public Clock {
   public:
     // Takes over the terminal on standard input and output; nothing, with the reason in
@@ -47,6 +50,8 @@ class TerminalPlatform : public Display, public Input, public Clock {
     TerminalPlatform& operator=(const TerminalPlatform&) = delete;
 
     void present() override;
+    std::optional<GraphicsRefusal> setMode(DisplayMode mode) override;
+    bool graphicsClosed() const override;
     bool keyPressed() override;
     std::uint8_t readKey() override;
     void flushKeys() override;

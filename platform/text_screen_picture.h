@@ -11,6 +11,9 @@ inline constexpr int kTextPictureWidth = 640;
 inline constexpr int kTextPictureHeight = 400;
 
 // Into `picture` (resized to 640 x 400 when needed), so the window redraws without allocating.
-void drawTextScreen(const ScreenBuffer& screen, IndexedPicture& picture);
+// With `before`, the screen the picture shows now, only the changed cells and the cursor's old
+// and new cell are drawn. Returns the text rows drawn: bit r - 1 for row r.
+std::uint32_t drawTextScreen(const ScreenBuffer& screen, IndexedPicture& picture,
+                             const ScreenBuffer* before = nullptr);
 
 }  // namespace platform

@@ -148,7 +148,8 @@ TEST(BackendChoice, UnusableBackendIsNamedAndEndsWithStatusOne) {
         const char* environment;
         const char* message;
     } cases[] = {
-        {"CELVISTA_BACKEND=window", "the window backend is not built in this version"},
+        {"DISPLAY= WAYLAND_DISPLAY= CELVISTA_BACKEND=window",
+         "the window backend needs a graphics display"},
         {"CELVISTA_BACKEND=vga", "CELVISTA_BACKEND=vga is not known; use terminal, headless"},
         {"TERM=dumb", "the terminal of type \"dumb\" cannot move the cursor"},
     };
