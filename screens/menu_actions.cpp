@@ -6,6 +6,7 @@
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
 #include "screens/visible_pass_times.h"
+#include "screens/world_map_item.h"
 #include "textui/boxes.h"
 
 namespace screens {

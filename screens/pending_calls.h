@@ -1,5 +1,5 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the prediction dialog and listing, the information, world map, locator and setup
+// yet: the prediction dialog and listing, the information, locator and setup
 // screens, the choice of the second site, the batch job and the rotator
 // drive. Each one leaves the program state as it is.
 #pragma once
@@ -12,7 +12,6 @@ namespace screens {
 // Menu items.
 void startPrediction(state::ProgramState& s, int satellite);
 void showSatelliteInformation(state::ProgramState& s, int satellite);
-void showWorldMap(state::ProgramState& s, int satellite);
 void showLocatorCalculation(state::ProgramState& s);
 void changeSetup(state::ProgramState& s);
 void selectSecondSite(state::ProgramState& s);

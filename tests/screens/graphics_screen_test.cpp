@@ -20,6 +20,7 @@
 #include "screens/graphics_actions.h"
 #include "screens/graphics_fields.h"
 #include "screens/graphics_rotor.h"
+#include "screens/menu_actions.h"
 #include "screens/pass_backup.h"
 #include "state/current_time.h"
 #include "state/model_setup.h"
@@ -440,6 +441,23 @@ TEST_F(GraphicsScreenTest, GoldenScreensAtAFrozenClock) {
     key(platform::kTab);
     pass(40, 15000);
     EXPECT_TRUE(testing_graphics::matchesGolden(fb(), "screen_horizon_view"));
+}
+
+TEST_F(GraphicsScreenTest, MenuItemWorldmapOpensTheMapAndKeepsTheListsPassData) {
+    const orbit::PassEvent before = s.catalog[30].pass;
+    bool sawMap = false;
+    p.afterWait = [&] {
+        if (p.mode() == DisplayMode::Graphics && !sawMap) {
+            sawMap = s.run.mapView;
+            s.catalog[30].pass.aosTime += 1;  // overwritten during the visit
+            p.pushKey('Q');
+        }
+    };
+    s.run.mapView = false;
+    screens::executeMenuItem(s, 3, 1);
+    EXPECT_TRUE(sawMap);
+    EXPECT_EQ(p.mode(), DisplayMode::Text);
+    EXPECT_EQ(s.catalog[30].pass, before);
 }
 
 }  // namespace
