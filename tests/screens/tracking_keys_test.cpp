@@ -138,7 +138,7 @@ TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
     EXPECT_EQ(s.run.menuItem, 1);
     keys("e");
     EXPECT_EQ(s.run.menuItem, 6) << "E in English is the setup";
-    keys("w");
+    keys("w ");  // the world map; without WELT.MAP its error box, which the blank closes
     EXPECT_EQ(s.run.menuItem, 3);
     keys("I");
     EXPECT_EQ(s.run.menuItem, 2);
