@@ -11,6 +11,7 @@
 #include "screens/setup_dialog.h"
 #include "screens/tracking/pass_backup.h"
 #include "screens/tracking/visible_pass_times.h"
+#include "screens/world_map_item.h"
 #include "state/current_time.h"
 #include "textui/boxes.h"
 

@@ -4,9 +4,6 @@
 namespace screens {
 
 void showSatelliteInformation(state::ProgramState&, int) {}
-void showWorldMap(state::ProgramState&, int) {}
 void showLocatorCalculation(state::ProgramState&) {}
-
-void runGraphicsScreen(state::ProgramState&, int, int) {}
 
 }  // namespace screens

@@ -2,6 +2,7 @@
 #include "screens/tracking/tracking_actions.h"
 
 #include "rotor/rotor_follow.h"
+#include "screens/graphics_screen.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"

@@ -38,7 +38,11 @@ long double PassTimer::elapsedMs() {
 }
 
 void PassTimer::waitForNextPass() {
-    const int waitMs = remainingWaitMs(passPeriodMs(s_.run), elapsedMs());
+    waitForRestOf(passPeriodMs(s_.run));
+}
+
+void PassTimer::waitForRestOf(int periodMs) {
+    const int waitMs = remainingWaitMs(periodMs, elapsedMs());
     if (waitMs > 0) s_.devices.input.waitForInput(waitMs);
 }
 

@@ -20,6 +20,8 @@ class PassTimer {
     explicit PassTimer(state::ProgramState& s);
     // Waits for the rest of the pass period, or until input arrives.
     void waitForNextPass();
+    // The same for a period of the caller's.
+    void waitForRestOf(int periodMs);
 
   private:
     long double elapsedMs();

@@ -139,7 +139,7 @@ TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
     EXPECT_TRUE(s.run.predicting);
     keys("e\x1b");
     EXPECT_EQ(s.run.menuItem, 6) << "E in English is the setup";
-    keys("w");
+    keys("w ");  // the world map; without WELT.MAP its error box, which the blank closes
     EXPECT_EQ(s.run.menuItem, 3);
     keys("I");
     EXPECT_EQ(s.run.menuItem, 2);
