@@ -100,7 +100,7 @@ class ElementReader {
         std::string line;
         while (true) {
             std::string raw;
-            const bool gotLine = file_.readLine(raw);
+            const bool gotLine = file_.readLine(raw, kLineColumns);
             line = gotLine ? elementLine(raw) : std::string();
             ++lineNumber_;
             if (isBlank(line) && !file_.atEnd()) continue;
@@ -139,8 +139,7 @@ class ElementReader {
     bool readTwoLineEntry(const std::string& nameLine, const std::string& line1) {
         if (!createEntry(nameLine)) return false;
         std::string line2;
-        if (file_.readLine(line2)) ++lineNumber_;
-        line2 = line2.substr(0, kLine2Columns);
+        if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
         if (checkTwoLineSet(settings_, line1, line2)) {
             parseTwoLineSet(line1, line2, current());
             return true;

@@ -14,29 +14,37 @@ namespace platform {
 // Returns the path to open, or nothing when no such file exists.
 std::optional<std::string> findFile(const std::string& name, const std::string& directory = "");
 
-// Reads a text file line by line. Line ends (LF, CR LF) are removed; a lone CR stays
-// part of the line. Reading never fails on binary data.
+// Reads a text file line by line. A line ends at LF, CR LF or a lone CR (old Mac editors);
+// the ends are removed. A UTF-8 byte-order mark at the start of the file is skipped. A tab
+// is read as a blank unless the file's format keeps it. Reading never fails on binary data.
 class TextReader {
-public:
-    static std::unique_ptr<TextReader> open(const std::string& name);  // case-insensitive
+  public:
+    static constexpr std::size_t kWholeLine = std::string::npos;
+    enum class Tabs { AsBlanks, Kept };
+
+    // The name is matched whatever its case.
+    static std::unique_ptr<TextReader> open(const std::string& name, Tabs tabs = Tabs::AsBlanks);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // False at the end of the file (nothing read).
-    bool readLine(std::string& line);
+    // False at the end of the file (nothing read). Only the first `maxColumns` characters
+    // are kept; the rest of the line is skipped, so a huge line costs no memory.
+    bool readLine(std::string& line, std::size_t maxColumns = kWholeLine);
     bool atEnd();
     void rewind();
 
-private:
-    explicit TextReader(std::FILE* f) : file_(f) {}
+  private:
+    TextReader(std::FILE* f, Tabs tabs) : file_(f), tabs_(tabs) {}
+    void skipByteOrderMark();
     std::FILE* file_;
+    Tabs tabs_;
 };
 
 // Writes a text file. An existing file of the same name in any case is replaced;
 // a new file gets the spelling given.
 class TextWriter {
-public:
+  public:
     static std::unique_ptr<TextWriter> create(const std::string& name);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -44,9 +52,9 @@ public:
 
     void write(const std::string& text);
     void writeLine(const std::string& text);  // ends the line with CR LF
-    bool close();  // false when anything could not be written
+    bool close();                             // false when anything could not be written
 
-private:
+  private:
     explicit TextWriter(std::FILE* f) : file_(f) {}
     std::FILE* file_;
     bool failed_ = false;
