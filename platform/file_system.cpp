@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,33 @@ bool TextWriter::close() {
     const bool ok = std::fclose(file_) == 0 && !failed_;
     file_ = nullptr;
     return ok;
+}
+
+std::optional<std::string> findDirectory(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return name;
+    DIR* dir = ::opendir(".");
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (equalIgnoringCase(name, entry->d_name) && ::stat(entry->d_name, &st) == 0 &&
+            S_ISDIR(st.st_mode)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+HeldDirectory::HeldDirectory() : descriptor_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+HeldDirectory::~HeldDirectory() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool HeldDirectory::enter() const {
+    return descriptor_ >= 0 && ::fchdir(descriptor_) == 0;
 }
 
 bool changeDirectory(const std::string& path) {

@@ -60,6 +60,25 @@ class TextWriter {
     bool failed_ = false;
 };
 
+// The existing directory in the current directory whose name equals `name` ignoring ASCII
+// case; the exact spelling wins.
+std::optional<std::string> findDirectory(const std::string& name);
+
+// The current directory, held open so that the program can go back to it whatever links it
+// followed and however long its path is.
+class HeldDirectory {
+  public:
+    HeldDirectory();  // holds the current directory
+    ~HeldDirectory();
+    HeldDirectory(const HeldDirectory&) = delete;
+    HeldDirectory& operator=(const HeldDirectory&) = delete;
+    bool held() const { return descriptor_ >= 0; }
+    bool enter() const;  // makes it the current directory again
+
+  private:
+    int descriptor_;
+};
+
 bool changeDirectory(const std::string& path);
 bool makeDirectory(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to);
