@@ -92,6 +92,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
                                      textui::aosText(e.pass),
                                      textui::losText(e.pass),
                                      e.pass.maxElevation,
+                                     e.pass.aos != orbit::PassMark::None,
                                      files::modeFor(e, int(seen.sat.phase)),
                                      seen.visibility};
     writeMark(s, satellite, row);

@@ -92,8 +92,12 @@ TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
         EXPECT_EQ(text(68, r, 6), " " + (up ? textui::losText(e.pass) : textui::aosText(e.pass)));
         EXPECT_NE(up ? textui::losText(e.pass) : textui::aosText(e.pass), "*****")
             << "searched in the second pass";
-        EXPECT_EQ(text(80, r, 1), std::to_string(std::lround(e.pass.maxElevation / 10)));
+        // A pass already under way at the start had no AOS search: its digit stays blank.
+        const bool known = e.pass.aos != orbit::PassMark::None;
+        EXPECT_EQ(text(80, r, 1),
+                  known ? std::to_string(std::lround(e.pass.maxElevation / 10)) : " ");
     }
+    EXPECT_EQ(text(80, 5, 1), " ") << "ISS rose before the start";
     // ISS has just risen: white on red, its LOS time in yellow; the others below.
     EXPECT_GT(seen(iss, t).elevation, 0);
     EXPECT_EQ(attr(13, 5), screens_test::kAboveHorizon);
