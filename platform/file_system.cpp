@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/terminal_signals.h"
 
 namespace platform {
 
@@ -79,10 +80,14 @@ void TextReader::skipByteOrderMark() {
 }
 
 bool TextReader::readLine(std::string& line, std::size_t maxColumns) {
+    // How often a long line looks for a termination request (bytes).
+    constexpr std::size_t kSignalCheckEvery = 1 << 16;
+    if (terminationNoted()) throw TerminationRequested{};
     line.clear();
     int c = std::getc(file_);
     if (c == EOF) return false;
-    while (c != EOF && c != '\n' && c != '\r') {
+    for (std::size_t read = 1; c != EOF && c != '\n' && c != '\r'; ++read) {
+        if (read % kSignalCheckEvery == 0 && terminationNoted()) throw TerminationRequested{};
         if (line.size() < maxColumns) line += c == '\t' && tabs_ == Tabs::AsBlanks ? ' ' : char(c);
         c = std::getc(file_);
     }

@@ -14,6 +14,10 @@ namespace platform {
 // Returns the path to open, or nothing when no such file exists.
 std::optional<std::string> findFile(const std::string& name, const std::string& directory = "");
 
+// Thrown by a reader when a termination signal (SIGINT, SIGTERM, SIGHUP) came in while it
+// read: the program ends as it would while waiting for a key, with the terminal restored.
+struct TerminationRequested {};
+
 // Reads a text file line by line. A line ends at LF, CR LF or a lone CR (old Mac editors);
 // the ends are removed. A UTF-8 byte-order mark at the start of the file is skipped. A tab
 // is read as a blank unless the file's format keeps it. Reading never fails on binary data.
@@ -29,7 +33,8 @@ class TextReader {
     TextReader& operator=(const TextReader&) = delete;
 
     // False at the end of the file (nothing read). Only the first `maxColumns` characters
-    // are kept; the rest of the line is skipped, so a huge line costs no memory.
+    // are kept; the rest of the line is skipped, so a huge line costs no memory. Throws
+    // TerminationRequested when the program was asked to end.
     bool readLine(std::string& line, std::size_t maxColumns = kWholeLine);
     bool atEnd();
     void rewind();
