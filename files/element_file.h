@@ -34,9 +34,12 @@ long double fieldReal(const std::string& line, int firstColumn, int width);
 inline constexpr long double kMinMeanMotion = 0.005L;
 inline constexpr long double kMaxMeanMotion = 20;
 
-// True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1,
-// a mean motion between the limits above and a decay rate no larger in magnitude than it.
+// True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
+// and a mean motion above 0. The Sun's entry is such a set.
 bool elementsUsable(const orbit::ElementSet& e);
+// True when a set read from a file can be an Earth satellite's: usable, a mean motion
+// between the limits above and a decay rate no larger in magnitude than the mean motion.
+bool satelliteElementsUsable(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
 void applySequenceList(const Settings& settings, orbit::SatelliteCatalog& catalog);

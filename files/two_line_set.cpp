@@ -89,8 +89,12 @@ bool elementsUsable(const orbit::ElementSet& e) {
     for (long double v : {e.raan, e.argPerigee, e.inclination, e.epochYear, e.decayRate, e.epoch,
                           e.eccentricity, e.meanMotion, e.epochRev, e.meanAnomaly})
         if (!std::isfinite(v)) return false;
-    return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion >= kMinMeanMotion &&
-           e.meanMotion <= kMaxMeanMotion && std::fabs(e.decayRate) <= e.meanMotion;
+    return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
+}
+
+bool satelliteElementsUsable(const orbit::ElementSet& e) {
+    return elementsUsable(e) && e.meanMotion >= kMinMeanMotion && e.meanMotion <= kMaxMeanMotion &&
+           std::fabs(e.decayRate) <= e.meanMotion;
 }
 
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {
@@ -119,7 +123,7 @@ TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& li
         if (!columnIs(line2, column, '.')) return kDamaged;
     orbit::ElementSet parsed;
     parseTwoLineSet(line1, line2, parsed);
-    return elementsUsable(parsed) ? TwoLineVerdict::Accepted : TwoLineVerdict::Unusable;
+    return satelliteElementsUsable(parsed) ? TwoLineVerdict::Accepted : TwoLineVerdict::Unusable;
 }
 
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e) {

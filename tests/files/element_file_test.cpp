@@ -512,7 +512,7 @@ TEST_F(ElementFile, ReadsTheSharedBulletin) {
     ASSERT_EQ(load(text), "");
     EXPECT_EQ(s.catalog.count(), 700);
     EXPECT_EQ(slot(1).name, "FLOCK 2P-1 ");
-    for (int i = 1; i <= 700; ++i) EXPECT_TRUE(files::elementsUsable(slot(i))) << i;
+    for (int i = 1; i <= 700; ++i) EXPECT_TRUE(files::satelliteElementsUsable(slot(i))) << i;
 }
 
 }  // namespace
