@@ -10,6 +10,7 @@
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
+#include "platform/file_system.h"
 #include "textui/console.h"
 
 namespace app {
@@ -62,6 +63,9 @@ int runProgram(int argc, char** argv) {
         screen.shutdown();
         // Once more after the full screen has gone, so that the line stays readable.
         std::fprintf(stderr, "%s\n", platform::utf8FromCp437(e.line()).c_str());
+        return kExitFailure;
+    } catch (const platform::TerminationRequested&) {
+        screen.shutdown();
         return kExitFailure;
     } catch (const std::exception& e) {
         screen.shutdown();

@@ -144,13 +144,15 @@ void readStartFiles(state::ProgramState& s) {
 }
 
 void ensureOutputDirectory() {
-    // Back to the directory we came from by its name: ".." would lead elsewhere when
-    // OUTPUT is a link.
-    const std::string home = platform::currentDirectory();
-    if (platform::changeDirectory(kOutputDirectory)) {
-        if (home.empty() || !platform::changeDirectory(home)) platform::changeDirectory("..");
+    // An output directory in any case is used; it may be a link, and the way back is by the
+    // held starting directory, since neither ".." nor a path (perhaps too long to name) is
+    // sure to lead there.
+    const std::string name = platform::findDirectory(kOutputDirectory).value_or(kOutputDirectory);
+    const platform::HeldDirectory home;
+    if (platform::changeDirectory(name)) {
+        if (!home.enter()) platform::changeDirectory("..");
     } else {
-        platform::makeDirectory(kOutputDirectory);  // a failure shows later, in the dialog
+        platform::makeDirectory(name);  // a failure shows later, in the dialog
     }
 }
 

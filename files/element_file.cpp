@@ -1,5 +1,6 @@
 #include "files/element_file.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -100,7 +101,7 @@ class ElementReader {
         std::string line;
         while (true) {
             std::string raw;
-            const bool gotLine = file_.readLine(raw);
+            const bool gotLine = file_.readLine(raw, kLineColumns);
             line = gotLine ? elementLine(raw) : std::string();
             ++lineNumber_;
             if (isBlank(line) && !file_.atEnd()) continue;
@@ -139,15 +140,18 @@ class ElementReader {
     bool readTwoLineEntry(const std::string& nameLine, const std::string& line1) {
         if (!createEntry(nameLine)) return false;
         std::string line2;
-        if (file_.readLine(line2)) ++lineNumber_;
-        line2 = line2.substr(0, kLine2Columns);
-        if (checkTwoLineSet(settings_, line1, line2)) {
+        if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
+        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2);
+        if (verdict == TwoLineVerdict::Accepted) {
             parseTwoLineSet(line1, line2, current());
             return true;
         }
         errorRow_ = errorRow_ % kErrorRows + 1;
         textui::gotoXY(kit_, kErrorColumn, kErrorRowBase + errorRow_);
-        textui::writeText(kit_, current().name + " checksum error");
+        const char* why = verdict == TwoLineVerdict::Damaged ? " checksum error"
+                          : settings_.english                ? " unusable values"
+                                                             : " Werte unbrauchbar";
+        textui::writeText(kit_, current().name + why);
         textui::beep(kit_, kErrorToneHz, kErrorToneMs);
         catalog_.slots.pop_back();
         ++rejected_;
@@ -174,6 +178,9 @@ class ElementReader {
         keywordEntryLine_ = 0;
         if (!(current().meanMotion > 0))
             configError(settings_.english, kFileName, "Mean motion falsch!!!", entryLine);
+        // A decay rate larger than the mean motion would drive it below zero within a day.
+        if (std::fabs(current().decayRate) > current().meanMotion)
+            configError(settings_.english, kFileName, "Decay rate falsch!!!", decayRateLine_);
     }
 
     void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
@@ -217,11 +224,13 @@ class ElementReader {
                     e.meanAnomaly = v;
                     break;
                 case Key::MeanMotion:
-                    if (!(v > 0)) fail();
+                    if (!(v >= kMinMeanMotion && v <= kMaxMeanMotion)) fail();
                     e.meanMotion = v;
                     break;
                 case Key::DecayRate:
+                    if (!(std::fabs(v) <= kMaxMeanMotion)) fail();
                     e.decayRate = v;
+                    decayRateLine_ = lineNumber_;
                     break;
                 case Key::EpochRev:
                     e.epochRev = v;
@@ -253,6 +262,7 @@ class ElementReader {
     int errorRow_ = 0;
     int rejected_ = 0;
     int keywordEntryLine_ = 0;  // line of the open keyword entry's SATELLITE line, 0 = none
+    int decayRateLine_ = 0;     // line of the last DECAY RATE value
 };
 
 }  // namespace

@@ -15,6 +15,11 @@ void loadElementFile(textui::TextKit& kit, const Settings& settings,
                      orbit::SatelliteCatalog& catalog);
 
 bool lineChecksumOk(const Settings& settings, const std::string& line);
+// Why a two-line pair is refused: damaged (check digits, fixed characters, catalogue numbers)
+// or holding values the orbit model cannot use.
+enum class TwoLineVerdict { Accepted, Damaged, Unusable };
+TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
+                                 const std::string& line2);
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2);
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);
@@ -23,9 +28,18 @@ long double yearAfterCenturyRule(long double twoDigitYear);
 long long fieldInteger(const std::string& line, int firstColumn, int width);
 long double fieldReal(const std::string& line, int firstColumn, int width);
 
+// Mean motions (rev/day) an Earth satellite can have: below the lower one the orbit would
+// reach beyond the Earth's sphere of influence (about 1.5 million km), above the upper one
+// it would lie deep inside the Earth.
+inline constexpr long double kMinMeanMotion = 0.005L;
+inline constexpr long double kMaxMeanMotion = 20;
+
 // True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
-// and a mean motion above 0.
+// and a mean motion above 0. The Sun's entry is such a set.
 bool elementsUsable(const orbit::ElementSet& e);
+// True when a set read from a file can be an Earth satellite's: usable, a mean motion
+// between the limits above and a decay rate no larger in magnitude than the mean motion.
+bool satelliteElementsUsable(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
 void applySequenceList(const Settings& settings, orbit::SatelliteCatalog& catalog);

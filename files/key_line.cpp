@@ -60,7 +60,7 @@ std::string configLineBuffer(std::string_view raw, bool upperCase) {
 
 bool KeyLineFile::next(std::string& buffer) {
     std::string raw;
-    if (!file_.readLine(raw)) return false;
+    if (!file_.readLine(raw, kConfigLineColumns)) return false;
     ++lineNumber_;
     buffer = configLineBuffer(raw);
     return true;

@@ -23,8 +23,11 @@ bool plainListingName(std::string_view name) {
     return true;
 }
 
+// An output directory that exists in another case (output/) is the one used, as at start-up.
 std::string ListingFile::pathFor(const std::string& baseName) {
-    return std::string(kListingDirectory) + "/" + upperCaseAscii(baseName) + ".SAT";
+    const std::string directory =
+        platform::findDirectory(kListingDirectory).value_or(kListingDirectory);
+    return directory + "/" + upperCaseAscii(baseName) + ".SAT";
 }
 
 std::unique_ptr<ListingFile> ListingFile::create(const std::string& baseName) {

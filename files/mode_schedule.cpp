@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "files/fatal_error.h"
@@ -14,17 +15,47 @@ namespace {
 
 constexpr const char* kFileName = "satmode.dat";
 constexpr std::size_t kFieldWidth = 3;  // phase and mode name, three characters each
+// The columns a header or an entry can use; the rest of a longer line is not read.
+constexpr std::size_t kLineColumns = 80;
+// The two-line and keyword forms write a catalogue number with five digits, zeros in front.
+constexpr std::size_t kWrittenNumberDigits = 5;
 
-// A header names the satellite by its 11-character name (a blank there matches any
-// character) or by its catalogue number, written from column 1 and not followed by a digit.
-bool isHeaderOf(const std::string& line, const orbit::ElementSet& e) {
-    bool nameMatches = !e.name.empty();
-    for (std::size_t i = 0; i < e.name.size() && nameMatches; ++i)
-        if (e.name[i] != ' ' && (i >= line.size() || line[i] != e.name[i])) nameMatches = false;
-    if (nameMatches) return true;
-    const std::string number = std::to_string(e.catalogNumber);
-    if (line.compare(0, number.size(), number) != 0) return false;
-    return line.size() == number.size() || line[number.size()] < '0' || line[number.size()] > '9';
+// The satellite's name without the blanks that pad it to 11 characters.
+std::string_view significantName(const orbit::ElementSet& e) {
+    std::string_view name = e.name;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+// The digits at the start of a line name the catalogue number when they are its decimal
+// text, or its five-digit form with leading zeros ("07530" for 7530).
+bool numberNames(std::string_view line, std::int32_t catalogNumber) {
+    const std::string number = std::to_string(catalogNumber);
+    std::size_t digits = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    if (catalogNumber < 0)  // as written, sign included
+        return line.compare(0, number.size(), number) == 0 &&
+               (line.size() == number.size() || line[number.size()] < '0' ||
+                line[number.size()] > '9');
+    const std::string_view run = line.substr(0, digits);
+    if (run == number) return true;
+    if (digits != kWrittenNumberDigits || number.size() > kWrittenNumberDigits) return false;
+    return run == std::string(kWrittenNumberDigits - number.size(), '0') + number;
+}
+
+// A header names the satellite from column 1: by its name, where a blank inside the name
+// matches any character but the padding behind it must stay blank (so AO-7 is no header of
+// AO-73), or by its catalogue number, not followed by a further digit. An all-blank name
+// names nothing.
+bool isHeaderOf(std::string_view line, const orbit::ElementSet& e) {
+    const std::string_view name = significantName(e);
+    bool nameMatches = !name.empty();
+    for (std::size_t i = 0; i < name.size() && nameMatches; ++i)
+        if (name[i] != ' ' && (i >= line.size() || line[i] != name[i])) nameMatches = false;
+    if (nameMatches && name.size() < e.name.size() && name.size() < line.size() &&
+        line[name.size()] != ' ')
+        nameMatches = false;
+    return nameMatches || numberNames(line, e.catalogNumber);
 }
 
 [[noreturn]] void wrongMode(bool english, int lineNumber) {
@@ -33,51 +64,117 @@ bool isHeaderOf(const std::string& line, const orbit::ElementSet& e) {
                      (english ? " : wrong mode!!!" : " : Mode falsch!!!"));
 }
 
-// The entries after a header at `header`; the satellite keeps them only when the block
-// reaches its END line. False when the block runs to the end of the file.
-bool readBlock(bool english, const std::vector<std::string>& lines, std::size_t header,
-               orbit::ElementSet& e) {
+// A block whose header has been read, with the satellites it names; they keep its entries
+// only when it reaches its END line.
+struct OpenBlock {
+    std::vector<int> slots;
+    bool firstEntry = true;
     int count = 0;
     std::array<std::uint8_t, orbit::kMaxModes> phases{};
     std::array<std::string, orbit::kMaxModes> names{};
-    for (std::size_t i = header + 1; i < lines.size(); ++i) {
-        // Only the first entry line is taken in upper case.
-        const std::string line = i == header + 1 ? upperCaseAscii(lines[i]) : lines[i];
-        if (line.find("END") != std::string::npos) {
-            e.hasModes = true;
-            e.modeCount = count;
-            e.modeStartPhase = phases;
-            e.modeName = names;
-            return true;
-        }
-        if (count >= orbit::kMaxModes) continue;
-        std::size_t at = std::min(line.find_first_not_of(' '), line.size());
-        const auto phase = integerValue(line.substr(at, kFieldWidth));
-        if (!phase) wrongMode(english, int(i + 1));
-        at = std::min(at + kFieldWidth, line.size());
-        at = std::min(line.find_first_not_of(' ', at), line.size());
-        std::string name = line.substr(at, kFieldWidth);
-        name.resize(kFieldWidth, ' ');
-        phases[std::size_t(count)] = std::uint8_t(std::uint16_t(*phase) & 0xFF);
-        names[std::size_t(count)] = name;
-        ++count;
-    }
-    return false;
+};
+
+enum class EntryResult { Taken, Ended, WrongMode };
+
+EntryResult takeEntry(OpenBlock& block, const std::string& raw, const std::string& upper) {
+    // Only the first entry line is taken in upper case.
+    const std::string& line = block.firstEntry ? upper : raw;
+    block.firstEntry = false;
+    if (line.find("END") != std::string::npos) return EntryResult::Ended;
+    if (block.count >= orbit::kMaxModes) return EntryResult::Taken;
+    std::size_t at = std::min(line.find_first_not_of(' '), line.size());
+    const auto phase = integerValue(line.substr(at, kFieldWidth));
+    if (!phase) return EntryResult::WrongMode;
+    at = std::min(at + kFieldWidth, line.size());
+    at = std::min(line.find_first_not_of(' ', at), line.size());
+    std::string name = line.substr(at, kFieldWidth);
+    name.resize(kFieldWidth, ' ');
+    block.phases[std::size_t(block.count)] = std::uint8_t(std::uint16_t(*phase) & 0xFF);
+    block.names[std::size_t(block.count)] = name;
+    ++block.count;
+    return EntryResult::Taken;
 }
+
+// The satellites a line can be the header of, found by the line's first character, so that
+// a long file is read once and each line compared with a few satellites only.
+class HeaderIndex {
+  public:
+    explicit HeaderIndex(const orbit::SatelliteCatalog& catalog) {
+        for (int slot = 1; slot <= catalog.count(); ++slot) {
+            const orbit::ElementSet& e = catalog[slot];
+            const std::string_view name = significantName(e);
+            if (!name.empty()) {
+                if (name[0] == ' ')
+                    anyFirst_.push_back(slot);
+                else
+                    byFirst_[std::uint8_t(name[0])].push_back(slot);
+            }
+            const std::string number = std::to_string(e.catalogNumber);
+            byFirst_[std::uint8_t(number[0])].push_back(slot);
+            if (e.catalogNumber >= 0 && number.size() < kWrittenNumberDigits)
+                byFirst_[std::uint8_t('0')].push_back(slot);
+        }
+    }
+    template <typename Visit>
+    void forCandidates(std::string_view line, Visit visit) const {
+        if (!line.empty())
+            for (int slot : byFirst_[std::uint8_t(line[0])]) visit(slot);
+        for (int slot : anyFirst_) visit(slot);
+    }
+
+  private:
+    std::array<std::vector<int>, 256> byFirst_;
+    std::vector<int> anyFirst_;
+};
 
 }  // namespace
 
 void loadModeSchedules(orbit::SatelliteCatalog& catalog, bool english) {
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return;
-    // The file is small: read once, then scanned from the top for every satellite.
-    std::vector<std::string> lines;
-    for (std::string line; file->readLine(line);) lines.push_back(line);
-    for (int slot = 1; slot <= catalog.count(); ++slot) {
-        orbit::ElementSet& e = catalog[slot];
-        for (std::size_t i = 0; i < lines.size() && !e.hasModes; ++i)
-            if (isHeaderOf(upperCaseAscii(lines[i]), e) && !readBlock(english, lines, i, e)) break;
+    // Only the first header of a satellite counts; its block may hold the header of another
+    // satellite, whose block then runs alongside.
+    const HeaderIndex index(catalog);
+    std::vector<bool> headerSeen(std::size_t(catalog.count() + 1), false);
+    std::vector<int> wrongModeLine(std::size_t(catalog.count() + 1), 0);
+    std::vector<OpenBlock> open;
+    int lineNumber = 0;
+    for (std::string raw; file->readLine(raw, kLineColumns);) {
+        ++lineNumber;
+        const std::string upper = upperCaseAscii(raw);
+        for (std::size_t b = 0; b < open.size();) {
+            OpenBlock& block = open[b];
+            const EntryResult result = takeEntry(block, raw, upper);
+            if (result == EntryResult::Taken) {
+                ++b;
+                continue;
+            }
+            for (int slot : block.slots) {
+                orbit::ElementSet& e = catalog[slot];
+                if (result == EntryResult::WrongMode) {
+                    wrongModeLine[std::size_t(slot)] = lineNumber;
+                    continue;
+                }
+                e.hasModes = true;
+                e.modeCount = block.count;
+                e.modeStartPhase = block.phases;
+                e.modeName = block.names;
+            }
+            open.erase(open.begin() + std::ptrdiff_t(b));
+        }
+        OpenBlock block;
+        index.forCandidates(upper, [&](int slot) {
+            if (headerSeen[std::size_t(slot)] || !isHeaderOf(upper, catalog[slot])) return;
+            headerSeen[std::size_t(slot)] = true;
+            block.slots.push_back(slot);
+        });
+        if (!block.slots.empty()) open.push_back(std::move(block));
     }
+    // The satellites are served in catalogue order: the first with a bad phase stops the
+    // program.
+    for (int slot = 1; slot <= catalog.count(); ++slot)
+        if (wrongModeLine[std::size_t(slot)] != 0)
+            wrongMode(english, wrongModeLine[std::size_t(slot)]);
 }
 
 std::string modeFor(const orbit::ElementSet& e, int phase) {

@@ -1,5 +1,6 @@
 #include "files/observer_file.h"
 
+#include <cmath>
 #include <optional>
 
 #include "files/key_line.h"
@@ -19,6 +20,8 @@ constexpr const char* kFileName = "OBSERVER.DAT";
 constexpr std::size_t kMaxSites = 2000;
 constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kProgressEvery = 32;
+// Coordinates and heights no place on the Earth can have (degrees, metres).
+constexpr float kMaxLongitudeDeg = 180, kMaxLatitudeDeg = 90, kMaxHeightM = 100000;
 constexpr int kProgressColumn = 12;
 constexpr int kProgressRow = 2;
 
@@ -38,11 +41,11 @@ std::optional<Site> parseSiteLine(bool english, const std::string& raw, int line
         configError(english, kFileName, message, lineNumber);
     };
     const auto longitudeDeg = singleValue(valueText(line, next, ',', &next));
-    if (!longitudeDeg) fail("observer longitude");
+    if (!longitudeDeg || std::fabs(*longitudeDeg) > kMaxLongitudeDeg) fail("observer longitude");
     const auto latitudeDeg = singleValue(fieldText(line, next, ',', &next));
-    if (!latitudeDeg) fail("observer latitude");
+    if (!latitudeDeg || std::fabs(*latitudeDeg) > kMaxLatitudeDeg) fail("observer latitude");
     const auto heightM = singleValue(fieldText(line, next, ';', &next));
-    if (!heightM) fail("observer height");
+    if (!heightM || std::fabs(*heightM) > kMaxHeightM) fail("observer height");
     return Site{name.substr(0, kSiteNameWidth), *longitudeDeg, *latitudeDeg, *heightM};
 }
 
@@ -68,7 +71,7 @@ void loadObserverList(textui::TextKit& kit, ObserverList& list, bool english) {
     bool aborted = false;
     int lineNumber = 0;
     std::string raw;
-    while (!aborted && sites.size() < kMaxSites && file->readLine(raw)) {
+    while (!aborted && sites.size() < kMaxSites && file->readLine(raw, kConfigLineColumns)) {
         ++lineNumber;
         auto site = parseSiteLine(english, raw, lineNumber);
         if (!site) continue;

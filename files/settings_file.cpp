@@ -26,6 +26,10 @@ constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kMinFootprintPoints = 25;
 constexpr int kMaxFootprintPoints = 255;
 constexpr long double kMaxTimeShiftHours = 12;
+// No station stands higher than this (metres); a larger value is a slip of the pen.
+constexpr long double kMaxStationHeightM = 100000;
+constexpr long double kMaxLongitudeDeg = 180;
+constexpr long double kMaxLatitudeDeg = 90;
 
 struct Message {
     std::string_view english;
@@ -105,16 +109,25 @@ const KeyRule kRules[] = {
      [](Reader& r, const Value& v) {
          const long double heightM = v.number;
          if (heightM < 0) r.fail(Message{"HEIGHT to small!!!", "Höhe zu klein!!!"_cp});
+         if (heightM > kMaxStationHeightM) r.fail(Message{"Bad HEIGHT!!!", "Höhe falsch!!!"_cp});
          r.station().altitude = heightM;
      }},
     {{"LONGITUDE", ""},
      Kind::Real,
      {"Bad LONGITUDE!!!", "Länge falsch!!!"_cp},
-     [](Reader& r, const Value& v) { r.station().longitude = v.number; }},
+     [](Reader& r, const Value& v) {
+         if (std::fabs(v.number) > kMaxLongitudeDeg)
+             r.fail(Message{"Bad LONGITUDE!!!", "Länge falsch!!!"_cp});
+         r.station().longitude = v.number;
+     }},
     {{"LATITUDE", ""},
      Kind::Real,
      {"Bad LATITUDE!!!", "Breite falsch!!!"},
-     [](Reader& r, const Value& v) { r.station().latitude = v.number; }},
+     [](Reader& r, const Value& v) {
+         if (std::fabs(v.number) > kMaxLatitudeDeg)
+             r.fail(Message{"Bad LATITUDE!!!", "Breite falsch!!!"});
+         r.station().latitude = v.number;
+     }},
     {{"POINTS", "PUNKTE"},
      Kind::Integer,
      {"Bad POINTS!!", "POINTS falsch!!!"},
@@ -202,6 +215,18 @@ const KeyRule* ruleFor(std::string_view key) {
     return nullptr;
 }
 
+// A block ends at a line whose first word is END (or the German ENDE); a word that only
+// contains END, as in a place named Wendelstein, is an entry.
+bool isBlockEnd(std::string_view buffer) {
+    const std::size_t start = std::min(buffer.find_first_not_of(' '), buffer.size());
+    std::size_t end = start;
+    while (end < buffer.size() &&
+           std::string_view(" =,;").find(buffer[end]) == std::string_view::npos)
+        ++end;
+    const std::string_view word = buffer.substr(start, end - start);
+    return word == "END" || word == "ENDE";
+}
+
 // A SEQUENCE or ORDER block. A 33rd entry line is dropped and ends the block; the lines
 // after it are key lines again.
 void readNameBlock(Reader& r, std::vector<std::string>& list) {
@@ -210,8 +235,8 @@ void readNameBlock(Reader& r, std::vector<std::string>& list) {
     const int alreadyHeld = int(list.size());
     while (r.next(buffer)) {
         if (isBlankOrComment(buffer)) continue;
+        if (isBlockEnd(buffer)) return;
         const std::string entry = firstWord(buffer).substr(0, kListEntryWidth);
-        if (entry.find("END") != std::string::npos) return;
         ++entryLines;
         if (alreadyHeld + entryLines > kMaxListEntries) return;
         list.push_back(entry);
@@ -224,16 +249,17 @@ void readQthBlock(Reader& r) {
     while (r.next(buffer)) {
         if (buffer.find_first_not_of(' ', 0) >= kConfigLineColumns - 1) continue;
         if (buffer.find('#') != std::string::npos) continue;
-        if (buffer.find("END") != std::string::npos) return;
+        if (isBlockEnd(buffer)) return;
         if (int(r.settings().qthList.size()) >= kMaxListEntries) continue;
         std::size_t next = 0;
         const std::size_t nameStart = buffer.find_first_not_of(' ');
         const auto name = textValue(fieldText(buffer, nameStart, ',', &next), kSiteNameWidth);
         if (!name) r.fail("observer name");
         const auto longitudeDeg = singleValue(fieldText(buffer, next, ',', &next));
-        if (!longitudeDeg) r.fail("observer longitude");
+        if (!longitudeDeg || std::fabs(*longitudeDeg) > kMaxLongitudeDeg)
+            r.fail("observer longitude");
         const auto latitudeDeg = singleValue(fieldText(buffer, next, ';', &next));
-        if (!latitudeDeg) r.fail("observer latitude");
+        if (!latitudeDeg || std::fabs(*latitudeDeg) > kMaxLatitudeDeg) r.fail("observer latitude");
         r.settings().qthList.push_back({*name, *longitudeDeg, *latitudeDeg, 0});
     }
 }

@@ -92,28 +92,38 @@ bool elementsUsable(const orbit::ElementSet& e) {
     return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
 }
 
+bool satelliteElementsUsable(const orbit::ElementSet& e) {
+    return elementsUsable(e) && e.meanMotion >= kMinMeanMotion && e.meanMotion <= kMaxMeanMotion &&
+           std::fabs(e.decayRate) <= e.meanMotion;
+}
+
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {
-    if (!lineChecksumOk(settings, line1) || !lineChecksumOk(settings, line2)) return false;
-    if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return false;
+    return twoLineSetVerdict(settings, line1, line2) == TwoLineVerdict::Accepted;
+}
+
+TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
+                                 const std::string& line2) {
+    constexpr TwoLineVerdict kDamaged = TwoLineVerdict::Damaged;
+    if (!lineChecksumOk(settings, line1) || !lineChecksumOk(settings, line2)) return kDamaged;
+    if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return kDamaged;
     const auto number = [](const std::string& line) {
         return line.size() >= std::size_t(kCatalogNumber.firstColumn + kCatalogNumber.width - 1)
                    ? line.substr(std::size_t(kCatalogNumber.firstColumn - 1),
                                  std::size_t(kCatalogNumber.width))
                    : std::string();
     };
-    if (number(line1).empty() || number(line1) != number(line2)) return false;
+    if (number(line1).empty() || number(line1) != number(line2)) return kDamaged;
     for (int column : kLine1PointColumns)
-        if (!columnIs(line1, column, '.')) return false;
+        if (!columnIs(line1, column, '.')) return kDamaged;
     if (!columnIs(line1, kLine1EphemerisType.firstColumn, ' ') ||
         !columnIs(line1, kLine1EphemerisType.firstColumn + 1, '0') ||
         !columnIs(line1, kLine1EphemerisType.firstColumn + 2, ' '))
-        return false;
+        return kDamaged;
     for (int column : kLine2PointColumns)
-        if (!columnIs(line2, column, '.')) return false;
-    // A set the orbit model cannot propagate is refused like a damaged one.
+        if (!columnIs(line2, column, '.')) return kDamaged;
     orbit::ElementSet parsed;
     parseTwoLineSet(line1, line2, parsed);
-    return elementsUsable(parsed);
+    return satelliteElementsUsable(parsed) ? TwoLineVerdict::Accepted : TwoLineVerdict::Unusable;
 }
 
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e) {

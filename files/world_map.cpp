@@ -49,13 +49,14 @@ bool readWorldMap(textui::TextKit& kit, WorldMap& map, bool english) {
     if (!kit.graphicsActive)
         textui::showStatus(kit, english ? "reading world map" : "Weltkarte lesen");
     freeWorldMap(map);
-    const auto file = platform::TextReader::open(kFileName);
+    // In this format a tab is no separator: a coordinate line with one is a bad number.
+    const auto file = platform::TextReader::open(kFileName, platform::TextReader::Tabs::Kept);
     if (!file) return false;
 
     MapObject* current = nullptr;
     int lineNumber = 0;
     std::string raw;
-    while (file->readLine(raw)) {
+    while (file->readLine(raw, kConfigLineColumns)) {
         ++lineNumber;
         const std::string buffer = configLineBuffer(raw, false);
         if (buffer[0] == '#' || buffer.find_first_not_of(' ') == std::string::npos) continue;

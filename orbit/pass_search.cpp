@@ -44,6 +44,9 @@ constexpr long double kLosLowestStep = kStep1Min;
 constexpr long double kFirstAosStep = kStep1Min;
 constexpr long double kMaxElevationStep = kStep1Min;
 constexpr long double kAosSearchSpanDays = 2;
+// A satellite still up after this much model time is taken as one that stays up: its LOS
+// is not known, the row says so, and the search runs again when this span has passed.
+constexpr long double kLosSearchSpanDays = kAosSearchSpanDays;
 
 // Stationary tests: a mean motion within this of one revolution per day.
 constexpr long double kStationaryMeanMotionTolerance = 0.01L;
@@ -138,6 +141,11 @@ class PassSearch {
         t_ = now_;
         long double el = el0;
         while (el > 0) {  // a non-finite elevation ends the search too
+            if (t_ - now_ > kLosSearchSpanDays) {
+                pass.los = PassMark::Geo;
+                pass.losTime = roundToReal48(t_);
+                return;
+            }
             const long double step = stepAbove(kLosSteps, kLosLowestStep, el);
             el = elevationAt(t_ + step);
         }

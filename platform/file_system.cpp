@@ -1,12 +1,14 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/terminal_signals.h"
 
 namespace platform {
 
@@ -55,25 +57,44 @@ std::optional<std::string> findFile(const std::string& name, const std::string& 
     return found;
 }
 
-std::unique_ptr<TextReader> TextReader::open(const std::string& name) {
+std::unique_ptr<TextReader> TextReader::open(const std::string& name, Tabs tabs) {
     const auto path = findFile(name);
     if (!path) return nullptr;
     std::FILE* f = std::fopen(path->c_str(), "rb");
     if (!f) return nullptr;
-    return std::unique_ptr<TextReader>(new TextReader(f));
+    std::unique_ptr<TextReader> reader(new TextReader(f, tabs));
+    reader->skipByteOrderMark();
+    return reader;
 }
 
-TextReader::~TextReader() { std::fclose(file_); }
+TextReader::~TextReader() {
+    std::fclose(file_);
+}
 
-bool TextReader::readLine(std::string& line) {
+void TextReader::skipByteOrderMark() {
+    constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    unsigned char head[sizeof kMark] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, file_);
+    if (n == sizeof head && std::memcmp(head, kMark, sizeof kMark) == 0) return;
+    std::rewind(file_);
+}
+
+bool TextReader::readLine(std::string& line, std::size_t maxColumns) {
+    // How often a long line looks for a termination request (bytes).
+    constexpr std::size_t kSignalCheckEvery = 1 << 16;
+    if (terminationNoted()) throw TerminationRequested{};
     line.clear();
     int c = std::getc(file_);
     if (c == EOF) return false;
-    while (c != EOF && c != '\n') {
-        line += char(c);
+    for (std::size_t read = 1; c != EOF && c != '\n' && c != '\r'; ++read) {
+        if (read % kSignalCheckEvery == 0 && terminationNoted()) throw TerminationRequested{};
+        if (line.size() < maxColumns) line += c == '\t' && tabs_ == Tabs::AsBlanks ? ' ' : char(c);
         c = std::getc(file_);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (c == '\r') {
+        const int next = std::getc(file_);
+        if (next != '\n' && next != EOF) std::ungetc(next, file_);
+    }
     return true;
 }
 
@@ -84,7 +105,10 @@ bool TextReader::atEnd() {
     return false;
 }
 
-void TextReader::rewind() { std::rewind(file_); }
+void TextReader::rewind() {
+    std::rewind(file_);
+    skipByteOrderMark();
+}
 
 std::unique_ptr<TextWriter> TextWriter::create(const std::string& name) {
     std::string path = name;
@@ -115,9 +139,40 @@ bool TextWriter::close() {
     return ok;
 }
 
-bool changeDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+std::optional<std::string> findDirectory(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return name;
+    DIR* dir = ::opendir(".");
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    while (dirent* entry = ::readdir(dir)) {
+        if (equalIgnoringCase(name, entry->d_name) && ::stat(entry->d_name, &st) == 0 &&
+            S_ISDIR(st.st_mode)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
 
-bool makeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+HeldDirectory::HeldDirectory() : descriptor_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+HeldDirectory::~HeldDirectory() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool HeldDirectory::enter() const {
+    return descriptor_ >= 0 && ::fchdir(descriptor_) == 0;
+}
+
+bool changeDirectory(const std::string& path) {
+    return ::chdir(path.c_str()) == 0;
+}
+
+bool makeDirectory(const std::string& path) {
+    return ::mkdir(path.c_str(), 0777) == 0;
+}
 
 bool renameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;

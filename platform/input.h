@@ -48,6 +48,10 @@ class Input {
     virtual void mouseMoveTo(int xPixels, int yPixels) {}
     virtual void mouseRange(int xMin, int xMax, int yMin, int yMax) {}
 
+    // Serves a termination request that came in since input was last read: the program
+    // ends with the terminal restored. Long computations call it now and then.
+    virtual void serveSignals() {}
+
     // True when a person can answer (a terminal or a window).
     virtual bool interactive() const { return false; }
 };

@@ -83,6 +83,21 @@ bool isCsiFinal(std::uint8_t b) {
 
 constexpr std::size_t kX10ReportLength = 6;  // "\e[M" and three bytes
 
+// The PC's scan code of Alt with a letter, a digit, "-" or "="; 0 for other characters.
+std::uint8_t altScanCode(std::uint8_t c) {
+    static constexpr std::string_view kRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
+    static constexpr std::uint8_t kRowFirstScan[] = {0x10, 0x1E, 0x2C};
+    const std::uint8_t upper = asciiUpper(c);
+    for (std::size_t row = 0; row < 3; ++row)
+        if (const auto at = kRows[row].find(char(upper)); at != std::string_view::npos)
+            return std::uint8_t(kRowFirstScan[row] + at);
+    if (c >= '1' && c <= '9') return std::uint8_t(0x78 + (c - '1'));
+    if (c == '0') return 0x81;
+    if (c == '-') return 0x82;
+    if (c == '=') return 0x83;
+    return 0;
+}
+
 }  // namespace
 
 std::span<const KeySequence> commonKeySequences() {
@@ -213,10 +228,18 @@ bool KeyDecoder::decodeEscape(DecodedInput& out, bool timedOut) {
     if (buf[1] == 'O') {
         if (buf.size() < 3) {
             if (!timedOut) return false;
-            aloneEsc();
+            emit(out, ext(altScanCode('O')));  // nothing followed: Alt+O
+            consume(2);
             return true;
         }
         consume(3);
+        return true;
+    }
+    // Esc and a character in one burst is how terminals send Alt with that key: it becomes
+    // the PC's extended Alt key, so that it is never taken as Esc followed by a letter.
+    if (const std::uint8_t altScan = altScanCode(std::uint8_t(buf[1])); altScan != 0) {
+        emit(out, ext(altScan));
+        consume(2);
         return true;
     }
     aloneEsc();

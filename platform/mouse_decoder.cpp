@@ -12,6 +12,9 @@ constexpr int kMotionFlag = 32;
 constexpr int kWheelFlag = 64;
 constexpr int kX10Offset = 32;
 constexpr int kMickeysPerCell = 8;
+// No terminal has this many columns or rows; larger coordinates come from a damaged or
+// forged report, and taking them would overflow the pixel and mickey arithmetic.
+constexpr int kMaxReportCells = 10000;
 
 // Button number of the report (low two bits) to the DOS button bit; 0 for "none".
 int buttonBit(int buttonCode) {
@@ -48,6 +51,7 @@ std::optional<TerminalMouseReport> parseSgrMouse(std::string_view parameters, ch
     parameters.remove_prefix(1);
     if (!parseNumber(parameters, r.row) || !parameters.empty()) return std::nullopt;
     if (r.buttonCode < 0 || r.column < 1 || r.row < 1) return std::nullopt;
+    if (r.column > kMaxReportCells || r.row > kMaxReportCells) return std::nullopt;
     return r;
 }
 

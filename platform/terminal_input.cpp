@@ -75,6 +75,10 @@ bool TerminalPlatform::State::pump(int timeoutMs, const ScreenBuffer& buffer) {
     return readBytes;
 }
 
+void TerminalPlatform::serveSignals() {
+    if (terminationNoted()) state_->leave();
+}
+
 void TerminalPlatform::State::pumpUntil(std::int64_t deadlineMs, const ScreenBuffer& buffer) {
     std::int64_t until = deadlineMs;
     if (const auto escape = decoder.deadlineMs()) until = std::min(until, *escape);

@@ -2,6 +2,7 @@
 #include "platform/terminal_platform.h"
 
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -73,6 +74,8 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     std::setlocale(LC_NUMERIC, "C");
     const bool utf8 = localeIsUtf8();
     auto state = std::make_unique<State>(inputIsUtf8());
+    termios shellModes{};
+    const bool haveShellModes = tcgetattr(STDIN_FILENO, &shellModes) == 0;
     // Our handlers go in first, so that curses leaves SIGWINCH and the termination
     // signals to us.
     state->installSignalHandlers();
@@ -104,6 +107,15 @@ std::unique_ptr<TerminalPlatform> TerminalPlatform::open(std::string& error) {
     for (const auto& key : terminfoKeys()) {
         if (hasCapability(key.capability))
             state->decoder.addSequence(tigetstr(key.capability), key.key);
+    }
+    if (haveShellModes) {
+        // What a crash writes to give the terminal back, made now, while it is safe to.
+        std::string restore(kMouseOff);
+        restore += "\x1b[0m";
+        for (const char* capability : {"cnorm", "rmcup"})
+            if (hasCapability(capability)) restore += tigetstr(capability);
+        prepareEmergencyRestore(restore, shellModes);
+        installFatalSignalHandlers();
     }
     writeToTerminal(kMouseOn);
     auto platform = std::unique_ptr<TerminalPlatform>(new TerminalPlatform(std::move(state)));

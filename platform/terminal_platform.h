@@ -56,6 +56,7 @@ class TerminalPlatform : public Display, public Input, public Clock {
     std::uint8_t readKey() override;
     void flushKeys() override;
     void waitForInput(int maxMs) override;
+    void serveSignals() override;
     bool mousePresent() override;
     MouseReading mouseState() override;
     MouseMotion mouseMotion() override;

@@ -2,7 +2,11 @@
 // the signals blocked, or before drawing a frame.
 #include "platform/terminal_signals.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include "platform/terminal_state.h"
 
@@ -17,7 +21,60 @@ volatile std::sig_atomic_t resizePending = 0;
 volatile std::sig_atomic_t suspendPending = 0;
 volatile std::sig_atomic_t continuePending = 0;
 
-extern "C" void onTerminationSignal(int) {
+// What the handlers of fatal signals need, prepared beforehand. Signal handlers can reach
+// nothing else, so this one record lives at namespace scope.
+struct EmergencyRestore {
+    char bytes[512] = {};
+    std::size_t length = 0;
+    termios shellModes{};
+    volatile std::sig_atomic_t armed = 0;
+    struct sigaction previous[kFatalSignals.size()] = {};
+    volatile std::sig_atomic_t installed = 0;
+};
+EmergencyRestore emergency;
+
+// Async-signal-safe: write(2) and tcsetattr only.
+void restoreTerminalNow() {
+    if (!emergency.armed) return;
+    emergency.armed = 0;
+    std::size_t written = 0;
+    while (written < emergency.length) {
+        const ssize_t n =
+            ::write(STDOUT_FILENO, emergency.bytes + written, emergency.length - written);
+        if (n <= 0) break;
+        written += std::size_t(n);
+    }
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &emergency.shellModes);
+}
+
+extern "C" void onFatalSignal(int signal) {
+    restoreTerminalNow();
+    // Then the signal takes the course it had before (the default, or a sanitizer's report).
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        if (kFatalSignals[i] == signal) sigaction(signal, &emergency.previous[i], nullptr);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, signal);
+    sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    raise(signal);
+}
+
+// A sanitizer ends the program without a signal after its report.
+extern "C" void onSanitizerDeath() {
+    restoreTerminalNow();
+}
+
+extern "C" void onTerminationSignal(int signal) {
+    if (terminationPending) {
+        // The first request was never served (the program is stuck): give the terminal
+        // back and end now, as the signal's default does.
+        restoreTerminalNow();
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigaction(signal, &byDefault, nullptr);
+        raise(signal);  // delivered as soon as this handler returns
+        return;
+    }
     terminationPending = 1;
 }
 extern "C" void onResizeSignal(int) {
@@ -49,6 +106,35 @@ bool terminationNoted() {
     return terminationPending != 0;
 }
 
+void prepareEmergencyRestore(std::string_view restoreBytes, const termios& shellModes) {
+    emergency.armed = 0;
+    emergency.length = std::min(restoreBytes.size(), sizeof emergency.bytes);
+    std::memcpy(emergency.bytes, restoreBytes.data(), emergency.length);
+    emergency.shellModes = shellModes;
+    emergency.armed = 1;
+}
+
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+
+void installFatalSignalHandlers() {
+    if (emergency.installed) return;
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onFatalSignal;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        sigaction(kFatalSignals[i], &sa, &emergency.previous[i]);
+    emergency.installed = 1;
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(onSanitizerDeath);
+}
+
+void restoreFatalSignalHandlers() {
+    emergency.armed = 0;
+    if (!emergency.installed) return;
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        sigaction(kFatalSignals[i], &emergency.previous[i], nullptr);
+    emergency.installed = 0;
+}
+
 void TerminalPlatform::State::installSignalHandlers() {
     struct sigaction sa {};
     sa.sa_mask = handledSignals();  // handlers never interrupt each other
@@ -61,11 +147,10 @@ void TerminalPlatform::State::installSignalHandlers() {
     if (previousSuspend.sa_handler != SIG_IGN) sigaction(SIGTSTP, &sa, nullptr);
     sa.sa_handler = onContinueSignal;
     sigaction(SIGCONT, &sa, &previousContinue);
-    // A second termination signal takes the default action, in case the program
-    // never comes back to read its input. Signals ignored from the start (nohup)
-    // stay ignored.
+    // A second termination signal before the first was served gives the terminal back and
+    // takes the default action, in case the program never comes back to read its input.
+    // Signals ignored from the start (nohup) stay ignored.
     sa.sa_handler = onTerminationSignal;
-    sa.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
         sigaction(kTerminationSignals[i], nullptr, &previousTermination[i]);
         if (previousTermination[i].sa_handler != SIG_IGN)
@@ -74,6 +159,7 @@ void TerminalPlatform::State::installSignalHandlers() {
 }
 
 void TerminalPlatform::State::restoreSignalHandlers() {
+    restoreFatalSignalHandlers();
     sigaction(SIGWINCH, &previousResize, nullptr);
     sigaction(SIGTSTP, &previousSuspend, nullptr);
     sigaction(SIGCONT, &previousContinue, nullptr);

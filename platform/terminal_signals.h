@@ -3,12 +3,17 @@
 #pragma once
 
 #include <signal.h>
+#include <termios.h>
 
 #include <array>
+#include <string_view>
 
 namespace platform {
 
 inline constexpr std::array kTerminationSignals = {SIGINT, SIGTERM, SIGHUP};
+// Signals that end the program at once (a fault, an abort, a quit from the keyboard or
+// outside): the terminal is given back before the signal takes its course.
+inline constexpr std::array kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 
 struct PendingSignals {
     bool termination = false;
@@ -22,5 +27,13 @@ struct PendingSignals {
 PendingSignals takePendingSignals();
 // True when a termination signal has been noted and not yet taken.
 bool terminationNoted();
+
+// Prepares what a fatal signal (or a second termination signal before the first was
+// served) writes to give the terminal back: `restoreBytes` (mouse reporting off, the normal
+// screen and cursor) and the line settings the shell had. Only write(2) and tcsetattr are
+// used then, both safe in a signal handler.
+void prepareEmergencyRestore(std::string_view restoreBytes, const termios& shellModes);
+void installFatalSignalHandlers();
+void restoreFatalSignalHandlers();
 
 }  // namespace platform

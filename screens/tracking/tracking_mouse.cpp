@@ -19,6 +19,22 @@ constexpr int kLeftButton = 1, kRightButton = 2;
 constexpr int kScrollMarkPauseMs = 50;
 constexpr int kMarkPauseMs = 200;
 constexpr int kMenuRowsFrom = kDownMarkRow;  // row 21 and the rows under it
+// A click acts once: the program waits, polling at this interval, until the button is let go.
+constexpr int kReleasePollMs = 20;
+// A scroll mark held down moves one row at once and, from 400 ms on, ten rows a second.
+constexpr int kScrollRepeatDelayMs = 400;
+constexpr int kScrollRepeatEveryMs = 100;
+
+// True while the left button is held; the pointer's cell is read too.
+bool leftHeld(state::ProgramState& s, TrackingLoop& loop) {
+    int buttons = 0;
+    textui::mouseStateCells(s.kit, buttons, loop.lastMouseColumn, loop.lastMouseRow);
+    return (buttons & kLeftButton) != 0;
+}
+
+void waitForRelease(state::ProgramState& s, TrackingLoop& loop) {
+    while (leftHeld(s, loop)) s.devices.clock.delayMs(kReleasePollMs);
+}
 
 bool onListRow(const TrackingLoop& loop, int row) {
     return row >= kFirstListRow && row < kFirstListRow + loop.visibleRows;
@@ -29,28 +45,49 @@ bool scrollingLocked(const state::RunState& run) {
     return run.predicting && run.predictionToFile;
 }
 
+void scrollOneRow(state::ProgramState& s, TrackingLoop& loop, bool up) {
+    if (up)
+        cursorUp(s, loop);
+    else
+        cursorDown(s, loop);
+    drawStatusLine(s);
+    drawScrollMarks(s);
+}
+
+// Acts as Up or Down, and again at the repeat rate while the button stays on the mark.
+void holdScrollMark(state::ProgramState& s, TrackingLoop& loop, int column, int row, bool up) {
+    s.devices.clock.delayMs(kScrollMarkPauseMs);
+    scrollOneRow(s, loop, up);
+    int heldMs = 0;
+    while (leftHeld(s, loop)) {
+        if (loop.lastMouseColumn != column || loop.lastMouseRow != row) {
+            waitForRelease(s, loop);
+            return;
+        }
+        s.devices.clock.delayMs(kReleasePollMs);
+        heldMs += kReleasePollMs;
+        if (heldMs >= kScrollRepeatDelayMs &&
+            (heldMs - kScrollRepeatDelayMs) % kScrollRepeatEveryMs == 0)
+            scrollOneRow(s, loop, up);
+    }
+}
+
 void leftButton(state::ProgramState& s, TrackingLoop& loop, int column, int row) {
     const int downMarkRow = kFirstListRow + loop.visibleRows;
     const bool onScrollMark = column == kMarkColumn && (row == kUpMarkRow || row == downMarkRow);
     if (onScrollMark && scrollingLocked(s.run)) return;
-    if (column == kMarkColumn && row == kUpMarkRow) {
-        s.devices.clock.delayMs(kScrollMarkPauseMs);
-        cursorUp(s, loop);
-        drawStatusLine(s);
-        drawScrollMarks(s);
-    } else if (column == kMarkColumn && row == downMarkRow) {
-        s.devices.clock.delayMs(kScrollMarkPauseMs);
-        cursorDown(s, loop);
-        drawStatusLine(s);
-        drawScrollMarks(s);
+    if (onScrollMark) {
+        holdScrollMark(s, loop, column, row, row == kUpMarkRow);
     } else if (onListRow(loop, row)) {
         if (column == kMarkColumn) {
             toggleMark(s);
             s.devices.clock.delayMs(kMarkPauseMs);
+            waitForRelease(s, loop);
         } else {
             openHorizonView(s, loop);
         }
     } else if (row >= kMenuRowsFrom) {
+        waitForRelease(s, loop);
         carryOutMenuItem(s, loop);
     }
 }

@@ -57,6 +57,15 @@ void signalCrossing(state::ProgramState& s, const TrackingLoop& loop, int satell
     }
 }
 
+// From the second pass on, every processed row (in either layout) runs the pass search's
+// validity test, which costs one model step while the stored times hold; so the AOS/LOS
+// column is right again after a screen, a pause, the two-site layout or a redraw that
+// cleared the last elevations. A prediction into a file keeps to the searches it asks for.
+void keepPassTimesValid(state::ProgramState& s, const TrackingLoop& loop, int satellite) {
+    if (!s.settings.aosOn || loop.firstPass) return;
+    if (loop.secondPass || !s.run.predictionToFile) updatePassTimesOf(s, satellite);
+}
+
 void writeSegments(state::ProgramState& s, int column, int row,
                    const std::vector<RowSegment>& segments) {
     for (const RowSegment& segment : segments) {
@@ -76,7 +85,7 @@ void writeMark(state::ProgramState& s, int satellite, int row) {
 
 RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite,
                             int row) {
-    if (s.settings.aosOn && loop.secondPass) updatePassTimesOf(s, satellite);
+    keepPassTimesValid(s, loop, satellite);
     orbit::ElementSet& e = s.catalog[satellite];
     const Sighting seen = sight(s, satellite, orbit::kStation1, orbit::currentTime(s), true);
     const long double elevation = seen.sat.elevation;
@@ -92,6 +101,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
                                      textui::aosText(e.pass),
                                      textui::losText(e.pass),
                                      e.pass.maxElevation,
+                                     e.pass.aos != orbit::PassMark::None,
                                      files::modeFor(e, int(seen.sat.phase)),
                                      seen.visibility};
     writeMark(s, satellite, row);
@@ -102,6 +112,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
 }
 
 RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
+    keepPassTimesValid(s, loop, satellite);
     orbit::ElementSet& e = s.catalog[satellite];
     const long double now = orbit::currentTime(s);
     const Sighting first = sight(s, satellite, orbit::kStation1, now, false);

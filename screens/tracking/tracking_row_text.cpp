@@ -10,14 +10,15 @@ namespace screens {
 
 namespace {
 
-using textui::fixed;
-
 // Range and height of this size or more are left blank (distances in km or miles).
 constexpr long double kBlankDistance = 999999;
 // A blank range takes one column less than its field, a blank height one more; both
 // together keep the columns after them.
 constexpr int kBlankRangeWidth = 6;
-constexpr int kBlankHeightWidth = 7;
+constexpr int kRangeWidth = 7;
+constexpr int kSingleSiteHeightWidth = 6, kSingleSiteOrbitWidth = 6;
+constexpr int kTwoSiteHeightWidth = 6, kTwoSiteOrbitWidth = 7;
+constexpr char kOverflowMark = '*';
 
 constexpr int kAosFieldWidth = 6;
 constexpr int kModeFieldWidth = 4;
@@ -28,12 +29,33 @@ std::string rightAligned(const std::string& text, int width) {
     return std::string(std::size_t(width - int(text.size())), ' ') + text;
 }
 
-std::string rangeText(long double range) {
-    return range >= kBlankDistance ? std::string(kBlankRangeWidth, ' ') : fixed(range, 7, 0);
+// A row field never takes more than its width, so the columns after it stay in place; a
+// value too large for it shows as stars.
+std::string fixed(long double value, int width, int decimals) {
+    std::string text = textui::fixed(value, width, decimals);
+    if (int(text.size()) > width) text.assign(std::size_t(width), kOverflowMark);
+    return text;
 }
 
-std::string heightText(long double height) {
-    return height >= kBlankDistance ? std::string(kBlankHeightWidth, ' ') : fixed(height, 6, 0);
+std::string rangeText(long double range) {
+    return range >= kBlankDistance ? std::string(kBlankRangeWidth, ' ')
+                                   : fixed(range, kRangeWidth, 0);
+}
+
+// Height and orbit number side by side. An orbit number that fills its field takes one
+// column of the height's (no real height needs all of them) so that a blank always parts
+// the two.
+std::string heightOrbitText(long double height, long double orbitNumber, int heightWidth,
+                            int orbitWidth) {
+    std::string orbit = textui::fixed(orbitNumber, orbitWidth, 0);
+    if (orbit.front() != ' ') {
+        --heightWidth;
+        orbit = " " + fixed(orbitNumber, orbitWidth, 0);
+    }
+    const std::string heightText = height >= kBlankDistance
+                                       ? std::string(std::size_t(heightWidth + 1), ' ')
+                                       : fixed(height, heightWidth, 0);
+    return heightText + orbit;
 }
 
 }  // namespace
@@ -47,8 +69,10 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     std::vector<RowSegment> row;
     row.push_back({fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 6, 1) + char(v.trend) +
                    fixed(sat.phase, 4, 0) + fixed(sat.subLatitude, 6, 1) +
-                   fixed(sat.subLongitude, 7, 1) + rangeText(sat.range) + heightText(sat.height) +
-                   fixed(sat.orbitNumber, 6, 0) + fixed(v.rangeRateKmPerS, 6, 2)});
+                   fixed(sat.subLongitude, 7, 1) + rangeText(sat.range) +
+                   heightOrbitText(sat.height, sat.orbitNumber, kSingleSiteHeightWidth,
+                                   kSingleSiteOrbitWidth) +
+                   fixed(v.rangeRateKmPerS, 6, 2)});
 
     const auto colored = [mono](int slotNumber) { return mono ? kKeepColor : slotNumber; };
     if (!v.aosOn)
@@ -66,7 +90,10 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
 
     if (v.aosOn) {
         const int digitSlot = mono || sat.elevation > 0 ? slot::White : slot::Blue;
-        row.push_back({std::to_string(std::lround(v.maxElevationDeg / 10)), digitSlot});
+        const std::string digit = v.maxElevationKnown && std::isfinite(v.maxElevationDeg)
+                                      ? fixed(std::round(v.maxElevationDeg / 10), 1, 0)
+                                      : " ";
+        row.push_back({digit, digitSlot});
     }
     return row;
 }
@@ -79,12 +106,12 @@ std::string joinedText(const std::vector<RowSegment>& segments) {
 
 std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend) {
     return fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 7, 1) + char(trend) +
-           fixed(sat.range, 7, 0);
+           fixed(sat.range, kRangeWidth, 0);
 }
 
 std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility) {
-    return fixed(sat.height, 6, 0) + fixed(sat.orbitNumber, 7, 0) + fixed(sat.phase, 5, 0) +
-           rightAligned(mode, kModeFieldWidth) + ' ' + visibility;
+    return heightOrbitText(sat.height, sat.orbitNumber, kTwoSiteHeightWidth, kTwoSiteOrbitWidth) +
+           fixed(sat.phase, 5, 0) + rightAligned(mode, kModeFieldWidth) + ' ' + visibility;
 }
 
 }  // namespace screens

@@ -26,6 +26,7 @@ struct SingleSiteRowValues {
     std::string aosText;
     std::string losText;
     long double maxElevationDeg = 0;
+    bool maxElevationKnown = true;  // a search has found the coming pass (or a verdict)
     std::string mode;
     char visibility = ' ';
 };

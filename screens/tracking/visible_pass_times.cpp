@@ -11,6 +11,7 @@ void updatePassTimesOf(state::ProgramState& s, int satellite) {
     if (satellite < 1 || satellite > s.catalog.count()) return;
     textui::StatusLine status(s.kit);
     orbit::updatePassTimes(s, satellite, status);
+    s.devices.input.serveSignals();
 }
 
 void updateVisiblePassTimes(state::ProgramState& s) {

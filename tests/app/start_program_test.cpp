@@ -1,6 +1,8 @@
 #include "app/start_program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -255,6 +257,41 @@ TEST_F(StartProgramTest, AnOutputLinkBringsTheProgramBackToItsOwnDirectory) {
     std::filesystem::create_directory_symlink(elsewhere.path(), "OUTPUT");
     app::ensureOutputDirectory();
     EXPECT_EQ(std::filesystem::current_path(), dir.path());
+    std::filesystem::current_path(elsewhere.path());  // as the TempDir expects on leaving
+}
+
+TEST_F(StartProgramTest, AnExistingLowerCaseOutputDirectoryIsUsed) {
+    std::filesystem::create_directory("output");
+    app::ensureOutputDirectory();
+    std::size_t directories = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.is_directory()) ++directories;
+    EXPECT_EQ(directories, 1u);
+}
+
+TEST_F(StartProgramTest, AnOutputLinkFromADirectoryTooLongToNameLeadsBackThere) {
+    testing_files::TempDir elsewhere;  // now the current directory
+    std::filesystem::current_path(dir.path());
+    // A path longer than any buffer for it: the directories are made one by one.
+    const std::string part(200, 'd');
+    for (int level = 0; level < 25; ++level) {
+        std::filesystem::create_directory(part);
+        std::filesystem::current_path(part);
+    }
+    std::filesystem::create_directory_symlink(elsewhere.path(), "OUTPUT");
+    struct stat before {};
+    ASSERT_EQ(::stat(".", &before), 0);
+    app::ensureOutputDirectory();
+    struct stat after {};
+    ASSERT_EQ(::stat(".", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_dev, before.st_dev);
+    // Taken down level by level, as no path names the deepest one.
+    std::filesystem::remove("OUTPUT");
+    for (int level = 0; level < 25; ++level) {
+        ASSERT_EQ(::chdir(".."), 0);
+        ASSERT_EQ(::rmdir(part.c_str()), 0);
+    }
     std::filesystem::current_path(elsewhere.path());  // as the TempDir expects on leaving
 }
 

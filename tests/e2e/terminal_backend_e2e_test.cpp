@@ -2,6 +2,7 @@
 // the end on SIGTERM and a stop from outside.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <regex>
@@ -83,6 +84,46 @@ TEST(TerminalBackend, SigtermRestoresTheTerminalAndEndsWithStatusOne) {
     const auto program = s.childPid();
     ASSERT_TRUE(program);
     ASSERT_EQ(kill(*program, SIGTERM), 0);
+    expectTerminalRestored(s);
+    EXPECT_EQ(reportedExit(s.captureAll()), 1) << s.captureAll();
+}
+
+// A crash, an abort (also a sanitizer's) or a quit gives the terminal back before the signal
+// takes its course: the shell sees the program end by that signal.
+TEST(TerminalBackend, FatalSignalsRestoreTheTerminalFirst) {
+    for (const int signal : {SIGSEGV, SIGABRT, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+        TmuxSession s(wrappedCommand(), station.path());
+        ASSERT_TRUE(s.started());
+        ASSERT_NO_FATAL_FAILURE(waitForFullScreen(s));
+        ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+        ASSERT_EQ(s.format("#{mouse_any_flag}"), "1");
+        const auto program = s.childPid();
+        ASSERT_TRUE(program);
+        ASSERT_EQ(kill(*program, signal), 0);
+        expectTerminalRestored(s);
+        // The signal's own end; under a sanitizer its report ends the program with 1.
+        const int status = reportedExit(s.captureAll());
+        EXPECT_TRUE(status == 128 + signal || status == 1) << s.captureAll();
+    }
+}
+
+// Start-up reading notices a termination request: an element file of one endless line (4 GB,
+// sparse, so it costs no disk) would take many seconds to skip.
+TEST(TerminalBackend, SigtermDuringTheStartUpReadingEndsAtOnce) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    const std::string elements = station.path() + "/ELEMENTE.DAT";
+    ASSERT_EQ(truncate(elements.c_str(), 4LL << 30), 0);
+    TmuxSession s(wrappedCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_NO_FATAL_FAILURE(waitForFullScreen(s));
+    usleep(500'000);  // well inside the reading, which draws nothing meanwhile
+    ASSERT_FALSE(s.exited());
+    const auto program = s.childPid();
+    ASSERT_TRUE(program);
+    ASSERT_EQ(kill(*program, SIGTERM), 0);
+    ASSERT_TRUE(s.waitForText("MODES:", 2000)) << "still reading: " << s.capture();
     expectTerminalRestored(s);
     EXPECT_EQ(reportedExit(s.captureAll()), 1) << s.captureAll();
 }

@@ -255,6 +255,70 @@ TEST_F(ElementFile, RejectedPairsBeepAndShowAnErrorRowEach) {
     EXPECT_GE(p.elapsedMs(), 1000 + 11 * 100);  // the pause to read the rows
 }
 
+struct KeywordErrorCase {
+    std::string line;
+    std::string message;
+};
+
+struct UnusableCase {
+    const char* name;
+    std::string line1, line2;
+};
+
+TEST_F(ElementFile, SetsWithUnusableValuesAreDroppedWithTheirOwnText) {
+    const UnusableCase cases[] = {
+        {"NeverSets", kNoaa16Line1, patched(kNoaa16Line2, 53, " 0.00000100")},
+        {"BelowTheSphereOfInfluence", kNoaa16Line1, patched(kNoaa16Line2, 53, " 0.00499999")},
+        {"InsideTheEarth", kNoaa16Line1, patched(kNoaa16Line2, 53, "20.00000001")},
+        {"DecayFasterThanTheMotion", patched(kNoaa16Line1, 34, "9.99999999"),
+         patched(kNoaa16Line2, 53, " 1.00270000")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(load(pair("DROPPED", c.line1, c.line2) + kIss), "") << c.name;
+        EXPECT_EQ(s.catalog.count(), 1) << c.name;
+        EXPECT_EQ(p.rowText(10, 2, 24), "DROPPED unusable values ") << c.name;
+    }
+    s.settings.english = false;
+    ASSERT_EQ(load(pair("DROPPED", kNoaa16Line1, patched(kNoaa16Line2, 53, " 0.00000100"))), "");
+    EXPECT_EQ(p.rowText(10, 2, 26), "DROPPED Werte unbrauchbar ");
+    // The slowest and the fastest usable mean motions are kept.
+    s.settings.english = true;
+    ASSERT_EQ(load(pair("SLOW", kNoaa16Line1, patched(kNoaa16Line2, 53, " 0.00500000")) +
+                   pair("FAST", kNoaa16Line1, patched(kNoaa16Line2, 53, "20.00000000"))),
+              "");
+    EXPECT_EQ(s.catalog.count(), 2);
+}
+
+TEST_F(ElementFile, KeywordValuesNoSatelliteCanHaveStopWithTheKeysMessage) {
+    const KeywordErrorCase cases[] = {
+        {"MEAN MOTION: 0.000001", "Mean motion falsch!!!"},
+        {"MEAN MOTION: 0.0049", "Mean motion falsch!!!"},
+        {"MEAN MOTION: 1e300", "Mean motion falsch!!!"},
+        {"MEAN MOTION: 20.5", "Mean motion falsch!!!"},
+        {"DECAY RATE: 1e300", "Decay rate falsch!!!"},
+        {"DECAY RATE: -21", "Decay rate falsch!!!"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(load("# header\nSATELLITE: X\nMEAN MOTION: 1\n" + c.line + "\n"),
+                  "elemente.dat : line  4 : " + c.message)
+            << c.line;
+    // Larger than the mean motion of its entry: named at the decay rate's line.
+    EXPECT_EQ(load("SATELLITE: X\nDECAY RATE: 5\nMEAN MOTION: 2\nSATELLITE: Y\nMEAN MOTION: 1\n"),
+              "elemente.dat : line  2 : Decay rate falsch!!!");
+    ASSERT_EQ(load("SATELLITE: X\nDECAY RATE: -2\nMEAN MOTION: 2\n"), "");
+}
+
+TEST_F(ElementFile, CrOnlyLineEndsAndAMarkStillGiveTheSets) {
+    std::string crOnly = kIss + kNoaa15;
+    for (char& c : crOnly)
+        if (c == '\n') c = '\r';
+    ASSERT_EQ(load(crOnly), "");
+    EXPECT_EQ(s.catalog.count(), 2);
+    ASSERT_EQ(load("\xef\xbb\xbf" + kIss), "");
+    ASSERT_EQ(s.catalog.count(), 1);
+    EXPECT_EQ(slot(1).name, "ISS (ZARYA)");
+}
+
 TEST_F(ElementFile, ChecksumOffAcceptsWrongDigitsButNotWrongStructure) {
     s.settings.checksumOn = false;
     std::string bad = kNoaa16Line1;
@@ -329,11 +393,6 @@ TEST_F(ElementFile, EpochTimeWithTheCenturyRuleAndUnreadableParts) {
     EXPECT_NEAR(double(slot(2).epoch), files::epochFromYearDay(100, 0), 1e-12);
 }
 
-struct KeywordErrorCase {
-    std::string line;
-    std::string message;
-};
-
 TEST_F(ElementFile, BadKeywordValuesStopWithTheKeysMessage) {
     const KeywordErrorCase cases[] = {
         {"CATALOG NUMBER: 2x", "Katalognummer falsch!!!"},
@@ -407,6 +466,16 @@ TEST_F(ElementFile, SequenceMarksAndOrderMoves) {
          {true, false, false, true, false}},
         {{}, {"AO-13", "AO-10"}, {"AO-13", "AO-10", "AO-07", "ISS", "NOAA"}, {}},
         {{}, {"25338"}, {"NOAA", "AO-10", "AO-13", "ISS", "AO-07"}, {}},
+        // The five-digit form of the two-line and keyword files names the number.
+        {{"07530"},
+         {},
+         {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"},
+         {true, false, false, false, false}},
+        {{}, {"ISS", "07530"}, {"ISS", "AO-07", "AO-13", "AO-10", "NOAA"}, {}},
+        {{"0753"},
+         {},
+         {"AO-07", "AO-10", "AO-13", "ISS", "NOAA"},
+         {false, false, false, false, false}},
         {{}, {"ZZZ", "ISS"}, {"AO-07", "ISS", "AO-13", "AO-10", "NOAA"}, {}},
         {{""},
          {"", "ISS"},
@@ -443,7 +512,7 @@ TEST_F(ElementFile, ReadsARealBulletin) {
     ASSERT_EQ(load(text), "");
     EXPECT_EQ(s.catalog.count(), 700);
     EXPECT_EQ(slot(1).name, "FLOCK 2P-1 ");
-    for (int i = 1; i <= 700; ++i) EXPECT_TRUE(files::elementsUsable(slot(i))) << i;
+    for (int i = 1; i <= 700; ++i) EXPECT_TRUE(files::satelliteElementsUsable(slot(i))) << i;
 }
 
 }  // namespace

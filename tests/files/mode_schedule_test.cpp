@@ -77,6 +77,54 @@ TEST_F(ModeSchedules, BlankInTheNameMatchesAnyCharacter) {
     EXPECT_TRUE(sat(4).hasModes);
 }
 
+struct HeaderCase {
+    const char* name;
+    std::string content;
+    int slotWithModes;  // 0: none of the satellites
+};
+
+TEST_F(ModeSchedules, WhichLinesAreHeaders) {
+    add("AO-7", 7530);
+    add("AO-73", 39444);
+    add("", 0);  // from a two-line file without name lines
+    const HeaderCase cases[] = {
+        {"PaddingIsNoWildcard", "AO-73\n000 A\nEND\n", 6},
+        {"NameFollowedByABlank", "AO-7 (Oscar 7)\n000 A\nEND\n", 5},
+        {"FiveDigitNumberWithLeadingZero", "07530\n000 A\nEND\n", 5},
+        {"NumberAsItsDecimalText", "7530 AO-7\n000 A\nEND\n", 5},
+        {"ShorterZeroFormIsNoNumber", "0753\n000 A\nEND\n", 0},
+        {"NumberGoesOnWithADigit", "075301\n000 A\nEND\n", 0},
+        {"BlankNameMatchesNoComment", "# comment\n  none\n", 0},
+        {"TabInABlock", "AO-7\n000\tA\n\t050 B\nEND\n", 5},
+        {"CrLineEnds", "AO-7\r000 A\rEND\r", 5},
+        {"ByteOrderMark",
+         "\xef\xbb\xbf"
+         "AO-7\n000 A\nEND\n",
+         5},
+    };
+    for (const auto& c : cases) {
+        for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].hasModes = false;
+        ASSERT_EQ(load(c.content), "") << c.name;
+        for (int slot = 1; slot <= s.catalog.count(); ++slot)
+            EXPECT_EQ(sat(slot).hasModes, slot == c.slotWithModes) << c.name << " slot " << slot;
+    }
+}
+
+TEST_F(ModeSchedules, AHeaderInsideABlockIsAnEntryOfThatBlock) {
+    // Inside AO-10's block the line AO-13 is an entry, and not a phase.
+    ASSERT_EQ(load("AO-10\n000 A\nAO-13\n010 B\nEND\n020 C\nEND\n"),
+              "satmode.dat: line  3 : wrong mode!!!");
+    ASSERT_EQ(load("AO-10\n000 A\nEND\nAO-13\n010 B\nEND\n"), "");
+    EXPECT_EQ(files::modeFor(sat(1), 0), "A  ");
+    EXPECT_EQ(files::modeFor(sat(2), 10), "B  ");
+}
+
+TEST_F(ModeSchedules, AWrongModeIsReportedForTheFirstSatelliteInCatalogueOrder) {
+    // FO-29's block comes first in the file, AO-10's bad line later: AO-10 (slot 1) decides.
+    EXPECT_EQ(load("FO-29\nxx\nEND\nAO-10\n000 A\nyy\nEND\n"),
+              "satmode.dat: line  6 : wrong mode!!!");
+}
+
 TEST_F(ModeSchedules, OnlyTheFirstLineOfABlockIsUpperCased) {
     // The lower-case "end" of a later line is no END, so the block stays open to the end.
     ASSERT_EQ(load("AO-10\n000 b\n100 c\nend\n"), "satmode.dat: line  4 : wrong mode!!!");

@@ -49,6 +49,13 @@ TEST_F(ObserverFile, ReadsEntryLinesAndIgnoresTheRest) {
     EXPECT_EQ(sites[2].name, "A name longer than twenty");
 }
 
+TEST_F(ObserverFile, LimitsOfTheValuesAndTabsAsBlanks) {
+    ASSERT_EQ(load("'A' -180, 90, -100000;\r'B'\t180,\t-90, 100000;\r"), "");
+    ASSERT_EQ(s.observerList.count, 2);
+    EXPECT_FLOAT_EQ(s.observerList.sites[1].longitudeDeg, 180);
+    EXPECT_FLOAT_EQ(s.observerList.sites[1].heightM, 100000);
+}
+
 TEST_F(ObserverFile, LatitudeAndHeightAcceptCommaInTheHeight) {
     ASSERT_EQ(load("'A' 1, 2, 3,5;\n'B' 4, 5, 6;\n"), "");
     EXPECT_FLOAT_EQ(s.observerList.sites[0].heightM, 3.5f);
@@ -67,6 +74,11 @@ TEST_F(ObserverFile, BadNumbersStopWithTheirMessage) {
         {"'HOME' 10.5, 50.5, 120", "observer height"},
         {"'HOME' 10.5, 50.5", "observer latitude"},
         {"'HOME", "observer longitude"},
+        // Values no place on the Earth can have.
+        {"'HOME' 180.5, 50.5, 120;", "observer longitude"},
+        {"'HOME' 10.5, -90.5, 120;", "observer latitude"},
+        {"'HOME' 10.5, 50.5, 1e30;", "observer height"},
+        {"'HOME' 10.5, 50.5, -100001;", "observer height"},
     };
     for (const auto& c : cases) {
         s.observerList = {};

@@ -52,7 +52,7 @@ TEST_F(SampleStation, SettingsDescribeTheClubStation) {
 TEST_F(SampleStation, ElementsAreUsableAndOrdered) {
     EXPECT_EQ(s.catalog.count(), 400);
     for (int i = 1; i <= s.catalog.count(); ++i) {
-        EXPECT_TRUE(files::elementsUsable(s.catalog[i])) << i;
+        EXPECT_TRUE(files::satelliteElementsUsable(s.catalog[i])) << i;
         EXPECT_EQ(s.catalog[i].name.size(), 11u);
     }
     const int order[] = {25544, 7530, 24278, 27607, 39444, 43017, 43137, 25338, 28654, 33591};

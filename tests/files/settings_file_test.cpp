@@ -247,10 +247,76 @@ TEST_F(SettingsFile, SequenceBlockKeepsThirtyTwoAndReadsKeysAfterwards) {
 
 TEST_F(SettingsFile, NameBlocksTakeFirstWordsAndAppend) {
     ASSERT_EQ(load("SEQUENCE rest ignored\n# comment\n\n  ao-07 is old\nVERYLONGNAME123 x\n"
-                   "END\nFOLGE\nISS\nWEEKEND\nORDER\nAO-10\nEND\nSEQUENCE\nNOAA\nend\n"),
+                   "END\nFOLGE\nISS\nEND\nORDER\nAO-10\nEND\nSEQUENCE\nNOAA\nend\n"),
               "");
     EXPECT_EQ(s.settings.sequenceList, (std::vector<std::string>{"AO-07", "VERYLONGNAM", "NOAA"}));
     EXPECT_EQ(s.settings.orderList, (std::vector<std::string>{"ISS", "AO-10"}));
+}
+
+TEST_F(SettingsFile, ABlockEndsOnlyAtAFirstWordEnd) {
+    ASSERT_EQ(load("QTH\nWendelstein, 12.01, 47.70;\nRendsburg, 9.67, 54.30;\n  END\nAOS = 1;\n"),
+              "");
+    ASSERT_EQ(s.settings.qthList.size(), 2u);
+    EXPECT_EQ(s.settings.qthList[1].name, "RENDSBURG");
+    EXPECT_TRUE(s.settings.aosOn);
+    ASSERT_EQ(
+        load("SEQUENCE\nWEEKEND\nENDURANCE\nEND; of the list\nORDER\nAO-10\nENDE\nAOS = 0;\n"), "");
+    EXPECT_EQ(s.settings.sequenceList, (std::vector<std::string>{"WEEKEND", "ENDURANCE"}));
+    EXPECT_EQ(s.settings.orderList, (std::vector<std::string>{"AO-10"}));
+    EXPECT_FALSE(s.settings.aosOn);
+}
+
+struct LineFormCase {
+    const char* name;
+    std::string content;
+};
+
+TEST_F(SettingsFile, LineEndsByteOrderMarkAndTabs) {
+    const LineFormCase cases[] = {
+        {"CrOnly", "CALL = DL1XYZ;\rHEIGHT = 120;\rLONGITUDE = 8.5;\rLATITUDE = 49.5;\r"},
+        {"CrLf", "CALL = DL1XYZ;\r\nHEIGHT = 120;\r\nLONGITUDE = 8.5;\r\nLATITUDE = 49.5;\r\n"},
+        {"ByteOrderMark",
+         "\xef\xbb\xbf"
+         "CALL = DL1XYZ;\nHEIGHT = 120;\nLONGITUDE = 8.5;\nLATITUDE = 49.5;\n"},
+        {"TabIndentedKeys",
+         "\tCALL\t=\tDL1XYZ;\n\tHEIGHT = 120;\nLONGITUDE\t8.5;\n\t\tLATITUDE=49.5;\n"},
+    };
+    for (const auto& c : cases) {
+        s.settings = {};
+        ASSERT_EQ(load(c.content), "") << c.name;
+        EXPECT_EQ(s.settings.call, "DL1XYZ") << c.name;
+        EXPECT_EQ(s.observers[1].altitude, 120) << c.name;
+        EXPECT_EQ(s.settings.locator, "JN49GM") << c.name;
+    }
+}
+
+struct RangeCase {
+    const char* line;
+    const char* fatal;  // "" when accepted
+};
+
+TEST_F(SettingsFile, ValuesNoStationCanHaveStopWithTheKeysMessage) {
+    const RangeCase cases[] = {
+        {"LATITUDE = 95;", "satellit.ini : line  1 : Bad LATITUDE!!!"},
+        {"LATITUDE = 1e300;", "satellit.ini : line  1 : Bad LATITUDE!!!"},
+        {"LATITUDE = -90.5;", "satellit.ini : line  1 : Bad LATITUDE!!!"},
+        {"LATITUDE = -90;", ""},
+        {"LATITUDE = 90;", ""},
+        {"LONGITUDE = 180.01;", "satellit.ini : line  1 : Bad LONGITUDE!!!"},
+        {"LONGITUDE = -1e300;", "satellit.ini : line  1 : Bad LONGITUDE!!!"},
+        {"LONGITUDE = -180;", ""},
+        {"HEIGHT = 1e4000;", "satellit.ini : line  1 : Bad HEIGHT!!!"},
+        {"HEIGHT = 100001;", "satellit.ini : line  1 : Bad HEIGHT!!!"},
+        {"HEIGHT = 100000;", ""},
+        {"QTH\nX, 181, 1;\nEND", "satellit.ini : line  2 : observer longitude"},
+        {"QTH\nX, 1, -91;\nEND", "satellit.ini : line  2 : observer latitude"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(load(std::string(c.line) + "\n"), c.fatal) << c.line;
+    s.settings.english = true;
+    ASSERT_EQ(load("ENGLISH = 0;\nLATITUDE = 91;\n"), "satellit.ini : Zeile 2 : Breite falsch!!!");
+    s.settings.english = true;
+    ASSERT_EQ(load("ENGLISH = 0;\nLONGITUDE = 200;\n"),
+              "satellit.ini : Zeile 2 : " + std::string("Länge falsch!!!"_cp));
 }
 
 TEST_F(SettingsFile, BlockOpenAtEndOfFileKeepsItsEntries) {

@@ -153,7 +153,7 @@ TEST(ReaderFuzz, ElementFile) {
     fuzz(2, "ELEMENTE.DAT", kElementSeed, [](state::ProgramState& s) {
         files::loadElementFile(s.kit, s.settings, s.catalog);
         for (int i = 1; i <= s.catalog.count(); ++i) {
-            EXPECT_TRUE(files::elementsUsable(s.catalog[i])) << s.catalog[i].name;
+            EXPECT_TRUE(files::satelliteElementsUsable(s.catalog[i])) << s.catalog[i].name;
             EXPECT_EQ(s.catalog[i].name.size(), 11u);
         }
         EXPECT_TRUE(files::elementsUsable(s.catalog[0]));

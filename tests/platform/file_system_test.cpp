@@ -59,7 +59,7 @@ TEST(FindFile, LooksUpTheLastPartInTheNamedDirectory) {
     EXPECT_EQ(platform::findFile("iss.sat"), std::nullopt);
 }
 
-TEST(TextReader, LinesWithCrLfOrLfEnds) {
+TEST(TextReader, LinesWithCrLfLfOrCrEndsAMarkAndTabs) {
     const struct {
         const char* name;
         std::string content;
@@ -70,7 +70,21 @@ TEST(TextReader, LinesWithCrLfOrLfEnds) {
         {"MixedEnds", "a\r\nb\nc\r\n", {"a", "b", "c"}},
         {"LastLineWithoutEnd", "a\r\nb", {"a", "b"}},
         {"EmptyLinesKept", "a\r\n\r\n\nb\r\n", {"a", "", "", "b"}},
-        {"LoneCrStaysInTheLine", "a\rb\n", {"a\rb"}},
+        {"CrOnlyEndsOfOldMacEditors",
+         "CALL = DL1XYZ;\rHEIGHT = 120;\r",
+         {"CALL = DL1XYZ;", "HEIGHT = 120;"}},
+        {"LoneCrBetweenOtherEnds", "a\rb\nc\r\rd", {"a", "b", "c", "", "d"}},
+        {"ByteOrderMarkSkipped",
+         "\xef\xbb\xbf"
+         "CALL = X;\r\n",
+         {"CALL = X;"}},
+        {"MarkOnlyAtTheStart",
+         "a\n\xef\xbb\xbf"
+         "b\n",
+         {"a",
+          "\xef\xbb\xbf"
+          "b"}},
+        {"TabIsABlank", "\tHEIGHT\t= 120;\n", {" HEIGHT = 120;"}},
         {"EmptyFile", "", {}},
         {"BytesPassUntouched",
          std::string("H\x94he\0\xf8\r\n", 8),
@@ -88,9 +102,34 @@ TEST(TextReader, LinesWithCrLfOrLfEnds) {
     }
 }
 
+TEST(TextReader, TabsKeptWhenTheFormatSaysSo) {
+    TempDir dir;
+    dir.write("WELT.MAP", "10.5\t20\n");
+    const auto reader = platform::TextReader::open("welt.map", platform::TextReader::Tabs::Kept);
+    ASSERT_TRUE(reader);
+    std::string line;
+    ASSERT_TRUE(reader->readLine(line));
+    EXPECT_EQ(line, "10.5\t20");
+}
+
+TEST(TextReader, KeepsOnlyTheColumnsAskedForAndSkipsTheRest) {
+    TempDir dir;
+    dir.write("ELEMENTE.DAT", std::string(100000, 'x') + "\r\nnext\r\n");
+    const auto reader = platform::TextReader::open("ELEMENTE.DAT");
+    ASSERT_TRUE(reader);
+    std::string line;
+    ASSERT_TRUE(reader->readLine(line, 80));
+    EXPECT_EQ(line, std::string(80, 'x'));
+    ASSERT_TRUE(reader->readLine(line, 80));
+    EXPECT_EQ(line, "next");
+    EXPECT_FALSE(reader->readLine(line, 80));
+}
+
 TEST(TextReader, RewindReadsFromTheStartAgain) {
     TempDir dir;
-    dir.write("OBSERVER.DAT", "first\r\nsecond\r\n");
+    dir.write("OBSERVER.DAT",
+              "\xef\xbb\xbf"
+              "first\r\nsecond\r\n");
     const auto reader = platform::TextReader::open("OBSERVER.DAT");
     ASSERT_TRUE(reader);
     std::string line;

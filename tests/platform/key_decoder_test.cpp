@@ -73,9 +73,21 @@ const std::vector<KeyCase> kCases = {
     {"LoneEscAfterTheTimeout", {{"\x1b", 0}}, {27}, KeyDecoder::kEscapeTimeoutMs},
     {"EscNotYetTimedOut", {{"\x1b", 0}}, {}, KeyDecoder::kEscapeTimeoutMs - 1},
     {"EscThenLateBracketIsEscAndBracket", {{"\x1b", 0}, {"[A", 100}}, {27, '[', 'A'}},
-    {"AltKeyIsEscThenKey", {{"\x1bx", 0}}, {27, 'x'}},
+    // Esc and a key in one burst is Alt with that key: the PC's 0 and Alt scan code.
+    {"AltLetterIsExtendedKey", {{"\x1bx", 0}}, {0, 0x2D}},
+    {"AltYAndAltJAreExtendedKeys", {{"\x1by\x1bJ", 0}}, {0, 0x15, 0, 0x24}},
+    {"AltQAndAltM", {{"\x1bq\x1bm", 0}}, {0, 0x10, 0, 0x32}},
+    {"AltDigitsMinusEquals",
+     {{"\x1b"
+       "1\x1b"
+       "9\x1b"
+       "0\x1b-\x1b=",
+       0}},
+     {0, 0x78, 0, 0x80, 0, 0x81, 0, 0x82, 0, 0x83}},
+    {"EscThenLateLetterIsEscAndLetter", {{"\x1b", 0}, {"y", 100}}, {27, 'y'}},
+    {"EscWithoutAltCodeStaysEscThenKey", {{"\x1b.", 0}}, {27, '.'}},
     {"TwoEscapes", {{"\x1b\x1b", 0}}, {27, 27}, KeyDecoder::kEscapeTimeoutMs},
-    {"EscOAloneTimesOutAsAltO", {{"\x1bO", 0}}, {27, 'O'}, KeyDecoder::kEscapeTimeoutMs},
+    {"EscOAloneTimesOutAsAltO", {{"\x1bO", 0}}, {0, 0x18}, KeyDecoder::kEscapeTimeoutMs},
     {"UnknownCsiIsDropped", {{"\x1b[1;2Ax", 0}}, {'x'}},
     {"TornCsiIsDroppedAtTimeout", {{"\x1b[1;2", 0}}, {}, KeyDecoder::kEscapeTimeoutMs},
     {"Umlauts", {{"äöüÄÖÜß", 0}}, {132, 148, 129, 142, 153, 154, 225}},

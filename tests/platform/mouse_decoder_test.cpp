@@ -28,6 +28,11 @@ TEST(SgrMouse, ParsesWellFormedReportsOnly) {
         {"0;0;6", 'M', std::nullopt},
         {"a;1;1", 'M', std::nullopt},
         {"0;1;1", 'x', std::nullopt},
+        // Coordinates beyond any real screen would overflow the pixel and mickey sums.
+        {"35;268435457;1", 'M', std::nullopt},
+        {"35;1;268435457", 'M', std::nullopt},
+        {"0;10000;10000", 'M', TerminalMouseReport{0, 10000, 10000, false}},
+        {"0;10001;1", 'M', std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::parseSgrMouse(c.parameters, c.finalByte), c.expected) << c.parameters;

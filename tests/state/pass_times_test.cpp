@@ -178,6 +178,32 @@ TEST_F(PassSearchTest, ASatelliteAboveTheHorizonGetsItsLos) {
     EXPECT_TRUE(status.events.empty());
 }
 
+// Hardly moving (1e-6 rev/day, pole to pole) and above the horizon: the LOS search stops
+// after two days of model time instead of stepping on for years; the LOS stays unknown.
+TEST_F(PassSearchTest, ASatelliteThatStaysUpEndsTheLosSearchAfterTwoDays) {
+    // Seen from near the pole, a satellite that stands still among the stars keeps its
+    // elevation while the Earth turns.
+    orbit::ElementSet set = orbit_test::circularOrbit(1e-6L, 90, kEpoch);
+    set.meanAnomaly = 60;
+    const int slot = o.add(set);
+    o.station(89.5L, 0);
+    ASSERT_GT(elevationAt(slot, kNow), 10);
+    search(slot);
+    const orbit::ElementSet& e = o.s.catalog[slot];
+    EXPECT_EQ(textui::losText(e.pass), " GEO?");
+    EXPECT_GT(e.pass.losTime, kNow + 2 - 1e-6L);
+    EXPECT_LT(e.pass.losTime, kNow + 2 + 8 * kMinute);
+    EXPECT_EQ(o.s.run.simulatedTime, kNow);
+    EXPECT_FALSE(o.s.run.predicting);
+    EXPECT_EQ(status.events,
+              (std::vector<std::string>{"show LOS-computation for TESTSAT    ", "clear"}));
+    // Searched again once that time has passed, not before.
+    const orbit::PassEvent kept = e.pass;
+    o.platform.advanceMs(86400 * 1000.0L);
+    search(slot);
+    EXPECT_EQ(e.pass, kept);
+}
+
 // A geosynchronous orbit.
 orbit::ElementSet synchronousOrbit(long double inclination) {
     orbit::ElementSet e = orbit_test::circularOrbit(1.0027L, inclination, kEpoch);

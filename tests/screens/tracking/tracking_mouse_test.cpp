@@ -56,6 +56,39 @@ TEST_F(MouseTest, LeftClickOnTheScrollMarks) {
     EXPECT_EQ(s.run.cursorSatellite, 5) << "as Down";
 }
 
+// A slow click is a button held for several readings; it acts once.
+TEST_F(MouseTest, ASlowClickActsOnce) {
+    p.pushMouse({kLeft, 0, 6 * 8}, 4);  // column 1, row 7
+    pass();
+    pass();
+    EXPECT_TRUE(s.catalog[1].marked) << "toggled once, not four times";
+
+    mouseAt(44, 22);  // two sites highlighted
+    p.pushMouse({kLeft, 43 * 8, 21 * 8}, 6);
+    pass();
+    pass();
+    EXPECT_TRUE(s.run.twoSiteMode) << "switched on once, not on and off again";
+}
+
+struct HoldCase {
+    int readingsHeld;  // the first is the pass's own reading; each further one 20 ms
+    int rowsMoved;
+};
+
+TEST_F(MouseTest, AHeldScrollMarkRepeatsAtASteadyRate) {
+    // One row at once, then from 400 ms on one row every 100 ms.
+    const HoldCase cases[] = {{1, 1}, {3, 1}, {20, 1}, {21, 2}, {25, 2}, {26, 3}, {31, 4}};
+    for (const auto& c : cases) {
+        s.run.topSatellite = 5;
+        s.run.cursorSatellite = 5;
+        loop.cursorRow = 1;
+        p.pushMouse({kLeft, 0, 3 * 8}, c.readingsHeld);  // the Up mark, column 1, row 4
+        pass();
+        EXPECT_EQ(s.run.cursorSatellite, 5 - c.rowsMoved) << c.readingsHeld;
+        mouseAt(20, 12);  // released elsewhere
+    }
+}
+
 TEST_F(MouseTest, LeftClickOnTheMarkColumnMarksTheCursorSatellite) {
     mouseAt(1, 7, kLeft);
     EXPECT_TRUE(s.catalog[1].marked);

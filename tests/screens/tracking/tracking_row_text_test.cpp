@@ -134,6 +134,61 @@ TEST(SingleSiteRow, MaximumElevationDigitIsRounded) {
     }
 }
 
+TEST(SingleSiteRow, MaximumElevationDigitIsBlankUntilASearchFoundIt) {
+    SingleSiteRowValues v = risenValues();
+    v.maxElevationDeg = 0;
+    v.maxElevationKnown = false;
+    const auto row = screens::singleSiteRow(v, false);
+    EXPECT_EQ(row.back().text, " ");
+    EXPECT_EQ(row.back().colorBefore, White);
+}
+
+struct HeightOrbitCase {
+    long double heightKm, orbitNumber;
+    std::string single;   // columns 50..61 of the single-site row
+    std::string twoSite;  // height and orbit of the two-site row
+};
+
+TEST(SingleSiteRow, HeightAndOrbitNumberAreAlwaysParted) {
+    const HeightOrbitCase cases[] = {
+        {408.25L, 95614, "   408 95614", "   408  95614"},
+        {1440, 138423, " 1440 138423", "  1440 138423"},  // AO-7 today
+        {800, 63312, "   800 63312", "   800  63312"},
+        {99999, 999999, "99999 999999", " 99999 999999"},
+        {1440, 1234567, " 1440 ******", " 1440 1234567"},
+        {1440, 12345678, " 1440 ******", " 1440 *******"},
+    };
+    for (const auto& c : cases) {
+        SingleSiteRowValues v = risenValues();
+        v.sat.height = c.heightKm;
+        v.sat.orbitNumber = c.orbitNumber;
+        const std::string text = screens::joinedText(screens::singleSiteRow(v, false));
+        EXPECT_EQ(text.substr(37, 12), c.single) << double(c.orbitNumber);
+        EXPECT_EQ(text.size(), 68u) << double(c.orbitNumber);
+        EXPECT_EQ(screens::twoSiteOrbitText(v.sat, "---", 'D').substr(0, c.twoSite.size()),
+                  c.twoSite)
+            << double(c.orbitNumber);
+    }
+}
+
+TEST(SingleSiteRow, NoFieldPrintsMoreThanItsWidth) {
+    SingleSiteRowValues v = risenValues();
+    v.sat.azimuth = 1e300L;
+    v.sat.elevation = -1e300L;
+    v.sat.phase = 1e300L;
+    v.sat.subLatitude = 1e300L;
+    v.sat.subLongitude = -1e300L;
+    v.sat.range = -1e300L;
+    v.sat.orbitNumber = 1e300L;
+    v.rangeRateKmPerS = 1e300L;
+    v.maxElevationDeg = 1e300L;
+    const std::string text = screens::joinedText(screens::singleSiteRow(v, false));
+    EXPECT_EQ(text.size(), 68u);
+    EXPECT_EQ(text.substr(0, 12), "************");
+    EXPECT_EQ(screens::twoSiteLookText(v.sat, 25).size(), 21u);
+    EXPECT_EQ(screens::twoSiteOrbitText(v.sat, "---", 'D').size(), 24u);
+}
+
 TEST(TwoSiteRow, LookAnglesAndOrbitColumns) {
     const SingleSiteRowValues v = risenValues();
     EXPECT_EQ(screens::twoSiteLookText(v.sat, 25),

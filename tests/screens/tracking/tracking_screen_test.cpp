@@ -67,6 +67,40 @@ TEST_F(TrackingScreenTest, GermanHeadings) {
             80));
 }
 
+// ISS rises while the list shows the two-site layout; back in the own layout, its row shows
+// the LOS of the pass under way, and the others an AOS still to come.
+TEST_F(TrackingScreenTest, PassTimesAreRightAfter45SecondsInTheTwoSiteLayout) {
+    setClockTo(issRise - 20.0L / 86400);
+    start();
+    pass(2);
+    ASSERT_LT(seen(iss, now()).elevation, 0);
+    const std::string aosBefore = textui::aosText(s.catalog[iss].pass);
+    ASSERT_NE(aosBefore, "*****");
+    p.pushKeys("t");
+    pass();
+    ASSERT_TRUE(s.run.twoSiteMode);
+    for (int i = 0; i < 45; ++i) {
+        p.advanceMs(1000);
+        pass();
+    }
+    ASSERT_GT(seen(iss, now()).elevation, 0);
+    p.pushKeys(std::string(1, char(27)));
+    pass();
+    ASSERT_FALSE(s.run.twoSiteMode);
+    pass();
+    const orbit::ElementSet& e = s.catalog[iss];
+    EXPECT_NE(textui::losText(e.pass), "*****");
+    EXPECT_EQ(text(68, 5, 6), " " + textui::losText(e.pass));
+    EXPECT_GT(e.pass.losTime, now());
+    const long double t = now();
+    for (const int slot : {noaa, ao85}) {
+        const orbit::ElementSet& other = s.catalog[slot];
+        if (seen(slot, t).elevation > 0) continue;
+        EXPECT_GT(other.pass.aosTime, t) << "no AOS in the past";
+        EXPECT_EQ(text(68, 4 + slot, 6), " " + textui::aosText(other.pass));
+    }
+}
+
 TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
     setClockTo(issRise + 120.0L / 86400);
     start();
@@ -92,8 +126,12 @@ TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
         EXPECT_EQ(text(68, r, 6), " " + (up ? textui::losText(e.pass) : textui::aosText(e.pass)));
         EXPECT_NE(up ? textui::losText(e.pass) : textui::aosText(e.pass), "*****")
             << "searched in the second pass";
-        EXPECT_EQ(text(80, r, 1), std::to_string(std::lround(e.pass.maxElevation / 10)));
+        // A pass already under way at the start had no AOS search: its digit stays blank.
+        const bool known = e.pass.aos != orbit::PassMark::None;
+        EXPECT_EQ(text(80, r, 1),
+                  known ? std::to_string(std::lround(e.pass.maxElevation / 10)) : " ");
     }
+    EXPECT_EQ(text(80, 5, 1), " ") << "ISS rose before the start";
     // ISS has just risen: white on red, its LOS time in yellow; the others below.
     EXPECT_GT(seen(iss, t).elevation, 0);
     EXPECT_EQ(attr(13, 5), screens_test::kAboveHorizon);
