@@ -17,6 +17,17 @@ std::int64_t monotonicMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The milliseconds left until a deadline, rounded up: a wait in whole milliseconds then never
+// ends before it, as one from a truncated millisecond clock could.
+int msUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    return int(ceil<milliseconds>(deadline - steady_clock::now()).count());
+}
+
+std::chrono::steady_clock::time_point deadlineIn(int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+}
+
 // Keys and clicks are seen at once; the picture follows a program that only draws at this pace.
 constexpr std::int64_t kPollPresentIntervalMs = 20;
 
@@ -103,12 +114,12 @@ void WindowPlatform::flushKeys() {
 
 void WindowPlatform::waitForInput(int maxMs) {
     present();
-    const std::int64_t deadline = monotonicMs() + std::max(maxMs, 0);
+    const auto deadline = deadlineIn(maxMs);
     if (!state_->keys.empty()) return;
     while (state_->active) {
-        const std::int64_t left = deadline - monotonicMs();
+        const int left = msUntil(deadline);
         if (left <= 0) return;
-        if (pump(int(left))) return;
+        if (pump(left)) return;
         present();
     }
 }
@@ -138,11 +149,11 @@ LocalClockReading WindowPlatform::localClock() {
 
 void WindowPlatform::delayMs(int ms) {
     present();
-    const std::int64_t deadline = monotonicMs() + std::max(ms, 0);
+    const auto deadline = deadlineIn(ms);
     while (state_->active) {
-        const std::int64_t left = deadline - monotonicMs();
+        const int left = msUntil(deadline);
         if (left <= 0) return;
-        pump(int(left));
+        pump(left);
         present();
     }
 }
