@@ -371,6 +371,25 @@ TEST_F(GraphicsScreenTest, ManualPointingThroughTheMouse) {
     EXPECT_EQ(lastMessage(), textui::padRight(std::string("Rotor: manual   0°/ 36°"_cp), 28));
 }
 
+// Ctrl+R makes the rotator follow the shown satellite through the drive: the interface's
+// bytes go out on the parallel port and the event list says where it was pointed.
+TEST_F(GraphicsScreenTest, CtrlRPointsTheRotatorThroughTheDrive) {
+    s.settings.rotorOn = true;
+    ASSERT_TRUE(enter(false));
+    key(18);
+    pass();
+    ASSERT_TRUE(s.run.rotorTracking);
+    EXPECT_EQ(lastMessage(), textui::padRight("Rotor: " + s.catalog[1].name, 28));
+    pass();
+    EXPECT_EQ(p.portWrites().size(), 48u) << "one position of the parallel interface";
+    EXPECT_NE(s.rotor.lastAzimuthDeg, 1000) << "a position was sent";
+    EXPECT_EQ(lastMessage().substr(0, 18), "Rotor: " + s.catalog[1].name);
+    key(18);
+    pass();
+    EXPECT_FALSE(s.run.rotorTracking);
+    EXPECT_EQ(lastMessage(), textui::padRight("Rotor: OFF", 28));
+}
+
 TEST_F(GraphicsScreenTest, RotorMessageElevations) {
     const std::pair<long double, std::string> cases[] = {
         {45.4L, "45"}, {10, "10"}, {9.4L, "9"}, {0, "0"}, {-3, "0"}};
