@@ -3,6 +3,7 @@
 #include "screens/menu_actions.h"
 
 #include "files/observer_file.h"
+#include "screens/locator_window.h"
 #include "screens/menu_bar.h"
 #include "screens/pending_calls.h"
 #include "screens/visible_pass_times.h"

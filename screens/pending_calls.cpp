@@ -6,7 +6,6 @@ namespace screens {
 void startPrediction(state::ProgramState&, int) {}
 void showSatelliteInformation(state::ProgramState&, int) {}
 void showWorldMap(state::ProgramState&, int) {}
-void showLocatorCalculation(state::ProgramState&) {}
 void changeSetup(state::ProgramState&) {}
 void selectSecondSite(state::ProgramState&) {}
 

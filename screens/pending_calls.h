@@ -1,7 +1,6 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the prediction dialog and listing, the information, world map, locator and setup
-// screens, the choice of the second site, the graphics screen, the batch job and the rotator
-// drive. Each one leaves the program state as it is.
+// yet: the prediction dialog and listing, the information, world map and setup screens,
+// the choice of the second site, the graphics screen, the batch job and the rotator drive. Each one leaves the program state as it is.
 #pragma once
 
 #include "screens/tracking_loop.h"
@@ -13,7 +12,6 @@ namespace screens {
 void startPrediction(state::ProgramState& s, int satellite);
 void showSatelliteInformation(state::ProgramState& s, int satellite);
 void showWorldMap(state::ProgramState& s, int satellite);
-void showLocatorCalculation(state::ProgramState& s);
 void changeSetup(state::ProgramState& s);
 void selectSecondSite(state::ProgramState& s);
 
