@@ -142,9 +142,17 @@ TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
     keys("I");
     EXPECT_EQ(s.run.menuItem, 2);
     EXPECT_EQ(attr(17, 22), screens_test::kCursor - 0x0F) << "the hot letter of the highlight";
+    // The locator window opens and waits for a key: Esc, typed once it waits, closes it.
+    bool locatorOpen = false;
+    p.afterWait = [&] {
+        if (locatorOpen) p.pushKey(kEsc);
+        locatorOpen = false;
+    };
+    locatorOpen = true;
     keys("l");
     EXPECT_EQ(s.run.menuItem, 5);
     EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation");
+    locatorOpen = true;
     keys("\r");
     EXPECT_EQ(s.run.menuItem, 5);
     EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation")
