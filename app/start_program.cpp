@@ -12,6 +12,7 @@
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
+#include "screens/dialog_labels.h"
 #include "screens/tracking_screen.h"
 #include "state/fatal_error.h"
 #include "textui/console.h"
@@ -92,6 +93,7 @@ void initialiseModules(state::ProgramState& s) {
     s.run = state::RunState{};
     s.observerList = state::ObserverList{};
     s.prediction = state::PredictionParameters{};
+    screens::buildDialogLabels(s);
     textui::setFullWindow(s);
     orbit::selectMathFunctions(s);
     textui::detectMouse(s);
@@ -109,6 +111,7 @@ void readStartFiles(state::ProgramState& s) {
     textui::setTextColor(s, textui::mapped(s, kBlue));
     showFileName(s, "SATELLIT.INI");
     files::loadSettings(s);
+    screens::buildDialogLabels(s);  // in the language of the ENGLISH line
 
     // SATELLIT.INI may have chosen the other language.
     textui::setTextColor(s, textui::mapped(s, kBlack));

@@ -270,6 +270,9 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             if (!on) r.fail(rule.message);
             r.settings().*rule.flag = *on;
             if (rule.flag == &state::Settings::copro387) orbit::selectMathFunctions(r.s);
+            // The forms' yes/no texts follow the language; the start-up rebuilds the dialog
+            // labels once the file is read.
+            if (rule.flag == &state::Settings::english) r.s.kit.yesNoEnglish = *on;
             break;
         }
         case Kind::SequenceBlock:

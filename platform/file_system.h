@@ -45,6 +45,7 @@ public:
     void write(const std::string& text);
     void writeLine(const std::string& text);  // ends the line with CR LF
     bool close();  // false when anything could not be written
+    bool failed() const { return failed_; }  // a write so far did not land
 
 private:
     explicit TextWriter(std::FILE* f) : file_(f) {}

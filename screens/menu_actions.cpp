@@ -3,9 +3,13 @@
 #include "screens/menu_actions.h"
 
 #include "files/observer_file.h"
+#include "orbit/clock.h"
 #include "screens/locator_window.h"
 #include "screens/menu_bar.h"
+#include "screens/pass_backup.h"
 #include "screens/pending_calls.h"
+#include "screens/prediction_dialog.h"
+#include "screens/setup_dialog.h"
 #include "screens/visible_pass_times.h"
 #include "textui/boxes.h"
 
@@ -22,6 +26,23 @@ constexpr int kObserverListNotRead = 1;
 void select(state::ProgramState& s, int item) {
     highlightMenuItem(s, item);
     s.run.menuItem = item;
+}
+
+void startPrediction(state::ProgramState& s, int satellite) {
+    if (satellite < 1 || satellite > s.catalog.count()) return;
+    s.run.savedAosOn = s.settings.aosOn;
+    setMenuItemToggled(s, kPrediction, true);
+    drawMenuBar(s);
+    select(s, kPrediction);
+    s.run.simulatedTime = orbit::currentTime(s);
+    predictionDialog(s, satellite, batchAnswers(s));
+    s.run.predicting = true;
+    savePassData(s);
+    if (s.run.predictionToFile) {
+        s.settings.aosOn = true;  // the listing's pass search needs the AOS times
+        beginPredictionListing(s);
+    }
+    s.platform.delayMs(kPredictionPauseMs);
 }
 
 void stopPrediction(state::ProgramState& s) {
@@ -54,6 +75,20 @@ void toggleTwoSites(state::ProgramState& s) {
     drawMenuBar(s);
     select(s, kTwoSites);
     s.platform.delayMs(kTwoSitesPauseMs);
+}
+
+// The menu texts follow the language the dialog may have changed; the two toggled items keep
+// telling what their next use does.
+void changeSetup(state::ProgramState& s) {
+    setupDialog(s);
+    s.run.savedAosOn = s.settings.aosOn;
+    setMenuTexts(s);
+    setMenuItemToggled(s, kPrediction, s.run.predicting);
+    setMenuItemToggled(s, kTwoSites, s.run.twoSiteMode);
+    if (s.settings.aosOn) {
+        for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].aosTime = 0;
+        updateVisiblePassTimes(s);
+    }
 }
 
 }  // namespace

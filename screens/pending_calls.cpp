@@ -3,11 +3,14 @@
 
 namespace screens {
 
-void startPrediction(state::ProgramState&, int) {}
 void showSatelliteInformation(state::ProgramState&, int) {}
 void showWorldMap(state::ProgramState&, int) {}
-void changeSetup(state::ProgramState&) {}
 void selectSecondSite(state::ProgramState&) {}
+
+std::optional<BatchAnswers> batchAnswers(const state::ProgramState&) {
+    return std::nullopt;
+}
+void beginPredictionListing(state::ProgramState&) {}
 
 void runGraphicsScreen(state::ProgramState&, int, int) {}
 

@@ -1,19 +1,27 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the prediction dialog and listing, the information, world map and setup screens,
-// the choice of the second site, the graphics screen, the batch job and the rotator drive. Each one leaves the program state as it is.
+// yet: the prediction listing, the information and world map screens, the choice of the
+// second site, the graphics screen, the batch job and the rotator drive. Each one leaves the
+// program state as it is.
 #pragma once
 
+#include <optional>
+
+#include "screens/prediction_dialog.h"
 #include "screens/tracking_loop.h"
 #include "state/program_state.h"
 
 namespace screens {
 
 // Menu items.
-void startPrediction(state::ProgramState& s, int satellite);
 void showSatelliteInformation(state::ProgramState& s, int satellite);
 void showWorldMap(state::ProgramState& s, int satellite);
-void changeSetup(state::ProgramState& s);
 void selectSecondSite(state::ProgramState& s);
+
+// The batch job's answers to the prediction dialog; nothing when no batch job runs.
+std::optional<BatchAnswers> batchAnswers(const state::ProgramState& s);
+// The start of a listing into predictionFile: written from its start, the date of the
+// prediction start as the last date printed, and the first heading block.
+void beginPredictionListing(state::ProgramState& s);
 
 // The graphics tracking screen for a satellite and an observer, in the view that mapView
 // chooses.

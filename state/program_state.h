@@ -7,9 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace state {
@@ -18,7 +20,7 @@ namespace state {
 
 // A named place: used by the QTH list and the observer list.
 struct Site {
-    std::string name;  // at most 25 characters
+    std::string name;        // at most 25 characters
     float longitudeDeg = 0;  // east positive
     float latitudeDeg = 0;   // north positive
     float heightM = 0;
@@ -68,7 +70,7 @@ struct ElementSet {
     long double decayRate = 0;       // rev/day^2
     long double epoch = 0;           // day number
     long double eccentricity = 0;
-    long double meanMotion = 0;      // rev/day
+    long double meanMotion = 0;  // rev/day
     long double epochRev = 0;
     long double meanAnomaly = 0;     // degrees
     long double lastRange = 0;       // km, previous range-rate sample
@@ -77,7 +79,7 @@ struct ElementSet {
     long double lastElevation2 = 0;  // degrees, observer 2
     std::uint8_t trend = ' ';        // 24 rising, 25 falling (code page 437 arrows)
     std::uint8_t trend2 = ' ';
-    long double rangeRate = 0;       // km/s
+    long double rangeRate = 0;  // km/s
     // Next-pass data. aosTime and losTime keep only a 6-byte real's precision.
     long double aosTime = 0;
     std::string aosText = "*****";
@@ -105,7 +107,7 @@ struct SatelliteCatalog {
 // ---------------------------------------------------------------- observers
 
 struct Observer {
-    std::string siteName;  // at most 25 characters
+    std::string siteName;       // at most 25 characters
     long double latitude = 0;   // degrees, geodetic, north positive
     long double longitude = 0;  // degrees, east positive
     long double altitude = 0;   // metres
@@ -153,9 +155,9 @@ struct SatState {
     long double height = 0;        // km, or miles when milesOn
     long double range = 0;         // km, or miles when milesOn
     long double orbitNumber = 0;
-    long double elevation = 0;     // degrees
-    long double azimuth = 0;       // degrees, 0 <= value < 360
-    long double phase = 0;         // 1/256 revolution, negated when height < 0
+    long double elevation = 0;                     // degrees
+    long double azimuth = 0;                       // degrees, 0 <= value < 360
+    long double phase = 0;                         // 1/256 revolution, negated when height < 0
     std::array<long double, 3> position{0, 0, 0};  // km, inertial equatorial frame
 };
 
@@ -195,9 +197,31 @@ struct RunState {
     bool graphicsActive = false;
 };
 
-// Prediction dialog values; the dialog itself fills the rest.
+// The values of the prediction dialog as last entered (the texts as typed, without leading
+// zeros); the dialog sets the date and the start time from the clock each time it opens.
 struct PredictionParameters {
+    std::string day;                     // 2 characters
+    std::string month;                   // 2 characters
+    std::string year;                    // 2 characters, year modulo 100
+    std::string startHour;               // 2 characters
+    std::string startMinute;             // 2 characters
+    std::string durationDays = "01";     // 3 characters
+    std::string durationHours = "00";    // 2 characters
+    std::string durationMinutes = "00";  // 2 characters
+    // The reals keep a 6-byte real's precision, as the form stores them.
     long double incrementMinutes = 1.0L;
+    long double minElevationLimit = 0;   // degrees
+    long double maxElevationLimit = 90;  // degrees
+    bool shortForm = false;
+    std::string outputFile;  // at most 8 characters; empty = no listing file
+};
+
+inline constexpr int kPredictionFields = 13, kSetupFields = 10;
+
+// The labels of the prediction and setup forms in the language chosen last.
+struct DialogLabels {
+    std::array<std::string, kPredictionFields> prediction;
+    std::array<std::string, kSetupFields> setup;
 };
 
 // ---------------------------------------------------------------- text kit state
@@ -224,6 +248,8 @@ struct KitState {
     bool scanCodePending = false;
     std::uint8_t lastKey = 0;
     int mouseAccumX = 0, mouseAccumY = 0;  // mickeys
+    // Language of the forms' yes/no texts; always equal to Settings::english.
+    bool yesNoEnglish = true;
 };
 
 // ---------------------------------------------------------------- tracking list and menu
@@ -248,10 +274,10 @@ struct TrackingList {
     // until the satellite is below the horizon; armed at the start and after every such prediction.
     bool backOffArmed = true;
     // Values of the followed satellite handed to the prediction listing, degrees and km.
-    long double listingElevation = 0;      // observer 1, this pass
-    long double previousPassElevation = 0; // the elevation last computed in the previous row
-    long double listingAzimuth = 0;        // two-site layout, observer 1
-    long double listingRange = 0;          // two-site layout, observer 1
+    long double listingElevation = 0;       // observer 1, this pass
+    long double previousPassElevation = 0;  // the elevation last computed in the previous row
+    long double listingAzimuth = 0;         // two-site layout, observer 1
+    long double listingRange = 0;           // two-site layout, observer 1
 };
 
 // ---------------------------------------------------------------- the program state
@@ -271,6 +297,10 @@ struct ProgramState {
     MathFunctions math;
     KitState kit;
     PredictionParameters prediction;
+    DialogLabels dialogLabels;
+    // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
+    // run.predictionToFile is on; its failed() tells whether every write so far has landed.
+    std::unique_ptr<platform::TextWriter> predictionFile;
     ObserverList observerList;
     WorldMap worldMap;
     TrackingList tracking;

@@ -133,9 +133,10 @@ TEST_F(KeysTest, TwoSitesAndBackWithTheirLettersAndEsc) {
 
 TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
     start();
-    keys("v");  // English: selects nothing, carries out item 1
+    keys("v\x1b");  // English: selects nothing, carries out item 1 (Esc ends its form)
     EXPECT_EQ(s.run.menuItem, 1);
-    keys("e");
+    EXPECT_TRUE(s.run.predicting);
+    keys("e\x1b");
     EXPECT_EQ(s.run.menuItem, 6) << "E in English is the setup";
     keys("w");
     EXPECT_EQ(s.run.menuItem, 3);

@@ -1,0 +1,32 @@
+// The setup dialog: the station's locator, the footprint points, the time shift and the
+// switches, changed for this run only (nothing is written back to SATELLIT.INI).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/program_state.h"
+#include "textui/input_form.h"
+
+namespace screens {
+
+// The setup form's values, filled from Settings each time the dialog opens.
+struct SetupValues {
+    std::string locator;  // 6 characters
+    std::int16_t footprintPoints = 0;
+    long double timeShiftHours = 0;
+    bool aosOn = false, trackOn = false, footprintOn = false, soundOn = false, milesOn = false,
+         rotorOn = false, english = false;
+};
+
+SetupValues setupValuesOf(const state::ProgramState& s);
+textui::FormData setupFormData(const SetupValues& v);
+SetupValues takeSetupFormData(const textui::FormData& data);
+
+// Runs the dialog and puts its values into Settings, observer 1 and the pass data.
+void setupDialog(state::ProgramState& s);
+// The effects of the edited values, as the dialog applies them; fields that are refused (an
+// invalid locator, a time shift beyond 12 hours) are set back in `edited`.
+void applySetupValues(state::ProgramState& s, SetupValues& edited);
+
+}  // namespace screens
