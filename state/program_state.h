@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "state/editor_memory.h"
 
 namespace state {
 
@@ -282,6 +284,9 @@ struct TrackingList {
 
 // ---------------------------------------------------------------- the program state
 
+// Free memory the text editor may fill with text; tests lower it to make memory run out.
+inline constexpr std::size_t kDefaultMemoryBudgetBytes = std::size_t(64) * 1024 * 1024;
+
 struct ProgramState {
     explicit ProgramState(platform::Platform& p) : platform(p) {}
     ProgramState(const ProgramState&) = delete;
@@ -304,6 +309,8 @@ struct ProgramState {
     ObserverList observerList;
     WorldMap worldMap;
     TrackingList tracking;
+    EditorMemory editor;
+    std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
 };
 
 }  // namespace state
