@@ -4,6 +4,7 @@
 
 #include "files/observer_file.h"
 #include "orbit/clock.h"
+#include "screens/kepler_screen.h"
 #include "screens/locator_window.h"
 #include "screens/menu_bar.h"
 #include "screens/pass_backup.h"
@@ -102,7 +103,9 @@ void executeMenuItem(state::ProgramState& s, int item, int satellite) {
                 startPrediction(s, satellite);
             break;
         case kInformation:
-            showSatelliteInformation(s, satellite);
+            keplerScreen(s, satellite);
+            // Elements changed there have forgotten their next pass: search it again now.
+            updateVisiblePassTimes(s);
             select(s, kInformation);
             break;
         case kWorldMap:

@@ -3,7 +3,6 @@
 
 namespace screens {
 
-void showSatelliteInformation(state::ProgramState&, int) {}
 void showWorldMap(state::ProgramState&, int) {}
 void selectSecondSite(state::ProgramState&) {}
 

@@ -1,7 +1,7 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the prediction listing, the information and world map screens, the choice of the
-// second site, the graphics screen, the batch job and the rotator drive. Each one leaves the
-// program state as it is.
+// yet: the prediction listing, the world map screen, the choice of the second site, the
+// graphics screen, the batch job and the rotator drive. Each one leaves the program state as
+// it is.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,6 @@
 namespace screens {
 
 // Menu items.
-void showSatelliteInformation(state::ProgramState& s, int satellite);
 void showWorldMap(state::ProgramState& s, int satellite);
 void selectSecondSite(state::ProgramState& s);
 
