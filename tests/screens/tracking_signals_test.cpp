@@ -121,7 +121,7 @@ TEST_F(SignalTest, ScrollInTheRisingPassGivesNoSignal) {
 
 TEST_F(SignalTest, AWholeRedrawAlsoForgetsTheLastElevations) {
     startBefore(rise);
-    p.pushKey('l');  // the screen is written again after the menu item
+    p.pushKey('l');           // the screen is written again after the menu item
     bool locatorOpen = true;  // the locator window waits for a key: Esc closes it
     p.afterWait = [&] {
         if (locatorOpen) p.pushKey(27);
