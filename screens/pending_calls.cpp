@@ -3,9 +3,7 @@
 
 namespace screens {
 
-void showSatelliteInformation(state::ProgramState&, int) {}
 void showWorldMap(state::ProgramState&, int) {}
-void showLocatorCalculation(state::ProgramState&) {}
 
 void runGraphicsScreen(state::ProgramState&, int, int) {}
 

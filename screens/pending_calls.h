@@ -1,6 +1,5 @@
 // Call points of the parts that the tracking list reaches but that this build does not contain
-// yet: the information, world map and locator screens and the graphics screen.
-// Each one leaves the program state as it is.
+// yet: the world map screen and the graphics screen. Each one leaves the program state as it is.
 #pragma once
 
 #include "state/program_state.h"
@@ -8,9 +7,7 @@
 namespace screens {
 
 // Menu items.
-void showSatelliteInformation(state::ProgramState& s, int satellite);
 void showWorldMap(state::ProgramState& s, int satellite);
-void showLocatorCalculation(state::ProgramState& s);
 
 // The graphics tracking screen for a satellite and an observer, in the view that mapView
 // chooses.
