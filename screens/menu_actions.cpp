@@ -3,8 +3,9 @@
 #include "screens/menu_actions.h"
 
 #include "files/observer_file.h"
+#include "screens/kepler_screen.h"
+#include "screens/locator_window.h"
 #include "screens/menu_bar.h"
-#include "screens/pending_calls.h"
 #include "screens/prediction_listing.h"
 #include "screens/prediction_start.h"
 #include "screens/second_site.h"
@@ -88,7 +89,9 @@ void executeMenuItem(state::ProgramState& s, int item, int satellite) {
                 startPrediction(s, satellite);
             break;
         case kInformation:
-            showSatelliteInformation(s, satellite);
+            keplerScreen(s, satellite);
+            // Elements changed there have forgotten their next pass: search it again now.
+            updateVisiblePassTimes(s);
             select(s, kInformation);
             break;
         case kWorldMap:

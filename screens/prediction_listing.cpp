@@ -9,7 +9,6 @@
 #include "platform/cp437.h"
 #include "screens/listing_lines.h"
 #include "screens/menu_bar.h"
-#include "screens/pending_calls.h"
 #include "screens/prediction_start.h"
 #include "screens/tracking/pass_backup.h"
 #include "screens/tracking/tracking_colors.h"

@@ -5,7 +5,6 @@
 #include "screens/graphics_screen.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
-#include "screens/pending_calls.h"
 #include "screens/tracking/tracking_list.h"
 
 namespace screens {

@@ -8,7 +8,6 @@
 #include "screens/batch_run.h"
 #include "screens/menu_actions.h"
 #include "screens/menu_bar.h"
-#include "screens/pending_calls.h"
 #include "screens/prediction_listing.h"
 #include "screens/tracking/pass_backup.h"
 #include "screens/tracking/prediction_back_off.h"

@@ -133,6 +133,13 @@ TEST_F(KeysTest, TwoSitesAndBackWithTheirLettersAndEsc) {
 }
 
 TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
+    // The element and the locator windows wait for a key: Esc, typed once they wait, closes
+    // them.
+    bool windowOpen = false;
+    p.afterWait = [&] {
+        if (windowOpen) p.pushKey(kEsc);
+        windowOpen = false;
+    };
     start();
     keys("v\x1b");  // English: selects nothing, carries out item 1 (Esc ends its form)
     EXPECT_EQ(s.run.menuItem, 1);
@@ -141,12 +148,15 @@ TEST_F(KeysTest, LettersSelectAndCarryOutLikeEnter) {
     EXPECT_EQ(s.run.menuItem, 6) << "E in English is the setup";
     keys("w ");  // the world map; without WELT.MAP its error box, which the blank closes
     EXPECT_EQ(s.run.menuItem, 3);
+    windowOpen = true;
     keys("I");
     EXPECT_EQ(s.run.menuItem, 2);
     EXPECT_EQ(attr(17, 22), screens_test::kCursor - 0x0F) << "the hot letter of the highlight";
+    windowOpen = true;
     keys("l");
     EXPECT_EQ(s.run.menuItem, 5);
     EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation");
+    windowOpen = true;
     keys("\r");
     EXPECT_EQ(s.run.menuItem, 5);
     EXPECT_EQ(text(10, 24, 44), "Selection: Locator- and distance computation")

@@ -122,7 +122,12 @@ TEST_F(SignalTest, ScrollInTheRisingPassGivesNoSignal) {
 
 TEST_F(SignalTest, AWholeRedrawAlsoForgetsTheLastElevations) {
     startBefore(rise);
-    p.pushKey('l');  // the screen is written again after the menu item
+    p.pushKey('l');           // the screen is written again after the menu item
+    bool locatorOpen = true;  // the locator window waits for a key: Esc closes it
+    p.afterWait = [&] {
+        if (locatorOpen) p.pushKey(27);
+        locatorOpen = false;
+    };
     EXPECT_TRUE(passAfter(5000).empty());
     EXPECT_TRUE(passAfter(1000).empty());
 }

@@ -1,0 +1,134 @@
+// The safe replace: write the work file, flush it to the disk, then exchange it with the
+// target in one step and move the old target over the backup.
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/file_system.h"
+
+namespace platform {
+
+namespace {
+
+bool sameInode(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// All of the text reaches the disk, or false.
+bool writeFully(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::size_t written = 0;
+    bool ok = true;
+    while (ok && written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n > 0)
+            written += std::size_t(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The renames are on the disk too once the directory is flushed; a directory that cannot
+// be flushed does not undo them.
+void flushDirectory(const std::string& path) {
+    const int fd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool exchange(const std::string& a, const std::string& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// unlink leaves a directory of that name alone, and removes a link rather than its target.
+void removeWorkFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+}  // namespace
+
+std::optional<std::string> readWholeFile(const std::string& name) {
+    const auto path = findFile(name);
+    if (!path) return std::nullopt;
+    std::FILE* f = std::fopen(path->c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    const bool ok = std::ferror(f) == 0;
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+bool replaceKeepingBackup(const std::string& target, const std::string& backup,
+                          const std::string& workFile, const std::string& text) {
+    const auto targetPath = findFile(target);
+    if (!targetPath) return false;
+    const std::string backupPath = findFile(backup).value_or(backup);
+    const std::string workPath = findFile(workFile).value_or(workFile);
+    // Writing through such a name would overwrite the very files that must stay intact.
+    if (sameInode(workPath, *targetPath) || sameInode(workPath, backupPath)) return false;
+
+    if (!writeFully(workPath, text)) {
+        removeWorkFile(workPath);
+        return false;
+    }
+    // One atomic step puts the new file in place; the old one then sits under the work
+    // file's name until it replaces the backup.
+    if (exchange(workPath, *targetPath)) {
+        if (std::rename(workPath.c_str(), backupPath.c_str()) == 0) {
+            flushDirectory(*targetPath);
+            return true;
+        }
+        // Undone, the work file holds the new text again; should even that fail, it holds
+        // the only copy of the old one and stays.
+        if (exchange(workPath, *targetPath)) removeWorkFile(workPath);
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        removeWorkFile(workPath);
+        return false;
+    }
+    // A file system without the exchange: two renames. Should the second fail, the first is
+    // undone; the target is as before, but the earlier backup is gone.
+    if (std::rename(targetPath->c_str(), backupPath.c_str()) != 0) {
+        removeWorkFile(workPath);
+        return false;
+    }
+    if (std::rename(workPath.c_str(), targetPath->c_str()) != 0) {
+        std::rename(backupPath.c_str(), targetPath->c_str());
+        removeWorkFile(workPath);
+        return false;
+    }
+    flushDirectory(*targetPath);
+    return true;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    const auto pathA = findFile(a);
+    const auto pathB = findFile(b);
+    return pathA && pathB && sameInode(*pathA, *pathB);
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// Replacing a file without ever losing it: the new text goes to a work file first, and the
+// old file becomes the backup only when the new one is safely on disk.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The whole file, bytes untouched; nothing when it cannot be opened or read to its end.
+// The name is looked up whatever its case.
+std::optional<std::string> readWholeFile(const std::string& name);
+
+// Writes `text` to `workFile` (written, flushed to the disk and closed without error), then
+// installs it as `target` and keeps the previous `target` as `backup`; true when that is
+// done. Existing files are found whatever the case of their names and keep their spelling.
+// On any failure the work file is removed (a directory of that name is left alone) and
+// target and backup stay as they were. A work file that is the target or the backup under
+// another name is refused.
+bool replaceKeepingBackup(const std::string& target, const std::string& backup,
+                          const std::string& workFile, const std::string& text);
+
+// True when both names (looked up whatever their case) lead to one and the same existing
+// file, also through links or another path ("./TMP.DAT" and "tmp.dat").
+bool sameFile(const std::string& a, const std::string& b);
+
+}  // namespace platform
