@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "files/listing_file.h"
 #include "files/world_map.h"
 #include "graphics/buttons.h"
 #include "graphics/map_background.h"
 #include "graphics/message_list.h"
 #include "graphics/screen_layout.h"
 #include "graphics/sky_background.h"
+#include "platform/file_system.h"
 #include "platform/png_file.h"
 #include "screens/graphics_fields.h"
 #include "screens/menu_bar.h"
@@ -163,9 +165,13 @@ void cycleAllStep(state::ProgramState& s, GraphicsScreen& g) {
 void savePicture(state::ProgramState& s, GraphicsScreen& g) {
     const platform::LocalClockReading now = s.devices.clock.localClock();
     const int seconds = int(now.secondsOfDay);
-    char name[64];
-    std::snprintf(name, sizeof name, "OUTPUT/%04d%02d%02d-%02d%02d%02d.png", now.year, now.month,
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d.png", now.year, now.month,
                   now.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
+    // The output directory in the case it exists, as the listings use it.
+    const std::string name =
+        platform::findDirectory(files::kListingDirectory).value_or(files::kListingDirectory) + "/" +
+        stamp;
     graphics::toggleCursor(g.canvas, g.cursor);  // the picture without the mouse cross
     std::string error;
     const bool written = platform::writePng(name, g.canvas.fb, error);

@@ -428,6 +428,17 @@ TEST_F(GraphicsScreenTest, PageKeysChangeTheSatellite) {
     EXPECT_EQ(g.shown.heading, screens::headingText(s.catalog[2].name));
 }
 
+TEST_F(GraphicsScreenTest, F2UsesAnOutputDirectoryInLowerCase) {
+    std::filesystem::remove(dir.path() / "OUTPUT");
+    std::filesystem::create_directory(dir.path() / "output");
+    ASSERT_TRUE(enter(true));
+    pass();
+    p.pushExtendedKey(platform::scan::F2);
+    pass();
+    EXPECT_EQ(lastMessage(), textui::padRight("output/20180120-120000.png", 28));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "output" / "20180120-120000.png"));
+}
+
 TEST_F(GraphicsScreenTest, F2WritesThePictureIntoOutput) {
     ASSERT_TRUE(enter(true));
     pass(3);
