@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/prediction_output.h"
 #include "platform/file_system.h"
-#include "state/prediction_output.h"
 
 namespace files {
 
@@ -18,7 +18,7 @@ inline constexpr std::size_t kListingNameWidth = 8;
 // DOS name allows; no blank, no dot, no path separator, no drive.
 bool plainListingName(std::string_view name);
 
-class ListingFile : public state::PredictionOutput {
+class ListingFile : public PredictionOutput {
   public:
     // Creates (or replaces) OUTPUT/<NAME>.SAT below the current directory; null when the name
     // is not plain or the file cannot be created.

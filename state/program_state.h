@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/observer_file.h"
+#include "files/prediction_output.h"
 #include "files/settings.h"
 #include "files/world_map.h"
 #include "orbit/element_set.h"
@@ -21,7 +22,6 @@
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
 #include "state/editor_memory.h"
-#include "state/prediction_output.h"
 #include "textui/text_kit.h"
 
 namespace state {
@@ -204,7 +204,7 @@ struct ProgramState {
     // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
     // run.predictionToFile is on (null while none is written); its failed() tells whether
     // every write so far has landed.
-    std::unique_ptr<PredictionOutput> predictionOutput;
+    std::unique_ptr<files::PredictionOutput> predictionOutput;
 };
 
 }  // namespace state

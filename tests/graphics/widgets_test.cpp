@@ -30,11 +30,17 @@ TEST(Buttons, WidthAndHitArea) {
         int mouseX, mouseY;
         bool hit;
     } cases[] = {
-        {370, 460, false},                                       // on the left edge
-        {371, 460, true},  {414, 460, true},  {424, 460, true},  // 10 pixels right of the drawn
-                                                                 // edge (414)
-        {429, 460, true},  {430, 460, false}, {400, 445, false}, {400, 446, true},
-        {400, 474, true},  {400, 475, false},
+        {370, 460, false},  // on the left edge
+        {371, 460, true},
+        {414, 460, true},
+        {424, 460, true},  // 10 pixels right of the drawn
+                           // edge (414)
+        {429, 460, true},
+        {430, 460, false},
+        {400, 445, false},
+        {400, 446, true},
+        {400, 474, true},
+        {400, 475, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(graphics::buttonHit(370, 445, c.mouseX, c.mouseY, "(A)ll"), c.hit)
