@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "element_lines.h"
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
 #include "state/program_state.h"
@@ -30,22 +31,8 @@ const std::string kNoaa16Line1 =
 const std::string kNoaa16Line2 =
     "2 26536  98.8333  96.1673 0011448  66.9286 293.3092 14.13196332190152";
 
-// The check digit of columns 1..68.
-char checkDigit(const std::string& line) {
-    int sum = 0;
-    for (std::size_t i = 0; i < 68 && i < line.size(); ++i) {
-        if (line[i] >= '0' && line[i] <= '9') sum += line[i] - '0';
-        if (line[i] == '-') sum += 1;
-    }
-    return char('0' + sum % 10);
-}
-
-// Replaces `width` columns from `firstColumn` and repairs the check digit.
-std::string patched(std::string line, int firstColumn, const std::string& text) {
-    line.replace(std::size_t(firstColumn - 1), text.size(), text);
-    line[68] = checkDigit(line);
-    return line;
-}
+using files_test::checkDigit;
+using files_test::patched;
 
 std::string pair(const std::string& name, const std::string& l1, const std::string& l2) {
     return name + "\n" + l1 + "\n" + l2 + "\n";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "element_lines.h"
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
@@ -53,21 +54,8 @@ std::size_t sampleEntry(const std::string& name, const std::string& number) {
     return 0;
 }
 
-char checkDigit(const std::string& line) {
-    int sum = 0;
-    for (std::size_t i = 0; i < 68 && i < line.size(); ++i) {
-        if (line[i] >= '0' && line[i] <= '9') sum += line[i] - '0';
-        if (line[i] == '-') sum += 1;
-    }
-    return char('0' + sum % 10);
-}
-
-// The line with `text` from `firstColumn` and a repaired check digit.
-std::string patched(std::string line, int firstColumn, const std::string& text) {
-    line.replace(std::size_t(firstColumn - 1), text.size(), text);
-    line[68] = checkDigit(line);
-    return line;
-}
+using files_test::checkDigit;
+using files_test::patched;
 
 struct Pair {
     std::string line1, line2;

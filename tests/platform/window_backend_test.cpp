@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "child_run_support.h"
 #include "platform/sdl_tone.h"
 #include "platform/text_screen_picture.h"
 #include "platform/window_platform.h"
@@ -21,24 +22,9 @@ namespace {
 
 constexpr const char* kChildVariable = "CELVISTA_WINDOW_TEST_CHILD";
 
-bool onPath(const std::string& program) {
-    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The desktop libraries under SDL keep a few blocks until the process ends (libdbus); a
-// leak check of the child would report them as leaks of the program.
-std::string leakCheckSettings() {
-    const std::string suppressions = ::testing::TempDir() + "celvista_sdl_leaks.supp";
-    std::ofstream(suppressions) << "leak:libdbus-1.so\n";
-    return "LSAN_OPTIONS=suppressions=" + suppressions + " ";
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using child_run::fileText;
+using child_run::leakCheckSettings;
+using child_run::onPath;
 
 TEST(WindowBackend, UnderXvfb) {
     if (std::getenv(kChildVariable)) GTEST_SKIP() << "this is the run inside xvfb-run";
