@@ -160,8 +160,8 @@ textui::FormData predictionFormData(const state::PredictionParameters& p) {
 
 void takePredictionFormData(const textui::FormData& data, state::PredictionParameters& p) {
     using namespace predictionField;
-    auto text = [&](int field) { return std::get<std::string>(data.at(std::size_t(field - 1))); };
-    auto real = [&](int field) { return std::get<long double>(data.at(std::size_t(field - 1))); };
+    auto text = [&](int field) { return textui::fieldAs<std::string>(data, field); };
+    auto real = [&](int field) { return textui::fieldAs<long double>(data, field); };
     p.day = text(day);
     p.month = text(month);
     p.year = text(year);
@@ -173,7 +173,7 @@ void takePredictionFormData(const textui::FormData& data, state::PredictionParam
     p.incrementMinutes = real(incrementMinutes);
     p.minElevationLimit = real(minElevationLimit);
     p.maxElevationLimit = real(maxElevationLimit);
-    p.shortForm = std::get<bool>(data.at(std::size_t(shortForm - 1)));
+    p.shortForm = textui::fieldAs<bool>(data, shortForm);
     p.outputFile = withoutTrailingBlanks(text(outputFile));
 }
 

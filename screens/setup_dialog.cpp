@@ -74,11 +74,11 @@ textui::FormData setupFormData(const SetupValues& v) {
 
 SetupValues takeSetupFormData(const textui::FormData& data) {
     using namespace setupField;
-    auto yes = [&](int field) { return std::get<bool>(data.at(std::size_t(field - 1))); };
+    auto yes = [&](int field) { return textui::fieldAs<bool>(data, field); };
     SetupValues v;
-    v.locator = std::get<std::string>(data.at(std::size_t(locator - 1)));
-    v.footprintPoints = std::get<std::int16_t>(data.at(std::size_t(footprintPoints - 1)));
-    v.timeShiftHours = std::get<long double>(data.at(std::size_t(timeShiftHours - 1)));
+    v.locator = textui::fieldAs<std::string>(data, locator);
+    v.footprintPoints = textui::fieldAs<std::int16_t>(data, footprintPoints);
+    v.timeShiftHours = textui::fieldAs<long double>(data, timeShiftHours);
     v.aosOn = yes(aosOn);
     v.trackOn = yes(trackOn);
     v.footprintOn = yes(footprintOn);

@@ -38,6 +38,12 @@ using FieldValue = std::variant<char, std::string, std::int16_t, long double, st
 using FormData = std::vector<FieldValue>;
 using FormFields = std::span<const FieldDescriptor>;
 
+// The value of field `field` (from 1) as its kind T.
+template <class T>
+const T& fieldAs(const FormData& data, int field) {
+    return std::get<T>(data.at(std::size_t(field - 1)));
+}
+
 // Ways of leaving a field.
 enum class FieldExit { Next = 1, Previous = 2, NextByDown = 3, LeaveForm = 4 };
 

@@ -24,6 +24,22 @@
 
 namespace dialogs_test {
 
+// Form keys as the field editor reads them.
+inline const std::string kEsc = "\x1b", kEnter = "\r", kUp = "\x05", kDown = "\x18",
+                         kClear = "\x19";
+
+// Keys that move from field 1 to field n.
+inline std::string toField(int n) {
+    std::string keys;
+    for (int i = 1; i < n; ++i) keys += kDown;
+    return keys;
+}
+
+// Field n typed afresh with the text, then Esc: the form ends with everything else as shown.
+inline std::string typeInto(int n, const std::string& text) {
+    return toField(n) + kClear + text + kEsc;
+}
+
 // The headless backend with a look at the screen during every pause of the program.
 class DialogPlatform : public platform::HeadlessPlatform {
   public:

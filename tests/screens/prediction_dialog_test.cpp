@@ -11,22 +11,9 @@
 
 namespace {
 
-using dialogs_test::DialogTest;
 using platform::literals::operator""_cp;
 
-const std::string kEsc = "\x1b", kEnter = "\r", kDown = "\x18", kClear = "\x19";
-
-// Keys that move from field 1 to field n.
-std::string toField(int n) {
-    std::string keys;
-    for (int i = 1; i < n; ++i) keys += kDown;
-    return keys;
-}
-
-// Field n typed afresh with the text, then Esc: the form ends with everything else as shown.
-std::string typeInto(int n, const std::string& text) {
-    return toField(n) + kClear + text + kEsc;
-}
+using namespace dialogs_test;  // the form keys, toField, typeInto
 
 long double day(int year, int month, int dayOfMonth) {
     return orbit::dayNumberOfDate(year, month, dayOfMonth);

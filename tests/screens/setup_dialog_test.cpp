@@ -11,19 +11,7 @@
 
 namespace {
 
-using dialogs_test::DialogTest;
-
-const std::string kEsc = "\x1b", kEnter = "\r", kUp = "\x05", kDown = "\x18", kClear = "\x19";
-
-std::string toField(int n) {
-    std::string keys;
-    for (int i = 1; i < n; ++i) keys += kDown;
-    return keys;
-}
-
-std::string typeInto(int n, const std::string& text) {
-    return toField(n) + kClear + text + kEsc;
-}
+using namespace dialogs_test;  // the form keys, toField, typeInto
 
 // A next pass that no search has produced.
 constexpr long double kUntouchedAos = 12345, kUntouchedLos = 12346;
