@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/file_bytes.h"
 #include "platform/file_system.h"
 
 namespace platform {
@@ -67,17 +68,12 @@ void removeWorkFile(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& name) {
-    const auto path = findFile(name);
-    if (!path) return std::nullopt;
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (!f) return std::nullopt;
+    const auto reader = ByteReader::open(name);
+    if (!reader) return std::nullopt;
     std::string text;
     char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    const bool ok = std::ferror(f) == 0;
-    std::fclose(f);
-    if (!ok) return std::nullopt;
+    for (std::size_t n; (n = reader->read(buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    if (reader->failed()) return std::nullopt;
     return text;
 }
 
