@@ -1,0 +1,54 @@
+// Whole parts of extended reals without touching the x87 control word.
+//
+// The compiler truncates or floors a long double by switching the coprocessor's rounding
+// mode and back, which stalls the floating-point pipeline for dozens of cycles; in the orbit
+// model and the number texts this happens several times per computed value. Here the
+// instruction rounds in the default mode (to nearest) and the result is corrected by one,
+// which gives exactly std::trunc and std::floor for every finite value, infinities and NaN.
+#pragma once
+
+#include <cmath>
+
+namespace orbit {
+
+#if defined(__x86_64__) || defined(__i386__)
+// x rounded to an integer in the current rounding mode (to nearest: it is never changed).
+inline long double nearestWhole(long double x) {
+    long double r;
+    asm("frndint" : "=t"(r) : "0"(x));
+    return r;
+}
+
+// Int of Pascal: x cut toward zero.
+inline long double wholePart(long double x) {
+    const long double r = nearestWhole(x);
+    if (!(std::fabs(r) > std::fabs(x))) return r;
+    if (x > 0) return r - 1;
+    return r + 1 == 0 ? -0.0L : r + 1;  // the library keeps the sign of a negative zero
+}
+
+inline long double floorOf(long double x) {
+    const long double r = nearestWhole(x);
+    return r > x ? r - 1 : r;
+}
+#else
+inline long double wholePart(long double x) {
+    return std::trunc(x);
+}
+inline long double floorOf(long double x) {
+    return std::floor(x);
+}
+#endif
+
+// An integer-valued extended real as an integer: through a double, which holds every whole
+// number below 2^53 exactly and converts without a rounding-mode switch.
+inline long long wholeToInteger(long double whole) {
+    return std::fabs(whole) < 0x1p53L ? (long long)(double)whole : (long long)whole;
+}
+
+// Trunc of Pascal: x cut toward zero as an integer.
+inline long long truncToInteger(long double x) {
+    return wholeToInteger(wholePart(x));
+}
+
+}  // namespace orbit
