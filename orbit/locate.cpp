@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "geo/earth.h"
+#include "orbit/look_angles_with.h"
+#include "orbit/math_policy.h"
 #include "orbit/observer_geometry.h"
+#include "orbit/rounding.h"
 
 namespace orbit {
 
@@ -34,7 +37,8 @@ struct EccentricAnomaly {
 // series of the turn's sine to d^9 and cosine to d^10 (the rest is below 1e-21).
 constexpr long double kSeriesTurnLimitRad = 0.0625L;
 
-void turnBy(const MathFunctions& m, EccentricAnomaly& ek, long double d) {
+template <class Math>
+void turnBy(const Math& m, EccentricAnomaly& ek, long double d) {
     ek.rad += d;
     if (!(std::fabs(d) <= kSeriesTurnLimitRad)) {
         m.sineCosine(ek.rad, ek.sine, ek.cosine);
@@ -55,8 +59,8 @@ void turnBy(const MathFunctions& m, EccentricAnomaly& ek, long double d) {
 
 // Kepler's equation by Newton's method from the second-order start; an element set the
 // iteration cannot settle on (or a non-finite one) stops after a bounded number of steps.
-EccentricAnomaly eccentricAnomaly(const MathFunctions& m, long double meanAnomalyRad,
-                                  long double e) {
+template <class Math>
+EccentricAnomaly eccentricAnomaly(const Math& m, long double meanAnomalyRad, long double e) {
     EccentricAnomaly ek{meanAnomalyRad, 0, 0};
     m.sineCosine(meanAnomalyRad, ek.sine, ek.cosine);
     const long double sin2M = 2 * ek.sine * ek.cosine;
@@ -81,7 +85,7 @@ long double cubeRoot(long double x) {
 long double yearStartAngle(long double year) {
     const long double years = year - kYearStartReferenceYear;
     return (kYearStartDeg - kYearStartDriftDegPerYear * years +
-            std::trunc(years / 4) * kLeapDayDeg) /
+            wholePart(years / 4) * kLeapDayDeg) /
            360;
 }
 
@@ -91,7 +95,7 @@ namespace {
 // result equals (revs - whole) * 2 * pi.
 long double siderealAngle(long double t, long double yearStartRevs, long double twoPi) {
     const long double revs = (t - kSiderealReferenceDay) * kSiderealRevPerDay + yearStartRevs;
-    return (revs - std::trunc(revs)) * twoPi;
+    return (revs - wholePart(revs)) * twoPi;
 }
 
 }  // namespace
@@ -122,18 +126,25 @@ ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
 
 namespace {
 
-// The model with the set's constants at hand.
-SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
-                    long double t, const MathFunctions& m) {
+// The model up to the Earth-fixed position: what every result needs.
+struct ModelPoint {
+    long double orbitNumber, phase, a, r;
+    long double x, y, z;     // inertial, km
+    long double xe, ye, ze;  // Earth-fixed, km
+};
+
+template <class Math>
+ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long double t,
+                      const Math& m) {
     const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
     const long double n = el.meanMotion + el.decayRate * dt;
 
     const long double rev = c.startRev + n * dt;
-    const long double orbitNumber = std::trunc(rev);
+    const long double orbitNumber = wholePart(rev);
     const long double frac = rev - orbitNumber;
-    long double phase = std::trunc(frac * kPhaseUnitsPerRev);
+    const long double phase = wholePart(frac * kPhaseUnitsPerRev);
     const long double meanAnomalyRad = frac * twoPi;
 
     const long double e = el.eccentricity;
@@ -171,33 +182,62 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
 
     long double sinG = 0, cosG = 0;
     m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
-    const long double xe = x * cosG + y * sinG;
-    const long double ye = -x * sinG + y * cosG;
-    const long double ze = z;
+    return {orbitNumber, phase, a, r, x, y, z, x * cosG + y * sinG, -x * sinG + y * cosG, z};
+}
 
-    const long double lonDeg = fullCircleAngle(m, ye, xe) * kRadToDeg;
+template <class Math>
+SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
+                    long double t, const Math& m) {
+    const ModelPoint p = modelPoint(el, c, t, m);
+
+    const long double lonDeg = fullCircleAngleWith(m, p.ye, p.xe) * kRadToDeg;
     const long double subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
-    const long double sinLatitude = ze / r;
+    const long double sinLatitude = p.ze / p.r;
     const long double subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
 
-    const LookAngles look = lookAngles(observer, xe, ye, ze, m);
+    const LookAngles look = lookAnglesWith(observer, p.xe, p.ye, p.ze, m);
 
     // cos(2 latitude) = 1 - 2 sin^2(latitude), with the sine at hand.
     const long double cosTwiceLatitude = 1 - 2 * sinLatitude * sinLatitude;
-    const long double height = (r - kEarthRadiusKm) * (geo::kRadiusFactorBase +
-                                                       geo::kRadiusFactorSwing * cosTwiceLatitude);
-    if (height < 0) phase = -phase;
+    const long double height =
+        (p.r - kEarthRadiusKm) *
+        (geo::kRadiusFactorBase + geo::kRadiusFactorSwing * cosTwiceLatitude);
+    const long double phase = height < 0 ? -p.phase : p.phase;
 
-    return {subLongitude,      subLatitude,     height, look.rangeKm, orbitNumber,
-            look.elevationDeg, look.azimuthDeg, phase,  {x, y, z},    a};
+    return {subLongitude,      subLatitude,     height, look.rangeKm,    p.orbitNumber,
+            look.elevationDeg, look.azimuthDeg, phase,  {p.x, p.y, p.z}, p.a};
+}
+
+template <class Math>
+long double elevationWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
+                          long double t, const Math& m) {
+    const ModelPoint p = modelPoint(el, c, t, m);
+    return elevationDegWith(observer, p.xe, p.ye, p.ze, m);
+}
+
+// The variant's inlined functions when the table holds one of the two, else the table.
+template <class Step>
+auto withMath(const ElementSet& el, const MathFunctions& m, Step step) {
+    if (!constantsMatch(el, m)) return step(elementConstants(el, m), TableMath{m});
+    if (tableIs<CoprocessorMath>(m)) return step(el.constants, CoprocessorMath{});
+    if (tableIs<SoftwareMath>(m)) return step(el.constants, SoftwareMath{});
+    return step(el.constants, TableMath{m});
 }
 
 }  // namespace
 
 SatState locate(const ElementSet& el, const Observer& observer, long double t,
                 const MathFunctions& m) {
-    if (constantsMatch(el, m)) return locateWith(el, el.constants, observer, t, m);
-    return locateWith(el, elementConstants(el, m), observer, t, m);
+    return withMath(el, m, [&](const ElementConstants& c, const auto& math) {
+        return locateWith(el, c, observer, t, math);
+    });
+}
+
+long double elevationAt(const ElementSet& el, const Observer& observer, long double t,
+                        const MathFunctions& m) {
+    return withMath(el, m, [&](const ElementConstants& c, const auto& math) {
+        return elevationWith(el, c, observer, t, math);
+    });
 }
 
 }  // namespace orbit

@@ -13,6 +13,10 @@ namespace orbit {
 SatState locate(const ElementSet& e, const Observer& observer, long double t,
                 const MathFunctions& m);
 
+// The elevation locate gives (degrees), without the values the pass search does not need.
+long double elevationAt(const ElementSet& e, const Observer& observer, long double t,
+                        const MathFunctions& m);
+
 // The element set's constants for the math table; prepareElements keeps them in the entry.
 ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m);
 // Values compare unequal to themselves when not a number: such a set is never taken as

@@ -44,16 +44,7 @@ void prepareObserver(Observer& o, const MathFunctions& m) {
 
 LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,
                       const MathFunctions& m) {
-    const long double rx = xe - o.stationX;
-    const long double ry = ye - o.stationY;
-    const long double rz = ze - o.stationZ;
-    const long double range = std::sqrt(rx * rx + ry * ry + rz * rz);
-    // The local frame uses the geodetic latitude.
-    const long double horizontal = rx * o.cosLon + ry * o.sinLon;
-    const long double up = horizontal * o.cosLat + rz * o.sinLat;
-    const long double north = -horizontal * o.sinLat + rz * o.cosLat;
-    const long double east = ry * o.cosLon - rx * o.sinLon;
-    return {range, m.arcsine(up / range) * kRadToDeg, fullCircleAngle(m, east, north) * kRadToDeg};
+    return lookAnglesWith(o, xe, ye, ze, TableMath{m});
 }
 
 void takeRangeRateSample(ElementSet& e, long double rangeKm, long double t) {

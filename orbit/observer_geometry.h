@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orbit/element_set.h"
+#include "orbit/look_angles_with.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
@@ -11,11 +12,6 @@ namespace orbit {
 // Fills the derived values of the observer from its latitude, longitude and altitude.
 void prepareObserver(Observer& o, const MathFunctions& m);
 
-struct LookAngles {
-    long double rangeKm = 0;
-    long double elevationDeg = 0;
-    long double azimuthDeg = 0;  // 0 <= value < 360
-};
 // Range, elevation and azimuth of an Earth-fixed point (km).
 LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,
                       const MathFunctions& m);

@@ -76,40 +76,46 @@ class PassSearch {
     }
 
     PassSearchResult run() {
+        search();
+        result_.lastState = locate(e_, o_, lastTime_, m_);
+        return result_;
+    }
+
+  private:
+    // The steps use the elevation alone; the full state of the last one is made at the end.
+    void search() {
         PassEvent& pass = result_.pass;
         const long double el0 = elevationAt(now_);
-        if (now_ < pass.aosTime && el0 < 0) return result_;
-        if (now_ < pass.losTime && el0 > 0) return result_;
+        if (now_ < pass.aosTime && el0 < 0) return;
+        if (now_ < pass.losTime && el0 > 0) return;
 
         if (el0 < 0 && nearlySynchronous() && staysBelowHorizon()) {
             pass.aos = PassMark::Geo;
             pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
             pass.maxElevation = 0;
-            return result_;
+            return;
         }
 
-        result_.lastState = locate(e_, o_, now_, m_);
-        if (result_.lastState.height < 0) {
+        lastTime_ = now_;
+        if (locate(e_, o_, now_, m_).height < 0) {
             pass.aos = PassMark::Decay;
             pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
             pass.maxElevation = 0;
             result_.decayed = true;
-            return result_;
+            return;
         }
 
         if (el0 > 0 && now_ > pass.losTime)
             searchLos(el0);
         else
             searchAos();
-        return result_;
     }
 
-  private:
     // The search's time moves to t.
     long double elevationAt(long double t) {
         t_ = t;
-        result_.lastState = locate(e_, o_, t, m_);
-        return result_.lastState.elevation;
+        lastTime_ = t;
+        return orbit::elevationAt(e_, o_, t, m_);
     }
 
     bool nearlySynchronous() const {
@@ -209,7 +215,8 @@ class PassSearch {
     const Observer& o_;
     const MathFunctions& m_;
     long double now_;
-    long double t_ = 0;  // the time of the search's last step
+    long double t_ = 0;         // the search's time
+    long double lastTime_ = 0;  // the time of the last model step
     PassSearchResult result_;
 };
 
