@@ -77,7 +77,7 @@ class PassSearch {
 
     PassSearchResult run() {
         search();
-        result_.lastState = locate(e_, o_, lastTime_, m_);
+        if (lastTime_ != now_) result_.lastState = locate(e_, o_, lastTime_, m_);
         return result_;
     }
 
@@ -85,7 +85,10 @@ class PassSearch {
     // The steps use the elevation alone; the full state of the last one is made at the end.
     void search() {
         PassEvent& pass = result_.pass;
-        const long double el0 = elevationAt(now_);
+        // The first step is the whole model at `now`: a pass that still holds ends here.
+        t_ = lastTime_ = now_;
+        result_.lastState = locate(e_, o_, now_, m_);
+        const long double el0 = result_.lastState.elevation;
         if (now_ < pass.aosTime && el0 < 0) return;
         if (now_ < pass.losTime && el0 > 0) return;
 
@@ -97,7 +100,7 @@ class PassSearch {
         }
 
         lastTime_ = now_;
-        if (locate(e_, o_, now_, m_).height < 0) {
+        if (result_.lastState.height < 0) {
             pass.aos = PassMark::Decay;
             pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
             pass.maxElevation = 0;
