@@ -218,10 +218,11 @@ long double elevationWith(const ElementSet& el, const ElementConstants& c, const
 // The variant's inlined functions when the table holds one of the two, else the table.
 template <class Step>
 auto withMath(const ElementSet& el, const MathFunctions& m, Step step) {
-    if (!constantsMatch(el, m)) return step(elementConstants(el, m), TableMath{m});
-    if (tableIs<CoprocessorMath>(m)) return step(el.constants, CoprocessorMath{});
-    if (tableIs<SoftwareMath>(m)) return step(el.constants, SoftwareMath{});
-    return step(el.constants, TableMath{m});
+    if (!constantsMatch(el, m)) {
+        const ElementConstants c = elementConstants(el, m);
+        return withMathOf(m, [&](const auto& math) { return step(c, math); });
+    }
+    return withMathOf(m, [&](const auto& math) { return step(el.constants, math); });
 }
 
 }  // namespace

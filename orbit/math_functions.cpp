@@ -24,7 +24,7 @@ MathFunctions mathFunctionsFor(bool coprocessor) {
 }
 
 long double fullCircleAngle(const MathFunctions& m, long double y, long double x) {
-    return fullCircleAngleWith(TableMath{m}, y, x);
+    return withMathOf(m, [&](const auto& math) { return fullCircleAngleWith(math, y, x); });
 }
 
 }  // namespace orbit

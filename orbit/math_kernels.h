@@ -218,8 +218,9 @@ inline long double cotangent(long double) {
     return 0;
 }  // no computation uses it
 
-// Arctangent: atan x = atan c + atan((x - c) / (1 + x c)) with c the nearest eighth, so the
-// series runs on |t| <= 1/16; beyond 1, pi/2 - atan(1/x).
+// Arctangents: atan c of the nearest 64th c from a table, plus atan t of the rest by its
+// series, with t = (y - c x) / (x + c y) for the ratio y / x in 0..1, so that a ratio costs
+// one division; beyond 1, pi/2 - atan(x / y).
 constexpr long double kArctangentOfEighths[] = {
     0.0L,
     0x1.fd5ba9aac2f6dc66p-4L,
@@ -231,36 +232,74 @@ constexpr long double kArctangentOfEighths[] = {
     0x1.700a7c5784633ce8p-1L,
     0x1.921fb54442d1846ap-1L,
 };
-// 1/(2i + 1) for the series in -t^2, terms up to t^17: the rest is below 1e-22 relative.
-constexpr std::array<long double, 9> kArctangentTerms = [] {
-    std::array<long double, 9> c{};
-    for (std::size_t i = 0; i < c.size(); ++i) c[i] = 1.0L / (2 * i + 1);
-    return c;
+
+// atan t by its series to t^25 for |t| <= 1/16 (the rest is below 1e-30), for the table.
+constexpr long double seriesArctangent(long double t) {
+    constexpr int kLastTerm = 25;
+    const long double t2 = t * t;
+    long double sum = 0;
+    for (int n = kLastTerm; n >= 1; n -= 2) sum = sum * t2 + ((n / 2) % 2 ? -1.0L : 1.0L) / n;
+    return sum * t;
+}
+
+constexpr int kTablePointsPerUnit = 64;
+constexpr long double kTableStep = 1.0L / kTablePointsPerUnit;
+constexpr int kArctangentTableSize = kTablePointsPerUnit + 1;  // 0..1 in 64ths
+inline constexpr std::array<long double, kArctangentTableSize> kArctangentTable = [] {
+    std::array<long double, kArctangentTableSize> t{};
+    for (int k = 0; k < kArctangentTableSize; ++k) {
+        const long double a = k * kTableStep;
+        const int eighth = (k + 4) / 8;
+        const long double c = eighth / 8.0L;
+        t[std::size_t(k)] = kArctangentOfEighths[eighth] + seriesArctangent((a - c) / (1 + a * c));
+    }
+    return t;
 }();
+
+// atan(y / x) for x > 0 and y >= 0.
+inline long double arctangentOfPositiveRatio(long double y, long double x) {
+    const bool inverted = y > x;
+    const long double num = inverted ? x : y, den = inverted ? y : x;
+    // The table index from the ratio in double precision; when a double cannot hold the
+    // operands (beyond its range), from the extended quotient.
+    double ratio = double(num) / double(den);
+    if (!(ratio >= 0 && ratio <= 1)) ratio = double(num / den);
+    const int k = int(ratio * kTablePointsPerUnit + 0.5);
+    const long double c = k * kTableStep;
+    const long double t = (num - c * den) / (den + c * num);
+    const long double t2 = t * t;
+    // Series to t^9: the next term is below 2^-70 relative for |t| <= 1/128.
+    const long double result =
+        kArctangentTable[std::size_t(k)] +
+        (t - t * t2 * (1.0L / 3 - t2 * (1.0L / 5 - t2 * (1.0L / 7 - t2 * (1.0L / 9)))));
+    return inverted ? kHalfPi - result : result;
+}
+
+// atan(y / x) for x != 0 (y / x in -infinity..infinity; NaN stays NaN).
+inline long double arctangentOfRatio(long double y, long double x) {
+    if (std::isnan(y) || std::isnan(x)) return y + x;
+    if (x < 0) {
+        x = -x;
+        y = -y;
+    }
+    if (std::isinf(y)) return y > 0 ? kHalfPi : -kHalfPi;
+    return y < 0 ? -arctangentOfPositiveRatio(-y, x) : arctangentOfPositiveRatio(y, x);
+}
+
 inline long double arctangent(long double x) {
-    if (std::isnan(x)) return x;
-    const bool negative = x < 0;
-    long double a = negative ? -x : x;
-    const bool inverted = a > 1;
-    if (inverted) a = 1 / a;
-    const int k = int(double(a) * 8 + 0.5);
-    const long double c = k / 8.0L;
-    const long double t = (a - c) / (1 + a * c);
-    long double result = kArctangentOfEighths[k] + t * polynomial(kArctangentTerms, -t * t);
-    if (inverted) result = kHalfPi - result;
-    return negative ? -result : result;
+    return arctangentOfRatio(x, 1.0L);
 }
 inline long double arcsine(long double x) {
     x = clampUnit(x);
     if (x == 1) return kSoftwarePi / 2;
     if (x == -1) return -kSoftwarePi / 2;
-    return arctangent(x / std::sqrt(1 - x * x));
+    return arctangentOfRatio(x, std::sqrt(1 - x * x));
 }
 inline long double arccosine(long double x) {
     x = clampUnit(x);
     if (x == 1) return 0;
     if (x == -1) return kSoftwarePi;
-    return kSoftwarePi / 2 - arctangent(x / std::sqrt(1 - x * x));
+    return kSoftwarePi / 2 - arctangentOfRatio(x, std::sqrt(1 - x * x));
 }
 inline long double exponential(long double x) {
     return std::exp(x);

@@ -1,6 +1,7 @@
 // The elementary functions as the orbit model's steps call them: through a table, or straight
 // from one of the two variants, which lets the compiler keep the whole computation in
-// registers. Each gives exactly the table's results.
+// registers. The coprocessor's give exactly the table's results; the software variant takes the
+// arctangent of a ratio without forming the quotient, within rounding of the table's.
 #pragma once
 
 #include "orbit/math_functions.h"
@@ -11,7 +12,9 @@ namespace orbit {
 struct TableMath {
     const MathFunctions& m;
     void sineCosine(long double x, long double& s, long double& c) const { m.sineCosine(x, s, c); }
-    long double arctangent(long double x) const { return m.arctangent(x); }
+    long double arctangentOfRatio(long double y, long double x) const {
+        return m.arctangent(y / x);
+    }
     long double arcsine(long double x) const { return m.arcsine(x); }
     long double pi() const { return m.pi(); }
 };
@@ -20,7 +23,9 @@ struct CoprocessorMath {
     void sineCosine(long double x, long double& s, long double& c) const {
         coprocessor_math::sineCosine(x, s, c);
     }
-    long double arctangent(long double x) const { return coprocessor_math::arctangent(x); }
+    long double arctangentOfRatio(long double y, long double x) const {
+        return coprocessor_math::arctangent(y / x);
+    }
     long double arcsine(long double x) const { return coprocessor_math::arcsine(x); }
     long double pi() const { return coprocessor_math::pi(); }
 };
@@ -29,7 +34,10 @@ struct SoftwareMath {
     void sineCosine(long double x, long double& s, long double& c) const {
         software_math::sineCosine(x, s, c);
     }
-    long double arctangent(long double x) const { return software_math::arctangent(x); }
+    // One division fewer than the arctangent of the quotient; the same within rounding.
+    long double arctangentOfRatio(long double y, long double x) const {
+        return software_math::arctangentOfRatio(y, x);
+    }
     long double arcsine(long double x) const { return software_math::arcsine(x); }
     long double pi() const { return software_math::pi(); }
 };
@@ -52,16 +60,24 @@ inline bool tableIs<SoftwareMath>(const MathFunctions& m) {
            m.pi == &pi;
 }
 
+// The variant's inlined functions when the table holds one of the two, else the table.
+template <class Step>
+auto withMathOf(const MathFunctions& m, Step step) {
+    if (tableIs<CoprocessorMath>(m)) return step(CoprocessorMath{});
+    if (tableIs<SoftwareMath>(m)) return step(SoftwareMath{});
+    return step(TableMath{m});
+}
+
 // Angle of (x, y) in radians, 0 <= angle < 2 pi.
 template <class Math>
 long double fullCircleAngleWith(const Math& m, long double y, long double x) {
     const long double pi = m.pi();
     if (x > 0) {
-        if (y >= 0) return m.arctangent(y / x);
-        const long double a = m.arctangent(y / x) + 2 * pi;
+        if (y >= 0) return m.arctangentOfRatio(y, x);
+        const long double a = m.arctangentOfRatio(y, x) + 2 * pi;
         return a < 2 * pi ? a : 0;  // a tiny negative angle must not round up to a full circle
     }
-    if (x < 0) return m.arctangent(y / x) + pi;
+    if (x < 0) return m.arctangentOfRatio(y, x) + pi;
     return y >= 0 ? pi / 2 : 3 * pi / 2;
 }
 

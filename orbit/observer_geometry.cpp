@@ -44,7 +44,7 @@ void prepareObserver(Observer& o, const MathFunctions& m) {
 
 LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,
                       const MathFunctions& m) {
-    return lookAnglesWith(o, xe, ye, ze, TableMath{m});
+    return withMathOf(m, [&](const auto& math) { return lookAnglesWith(o, xe, ye, ze, math); });
 }
 
 void takeRangeRateSample(ElementSet& e, long double rangeKm, long double t) {

@@ -119,7 +119,28 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
         ASSERT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
         ASSERT_TRUE(near(m.arctangent(x / 40), std::atan(x / 40), 0)) << double(x);
     }
-    for (long double x : {1e-30L, -1e-12L, 0.0625L, 0.99999L, 1.00001L, 1e30L, -1e300L}) {
+    for (long double x = -0.9999L; x < 1; x += 0.000731L) {  // the ends give the table's pi
+        ASSERT_TRUE(near(m.arcsine(x), std::asin(x), 0)) << double(x);
+        // pi / 2 minus an arctangent, with the variant's pi of double precision.
+        ASSERT_NEAR(double(m.arccosine(x)), double(std::acos(x)), 1e-15) << double(x);
+    }
+    // Angles of points all round the circle, at the sizes the model meets (the ratio's
+    // arctangent is taken without forming the quotient).
+    for (long double size : {1e-3L, 1.0L, 6378.135L, 4.2e4L}) {
+        for (long double angle = 0; angle < 2 * kPi; angle += 0.00917L) {
+            const long double y = size * std::sin(angle), x = size * std::cos(angle);
+            long double want = std::atan2(y, x);
+            if (want < 0) want += 2 * kPi;
+            const long double got = orbit::fullCircleAngle(m, y, x);
+            // Beyond the first quadrant the variant's pi of double precision is added.
+            if (x > 0 && y >= 0)
+                ASSERT_TRUE(near(got, want, 1)) << double(angle);
+            else
+                ASSERT_NEAR(double(got), double(want), 2e-15) << double(angle);
+        }
+    }
+    for (long double x : {1e-30L, -1e-12L, 0.0625L, 0.99999L, 1.00001L, 1e30L, -1e300L, 1e4000L,
+                          -1e-4000L, 1.0L / 128, 63.5L / 64, 0.5L + 1.0L / 128}) {
         EXPECT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
         EXPECT_TRUE(near(m.sine(x), std::sin(x), 1)) << double(x);
     }
