@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geo/earth.h"
+#include "orbit/math_policy.h"
 
 namespace orbit {
 
@@ -66,8 +67,10 @@ Illumination illumination(const SatState& satState, const SatState& sunState,
     const long double sunDistance = std::sqrt(dot(sun, sun));
     const long double along = dot(sat, sun) / sunDistance;  // along the Sun direction
     const long double offAxis = std::sqrt(std::max(0.0L, dot(sat, sat) - along * along));
-    if (along <= 0 &&
-        m.arcsine(kEarthRadiusKm / sunDistance) > m.arctangent(offAxis / (along + sunDistance)))
+    if (along <= 0 && withMathOf(m, [&](const auto& math) {
+            return math.arcsine(kEarthRadiusKm / sunDistance) >
+                   math.arctangentOfRatio(offAxis, along + sunDistance);
+        }))
         return Illumination::Eclipsed;
     if (satState.elevation >= 0 && sunState.elevation <= kTwilightSunElevationDeg)
         return Illumination::Visible;
