@@ -104,6 +104,15 @@ long double greenwichAngle(const MathFunctions& m, long double t, long double ep
     return siderealAngle(t, yearStartAngle(1900 + epochYear), 2 * m.pi());
 }
 
+EarthRotation earthRotation(long double t, long double yearStartRevs, const MathFunctions& m) {
+    EarthRotation r{t, yearStartRevs, m.sineCosine, m.pi, 0, 1};
+    withMathOf(m, [&](const auto& math) {
+        math.sineCosine(siderealAngle(t, yearStartRevs, 2 * math.pi()), r.sine, r.cosine);
+        return 0;
+    });
+    return r;
+}
+
 ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
     ElementConstants c;
     c.inclination = e.inclination;
@@ -134,8 +143,8 @@ struct ModelPoint {
 };
 
 template <class Math>
-ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long double t,
-                      const Math& m) {
+ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long double t, const Math& m,
+                      const EarthRotation* rotation) {
     const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
@@ -181,14 +190,19 @@ ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long doub
     const long double z = xw * pz + yw * qz;
 
     long double sinG = 0, cosG = 0;
-    m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
+    if (rotation && rotationHolds(*rotation, t, c)) {
+        sinG = rotation->sine;
+        cosG = rotation->cosine;
+    } else {
+        m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
+    }
     return {orbitNumber, phase, a, r, x, y, z, x * cosG + y * sinG, -x * sinG + y * cosG, z};
 }
 
 template <class Math>
 SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
-                    long double t, const Math& m) {
-    const ModelPoint p = modelPoint(el, c, t, m);
+                    long double t, const Math& m, const EarthRotation* rotation) {
+    const ModelPoint p = modelPoint(el, c, t, m, rotation);
 
     const long double lonDeg = fullCircleAngleWith(m, p.ye, p.xe) * kRadToDeg;
     const long double subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
@@ -211,7 +225,7 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
 template <class Math>
 long double elevationWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
                           long double t, const Math& m) {
-    const ModelPoint p = modelPoint(el, c, t, m);
+    const ModelPoint p = modelPoint(el, c, t, m, nullptr);
     return elevationDegWith(observer, p.xe, p.ye, p.ze, m);
 }
 
@@ -228,9 +242,9 @@ auto withMath(const ElementSet& el, const MathFunctions& m, Step step) {
 }  // namespace
 
 SatState locate(const ElementSet& el, const Observer& observer, long double t,
-                const MathFunctions& m) {
+                const MathFunctions& m, const EarthRotation* rotation) {
     return withMath(el, m, [&](const ElementConstants& c, const auto& math) {
-        return locateWith(el, c, observer, t, math);
+        return locateWith(el, c, observer, t, math, rotation);
     });
 }
 

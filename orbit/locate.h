@@ -1,6 +1,7 @@
 // The orbit model: where a satellite is at a day number and how an observer sees it.
 #pragma once
 
+#include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer.h"
@@ -9,9 +10,9 @@
 namespace orbit {
 
 // The satellite (or the Sun's entry) at day number t as `observer` sees it; heights and
-// ranges in km.
+// ranges in km. A given rotation is used when it holds for the set at t.
 SatState locate(const ElementSet& e, const Observer& observer, long double t,
-                const MathFunctions& m);
+                const MathFunctions& m, const EarthRotation* rotation = nullptr);
 
 // The elevation locate gives (degrees), without the values the pass search does not need.
 long double elevationAt(const ElementSet& e, const Observer& observer, long double t,

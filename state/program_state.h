@@ -16,6 +16,7 @@
 #include "files/prediction_output.h"
 #include "files/settings.h"
 #include "files/world_map.h"
+#include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer.h"
@@ -184,6 +185,7 @@ struct ProgramState {
         sat;  // the last propagate of a satellite (height and range in miles when milesOn)
     orbit::SatState sun;  // the last propagate of the Sun
     orbit::MathFunctions math;
+    orbit::EarthRotation earthRotation;  // of the last propagate's instant
     textui::TextKit kit{devices.display,
                         devices.input,
                         devices.clock,

@@ -18,7 +18,10 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     const MathFunctions& m = mathFunctions(s);
     prepareElements(e, m);
     SatState& located = slot == kSunSlot ? s.sun : s.sat;
-    located = locate(e, s.observers[std::size_t(observer)], t, m);
+    // The Earth's rotation is shared by the satellites located at one instant.
+    if (!rotationHolds(s.earthRotation, t, e.constants))
+        s.earthRotation = earthRotation(t, e.constants.yearStartRevs, m);
+    located = locate(e, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
     if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
     if (s.settings.milesOn) {

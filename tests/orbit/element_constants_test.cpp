@@ -83,3 +83,41 @@ TEST(ElementConstants, AStaleCopyChangesNoResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rotation made once for an instant gives the same results as the model's own; one made
+// for another instant, another epoch year or the other math table is not taken.
+TEST(EarthRotation, SharedAtOneInstantChangesNoResult) {
+    orbit::Observer station;
+    station.latitude = -33.9L;
+    station.longitude = 151.2L;
+    const orbit::MathFunctions copro = orbit::coprocessorMathFunctions();
+    const orbit::MathFunctions software = orbit::softwareMathFunctions();
+    for (const orbit::MathFunctions* m : {&copro, &software}) {
+        orbit::prepareObserver(station, *m);
+        orbit::ElementSet e = molniya();
+        orbit::prepareElements(e, *m);
+        orbit::ElementSet otherYear = molniya();
+        otherYear.epochYear = 117;
+        orbit::prepareElements(otherYear, *m);
+        const orbit::MathFunctions& other = m == &copro ? software : copro;
+        for (long double t : {14630.25L, 14631.7L, 14640.1L}) {
+            const orbit::EarthRotation here =
+                orbit::earthRotation(t, e.constants.yearStartRevs, *m);
+            const orbit::SatState plain = orbit::locate(e, station, t, *m);
+            expectSameState(orbit::locate(e, station, t, *m, &here), plain);
+            const orbit::EarthRotation stale[] = {
+                orbit::earthRotation(t + 0.01L, e.constants.yearStartRevs, *m),
+                orbit::earthRotation(t, otherYear.constants.yearStartRevs, *m),
+                orbit::earthRotation(t, e.constants.yearStartRevs, other),
+            };
+            for (const orbit::EarthRotation& r : stale)
+                expectSameState(orbit::locate(e, station, t, *m, &r), plain);
+            expectSameState(orbit::locate(otherYear, station, t, *m, &here),
+                            orbit::locate(otherYear, station, t, *m));
+        }
+    }
+}
+
+}  // namespace
