@@ -1,17 +1,25 @@
 #include "orbit/clock_parts.h"
 
-#include <cmath>
+#include "orbit/rounding.h"
 
 namespace orbit {
 
+namespace {
+
+int wholeOf(long double x) {
+    return int(truncToInteger(x));
+}
+
+}  // namespace
+
 ClockParts clockPartsOf(long double dayNumber) {
-    long double x = (dayNumber - std::trunc(dayNumber)) * 24;
+    long double x = (dayNumber - wholePart(dayNumber)) * 24;
     ClockParts p;
-    p.hour = int(x);
+    p.hour = wholeOf(x);
     x = (x - p.hour) * 60;
-    p.minute = int(x);
+    p.minute = wholeOf(x);
     x = (x - p.minute) * 60;
-    p.second = int(x);
+    p.second = wholeOf(x);
     p.hundredths = 0;
     return p;
 }

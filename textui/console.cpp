@@ -51,6 +51,16 @@ void putCell(TextKit& kit, int column, int row, platform::Cell cell) {
     if (onScreen(column, row)) kit.display.screen().at(column, row) = cell;
 }
 
+void putCells(TextKit& kit, int column, int row, std::string_view text, std::uint8_t attr) {
+    if (row < 1 || row > kScreenRows) return;
+    auto& screen = kit.display.screen();
+    for (const char c : text) {
+        if (column > kScreenColumns) break;
+        if (column >= 1) screen.at(column, row) = platform::Cell{std::uint8_t(c), attr};
+        ++column;
+    }
+}
+
 platform::Cell getCell(const TextKit& kit, int column, int row) {
     if (!onScreen(column, row)) return platform::Cell{};
     return kit.display.screen().at(column, row);
