@@ -1,6 +1,7 @@
 // Fixed-point number texts in the manner of Pascal's Str(x:w:d).
 #include "textui/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -66,8 +67,9 @@ constexpr int kMaxFastDecimals = 6;
 constexpr long double kPowersOfTen[kMaxFastDecimals + 1] = {1, 10, 100, 1e3L, 1e4L, 1e5L, 1e6L};
 constexpr long double kMaxFastScaled = 1e15L;
 constexpr long double kTieMargin = 1e-6L;
-// Sign, 15 digits, the point and the decimals' leading zeros fit.
-constexpr int kFastTextSize = 32;
+// Sign, 15 digits, the point and the decimals' leading zeros fit, and the blanks of the
+// usual field widths before them, so the text is appended at once.
+constexpr int kFastTextSize = 64;
 
 bool appendFastFixed(std::string& text, long double value, int width, int decimals) {
     if (decimals > kMaxFastDecimals) return false;
@@ -95,8 +97,16 @@ bool appendFastFixed(std::string& text, long double value, int width, int decima
     } while (whole != 0);
     if (negative) *--first = '-';
     const auto length = int(end - first);
-    if (length < width) text.append(std::size_t(width - length), ' ');
-    text.append(first, std::size_t(length));
+    if (length < width) {
+        const int blanks = width - length;
+        if (blanks <= int(first - buffer)) {
+            first -= blanks;
+            std::fill(first, first + blanks, ' ');
+        } else {
+            text.append(std::size_t(blanks), ' ');
+        }
+    }
+    text.append(first, std::size_t(end - first));
     return true;
 }
 
