@@ -59,27 +59,51 @@ std::string roundedMagnitude(long double magnitude, int decimals) {
 }
 
 // The same digits without printing the exact expansion, for the magnitudes the screens and
-// listings show. The scaled value is rounded once by the multiplication, and rounding never
-// crosses a representable value, so a product that is not exactly on a tie lies on the same
-// side of it as the exact one; products on a tie are left to the exact expansion. Nothing is
-// allocated beyond the text appended, and no rounding-mode switch is made.
+// listings show: the magnitude times 10^decimals rounded to a whole number, or nothing where
+// only the exact expansion can tell. Nothing is allocated beyond the text appended, and no
+// rounding-mode switch is made.
 constexpr int kMaxFastDecimals = 6;
 constexpr long double kPowersOfTen[kMaxFastDecimals + 1] = {1, 10, 100, 1e3L, 1e4L, 1e5L, 1e6L};
+constexpr double kPowersOfTenDouble[kMaxFastDecimals + 1] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 constexpr long double kMaxFastScaled = 1e15L;
 constexpr long double kTieMargin = 1e-6L;
-// Sign, 15 digits, the point and the decimals' leading zeros fit, and the blanks of the
-// usual field widths before them, so the text is appended at once.
-constexpr int kFastTextSize = 64;
+// Below this the double's two roundings (of the value and of the product) err by less than
+// 2^-21 together, well inside the tie margin.
+constexpr double kMaxDoubleScaled = 0x1p31;
 
-bool appendFastFixed(std::string& text, long double value, int width, int decimals) {
+bool roundedScaled(long double value, int decimals, unsigned long long& whole) {
     if (decimals > kMaxFastDecimals) return false;
+    // Most fields: in double precision, where the rounding is quickest. A product outside the
+    // margin of a tie lies on the side of it that the exact value lies on.
+    const double near = std::fabs(double(value)) * kPowersOfTenDouble[decimals];
+    if (near < kMaxDoubleScaled) {
+        const auto below = static_cast<long long>(near);  // cut, and so the floor
+        const double fraction = near - double(below);
+        if (std::fabs(fraction - 0.5) >= double(kTieMargin)) {
+            whole = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1U : 0U);
+            return true;
+        }
+    }
+    // In extended precision the product is rounded once, and rounding never crosses a
+    // representable value, so a product not exactly on a tie lies on the same side of it as
+    // the exact one; products on a tie are left to the exact expansion.
     const long double scaled = std::fabs(value) * kPowersOfTen[decimals];
     if (!(scaled < kMaxFastScaled)) return false;  // also NaN and infinities
     const long double below = orbit::floorOf(scaled);
     const long double fraction = scaled - below;
     if (std::fabs(fraction - 0.5L) < kTieMargin) return false;
-    auto whole =
+    whole =
         static_cast<unsigned long long>(orbit::wholeToInteger(below)) + (fraction > 0.5L ? 1U : 0U);
+    return true;
+}
+
+// Sign, 15 digits, the point and the decimals' leading zeros fit, and the blanks of the
+// usual field widths before them, so the text is appended at once.
+constexpr int kFastTextSize = 64;
+
+bool appendFastFixed(std::string& text, long double value, int width, int decimals) {
+    unsigned long long whole = 0;
+    if (!roundedScaled(value, decimals, whole)) return false;
     // A value that rounds to zero is shown without a sign.
     const bool negative = value < 0 && whole != 0;
 

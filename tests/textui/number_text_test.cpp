@@ -101,10 +101,32 @@ std::vector<long double> fixedProbeValues() {
             for (const long double x :
                  {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, 1e30L),
                   std::nextafter(std::nextafter(tie, 0.0L), 0.0L), tie * (1 + 1e-18L),
-                  tie * (1 - 1e-18L), tie + 1e-7L / scale, tie - 1e-7L / scale}) {
+                  tie * (1 - 1e-18L), tie + 1e-7L / scale, tie - 1e-7L / scale, tie + 1e-6L / scale,
+                  tie - 1e-6L / scale, tie + 3e-6L / scale, tie - 3e-6L / scale}) {
                 v.push_back(x);
                 v.push_back(-x);
             }
+        }
+    }
+    // Beside ties of large scaled values, where a double's rounding errors come nearest to
+    // the tie margin.
+    for (int d = 0; d <= 6; ++d) {
+        const long double scale = std::pow(10.0L, d);
+        for (long double k = 1073741000; k < 1073741800; k += 37) {
+            for (int j = -8; j <= 8; ++j) {
+                const long double x = (k + 0.5L + j * 5e-8L) / scale;
+                v.push_back(x);
+                v.push_back(-x);
+            }
+        }
+    }
+    // The edge between double and extended precision, 2^31 after the scaling.
+    for (int d = 0; d <= 6; ++d) {
+        const long double edge = 0x1p31L / std::pow(10.0L, d);
+        for (const long double x : {edge, std::nextafter(edge, 0.0L), std::nextafter(edge, 1e30L),
+                                    edge - 0.5L / std::pow(10.0L, d)}) {
+            v.push_back(x);
+            v.push_back(-x);
         }
     }
     // Values with many fraction digits over the magnitudes of the screens and beyond.
