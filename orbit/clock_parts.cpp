@@ -6,8 +6,12 @@ namespace orbit {
 
 namespace {
 
+// A part of the clock (|x| < 60) cut toward zero. The conversion to double can round x onto
+// the next whole number away from zero, never past it; the comparison takes that one back.
 int wholeOf(long double x) {
-    return int(truncToInteger(x));
+    auto whole = static_cast<int>(static_cast<double>(x));
+    if (x >= 0 ? whole > x : whole < x) whole += x >= 0 ? -1 : 1;
+    return whole;
 }
 
 }  // namespace
