@@ -29,7 +29,7 @@ constexpr int kNewDateWidth = 53;
 constexpr int kOrbitLabelWidth = 40;
 constexpr int kEndTextWidthEnglish = 53, kEndTextWidthGerman = 51;
 constexpr int kModeWidth = 5, kShortModeWidth = 4, kVisibilityWidth = 2;
-constexpr std::size_t kDataLineCapacity = 80;  // the longest data line, reserved at once
+constexpr std::size_t kDataLineCapacity = 80;  // room for the longest data line at once
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void appendHeightOrbit(std::string& text, long double height, long double orbitN
     text += orbit;
 }
 
-// The longest row text of either layout, reserved at once.
+// Room for the longest row text of either layout, reserved at once.
 constexpr std::size_t kRowTextCapacity = 80;
 
 }  // namespace
