@@ -1,7 +1,7 @@
 // Calendar dates to day numbers and back (a leap year every fourth year, 1900-03-01..2100-02-28).
 #include "orbit/day_number.h"
 
-#include <cmath>
+#include "orbit/rounding.h"
 
 namespace orbit {
 
@@ -14,7 +14,12 @@ constexpr long double kCalendarOffset = 722527;  // calendarOfDayNumber's day co
 constexpr long double kYearStartShift = 122.1L;
 
 long double trunc(long double x) {
-    return std::trunc(x);
+    return wholePart(x);
+}
+
+// A whole-numbered value as an int.
+int asInt(long double whole) {
+    return int(wholeToInteger(whole));
 }
 
 }  // namespace
@@ -31,15 +36,15 @@ long double dayNumberOfDate(int year, int month, int day) {
 CalendarDate calendarOfDayNumber(long double dayNumber) {
     const long double n = trunc(dayNumber + kCalendarOffset);
     CalendarDate c;
-    c.weekday = int((n + 6) - 7 * trunc((n + 5) / 7));
+    c.weekday = asInt((n + 6) - 7 * trunc((n + 5) / 7));
     long double y = trunc((n - kYearStartShift) / kDaysPerYear);
     const long double r = n - trunc(y * kDaysPerYear);
     long double m = trunc(r / kDaysPerMonth) - 1;
-    c.day = int(r - trunc((m + 1) * kDaysPerMonth));
+    c.day = asInt(r - trunc((m + 1) * kDaysPerMonth));
     if (m > 12) m -= 12;
     if (m < 3) y += 1;
-    c.year = int(y);
-    c.month = int(m);
+    c.year = asInt(y);
+    c.month = asInt(m);
     return c;
 }
 

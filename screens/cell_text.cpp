@@ -6,10 +6,7 @@
 namespace screens {
 
 void putText(state::ProgramState& s, int column, int row, std::string_view text) {
-    for (const char c : text) {
-        if (column > platform::kScreenColumns) break;
-        textui::putCell(s.kit, column++, row, platform::Cell{std::uint8_t(c), s.kit.textAttr});
-    }
+    textui::putCells(s.kit, column, row, text, s.kit.textAttr);
 }
 
 void clearRowFrom(state::ProgramState& s, int column, int row) {

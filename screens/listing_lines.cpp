@@ -1,6 +1,7 @@
 #include "screens/listing_lines.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "textui/number_text.h"
@@ -17,12 +18,18 @@ std::string rightAligned(const std::string& text, int width) {
     return std::string(std::size_t(width - int(text.size())), ' ') + text;
 }
 
+void appendRightAligned(std::string& text, std::string_view field, int width) {
+    if (int(field.size()) < width) text.append(std::size_t(width - int(field.size())), ' ');
+    text += field;
+}
+
 constexpr int kCatalogLabelWidthEnglish = 35, kCatalogLabelWidthGerman = 36;
 constexpr int kDateLineWidth = 46;
 constexpr int kNewDateWidth = 53;
 constexpr int kOrbitLabelWidth = 40;
 constexpr int kEndTextWidthEnglish = 53, kEndTextWidthGerman = 51;
 constexpr int kModeWidth = 5, kShortModeWidth = 4, kVisibilityWidth = 2;
+constexpr std::size_t kDataLineCapacity = 80;  // room for the longest data line at once
 
 }  // namespace
 
@@ -74,20 +81,40 @@ std::string dateLine(const std::string& date) {
 
 std::string oneSiteDataLine(const std::string& time, const orbit::SatState& sat,
                             const std::string& mode, char visibility) {
-    return time + fixed(sat.azimuth, 7, 1) + fixed(sat.elevation, 6, 1) + fixed(sat.phase, 6, 0) +
-           fixed(sat.subLatitude, 6, 1) + fixed(sat.subLongitude, 7, 1) + fixed(sat.range, 7, 0) +
-           fixed(sat.height, 6, 0) + " " + rightAligned(mode, kModeWidth) +
-           rightAligned(std::string(1, visibility), kVisibilityWidth);
+    std::string line;
+    line.reserve(kDataLineCapacity);
+    line += time;
+    textui::appendFixed(line, sat.azimuth, 7, 1);
+    textui::appendFixed(line, sat.elevation, 6, 1);
+    textui::appendFixed(line, sat.phase, 6, 0);
+    textui::appendFixed(line, sat.subLatitude, 6, 1);
+    textui::appendFixed(line, sat.subLongitude, 7, 1);
+    textui::appendFixed(line, sat.range, 7, 0);
+    textui::appendFixed(line, sat.height, 6, 0);
+    line += ' ';
+    appendRightAligned(line, mode, kModeWidth);
+    appendRightAligned(line, std::string_view(&visibility, 1), kVisibilityWidth);
+    return line;
 }
 
 std::string twoSiteDataLine(const std::string& time, const LookAngles& first,
                             const orbit::SatState& second, const std::string& mode,
                             char visibility) {
-    return time + fixed(first.azimuthDeg, 7, 1) + fixed(first.elevationDeg, 6, 1) +
-           fixed(first.range, 8, 0) + " " + fixed(second.azimuth, 7, 1) +
-           fixed(second.elevation, 6, 1) + fixed(second.range, 8, 0) + " " +
-           fixed(second.height, 6, 0) + rightAligned(mode, kModeWidth) +
-           rightAligned(std::string(1, visibility), kVisibilityWidth);
+    std::string line;
+    line.reserve(kDataLineCapacity);
+    line += time;
+    textui::appendFixed(line, first.azimuthDeg, 7, 1);
+    textui::appendFixed(line, first.elevationDeg, 6, 1);
+    textui::appendFixed(line, first.range, 8, 0);
+    line += ' ';
+    textui::appendFixed(line, second.azimuth, 7, 1);
+    textui::appendFixed(line, second.elevation, 6, 1);
+    textui::appendFixed(line, second.range, 8, 0);
+    line += ' ';
+    textui::appendFixed(line, second.height, 6, 0);
+    appendRightAligned(line, mode, kModeWidth);
+    appendRightAligned(line, std::string_view(&visibility, 1), kVisibilityWidth);
+    return line;
 }
 
 std::string shortAosPart(const std::string& date, const std::string& time, long double azimuthDeg,

@@ -131,12 +131,13 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
     state::ListingState& l = s.listing;
     state::RunState& run = s.run;
     orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
-    const std::string time = timeOf(t, true);
-    const std::string mode = files::modeFor(entry, int(sat.phase));
+    // Most steps of a pass add nothing; the time and mode texts are made for the ones that do.
+    const auto time = [&] { return timeOf(t, true); };
+    const auto mode = [&] { return files::modeFor(entry, int(sat.phase)); };
     if (e >= 0 && p < 0) {
         flushShortLine(s, false);  // a line still open from an interrupted pass
         l.pendingDate = textui::dateText(t, s.settings.english);
-        l.pendingLine = listing::shortAosPart(l.pendingDate, time, sat.azimuth, mode);
+        l.pendingLine = listing::shortAosPart(l.pendingDate, time(), sat.azimuth, mode());
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, 0);
         l.passOpen = true;
         l.maxWritten = false;
@@ -145,14 +146,14 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
     }
     if (p > e && !l.maxWritten && e >= 0) {
         if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
-        l.pendingLine += listing::shortMaxPart(time, sat.azimuth, e);
+        l.pendingLine += listing::shortMaxPart(time(), sat.azimuth, e);
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, e);
         l.maxWritten = true;
         updatePassTimesOf(s, run.predictedSatellite);
         run.simulatedTime = std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
     }
     if (e < 0 && p >= 0) {
-        l.pendingLine += listing::shortLosPart(time, sat.azimuth, mode);
+        l.pendingLine += listing::shortLosPart(time(), sat.azimuth, mode());
         flushShortLine(s, true);
         l.maxWritten = false;
         l.passOpen = false;

@@ -51,6 +51,18 @@ void putCell(TextKit& kit, int column, int row, platform::Cell cell) {
     if (onScreen(column, row)) kit.display.screen().at(column, row) = cell;
 }
 
+void putCells(TextKit& kit, int column, int row, std::string_view text, std::uint8_t attr) {
+    if (row < 1 || row > kScreenRows || column > kScreenColumns) return;
+    // The part of the text left of the screen is skipped, the part right of it cut off.
+    const long long skipped = column < 1 ? 1LL - column : 0;
+    if (skipped >= static_cast<long long>(text.size())) return;
+    text.remove_prefix(std::size_t(skipped));
+    const int first = column + int(skipped);
+    text = text.substr(0, std::size_t(kScreenColumns - first + 1));
+    platform::Cell* cell = &kit.display.screen().at(first, row);
+    for (const char c : text) *cell++ = platform::Cell{std::uint8_t(c), attr};
+}
+
 platform::Cell getCell(const TextKit& kit, int column, int row) {
     if (!onScreen(column, row)) return platform::Cell{};
     return kit.display.screen().at(column, row);
@@ -103,32 +115,44 @@ int whereY(const TextKit& kit) {
     return kit.display.screen().cursorRow - kit.window.y1 + 1;
 }
 
+// The cursor is kept in locals while the characters go out (a cell store could otherwise
+// be any int, so the compiler would reload and store it for every character).
 void writeText(TextKit& kit, std::string_view text) {
     clampCursor(kit);
     auto& screen = kit.display.screen();
     const auto& w = kit.window;
+    int column = screen.cursorColumn;
+    int row = screen.cursorRow;
+    const auto newLine = [&] {
+        screen.cursorColumn = column;
+        screen.cursorRow = row;
+        lineFeed(kit);
+        row = screen.cursorRow;
+    };
     for (const char c : text) {
         const auto ch = std::uint8_t(c);
         switch (ch) {
             case kCarriageReturn:
-                screen.cursorColumn = w.x1;
+                column = w.x1;
                 break;
             case kLineFeed:
-                lineFeed(kit);
+                newLine();
                 break;
             case kBackspace:
-                if (screen.cursorColumn > w.x1) --screen.cursorColumn;
+                if (column > w.x1) --column;
                 break;
             case kBell:
                 break;
             default:
-                screen.at(screen.cursorColumn, screen.cursorRow) = platform::Cell{ch, kit.textAttr};
-                if (++screen.cursorColumn > w.x2) {
-                    screen.cursorColumn = w.x1;
-                    lineFeed(kit);
+                screen.at(column, row) = platform::Cell{ch, kit.textAttr};
+                if (++column > w.x2) {
+                    column = w.x1;
+                    newLine();
                 }
         }
     }
+    screen.cursorColumn = column;
+    screen.cursorRow = row;
 }
 
 void writeLine(TextKit& kit, std::string_view text) {

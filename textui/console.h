@@ -13,6 +13,9 @@ namespace textui {
 
 // Direct cell access: nothing scrolls and the cursor does not move.
 void putCell(TextKit& kit, int column, int row, platform::Cell cell);
+// The characters of a text in one attribute from a cell on to the right; cells off the
+// screen are left out.
+void putCells(TextKit& kit, int column, int row, std::string_view text, std::uint8_t attr);
 platform::Cell getCell(const TextKit& kit, int column, int row);
 
 // Remembers the current attribute as the previous one, then sets background * 16 + foreground.

@@ -1,9 +1,12 @@
 // Fixed-point number texts in the manner of Pascal's Str(x:w:d).
 #include "textui/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include "orbit/rounding.h"
 
 namespace textui {
 
@@ -56,47 +59,103 @@ std::string roundedMagnitude(long double magnitude, int decimals) {
 }
 
 // The same digits without printing the exact expansion, for the magnitudes the screens and
-// listings show: the scaled value is decided by whole-number rounding unless it lies so near a
-// tie that the multiplication's own rounding could matter; then nothing is returned.
+// listings show: the magnitude times 10^decimals rounded to a whole number, or nothing where
+// only the exact expansion can tell. Nothing is allocated beyond the text appended, and no
+// rounding-mode switch is made.
 constexpr int kMaxFastDecimals = 6;
+constexpr long double kPowersOfTen[kMaxFastDecimals + 1] = {1, 10, 100, 1e3L, 1e4L, 1e5L, 1e6L};
+constexpr double kPowersOfTenDouble[kMaxFastDecimals + 1] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 constexpr long double kMaxFastScaled = 1e15L;
 constexpr long double kTieMargin = 1e-6L;
+// Below this the double's two roundings (of the value and of the product) err by less than
+// 2^-21 together, well inside the tie margin.
+constexpr double kMaxDoubleScaled = 0x1p31;
 
-bool fastRoundedMagnitude(long double magnitude, int decimals, std::string& out) {
+bool roundedScaled(long double value, int decimals, unsigned long long& whole) {
     if (decimals > kMaxFastDecimals) return false;
-    long double scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const long double scaled = magnitude * scale;
-    if (!(scaled < kMaxFastScaled)) return false;
-    const long double below = std::floor(scaled);
+    // Most fields: in double precision, where the rounding is quickest. A product outside the
+    // margin of a tie lies on the side of it that the exact value lies on.
+    const double near = std::fabs(double(value)) * kPowersOfTenDouble[decimals];
+    if (near < kMaxDoubleScaled) {
+        const auto below = static_cast<long long>(near);  // cut, and so the floor
+        const double fraction = near - double(below);
+        if (std::fabs(fraction - 0.5) >= double(kTieMargin)) {
+            whole = static_cast<unsigned long long>(below) + (fraction > 0.5 ? 1U : 0U);
+            return true;
+        }
+    }
+    // In extended precision the product is rounded once, and rounding never crosses a
+    // representable value, so a product not exactly on a tie lies on the same side of it as
+    // the exact one; products on a tie are left to the exact expansion.
+    const long double scaled = std::fabs(value) * kPowersOfTen[decimals];
+    if (!(scaled < kMaxFastScaled)) return false;  // also NaN and infinities
+    const long double below = orbit::floorOf(scaled);
     const long double fraction = scaled - below;
     if (std::fabs(fraction - 0.5L) < kTieMargin) return false;
-    const auto whole = static_cast<unsigned long long>(below) + (fraction > 0.5L ? 1 : 0);
-    std::string digits = std::to_string(whole);
-    if (decimals == 0) {
-        out = digits;
-        return true;
+    whole =
+        static_cast<unsigned long long>(orbit::wholeToInteger(below)) + (fraction > 0.5L ? 1U : 0U);
+    return true;
+}
+
+// Sign, 15 digits, the point and the decimals' leading zeros fit, and the blanks of the
+// usual field widths before them, so the text is appended at once.
+constexpr int kFastTextSize = 64;
+
+bool appendFastFixed(std::string& text, long double value, int width, int decimals) {
+    unsigned long long whole = 0;
+    if (!roundedScaled(value, decimals, whole)) return false;
+    // A value that rounds to zero is shown without a sign.
+    const bool negative = value < 0 && whole != 0;
+
+    char buffer[kFastTextSize];
+    char* const end = buffer + kFastTextSize;
+    char* first = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--first = char('0' + whole % 10);
+        whole /= 10;
     }
-    if (int(digits.size()) <= decimals)
-        digits.insert(0, std::size_t(decimals + 1 - int(digits.size())), '0');
-    digits.insert(digits.size() - std::size_t(decimals), 1, '.');
-    out = digits;
+    if (decimals > 0) *--first = '.';
+    do {
+        *--first = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative) *--first = '-';
+    const auto length = int(end - first);
+    if (length < width) {
+        const int blanks = width - length;
+        if (blanks <= int(first - buffer)) {
+            first -= blanks;
+            std::fill(first, first + blanks, ' ');
+        } else {
+            text.append(std::size_t(blanks), ' ');
+        }
+    }
+    text.append(first, std::size_t(end - first));
     return true;
 }
 
 }  // namespace
 
-std::string fixed(long double value, int width, int decimals) {
+std::string exactFixed(long double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
     if (std::isnan(value)) return rightAligned("NAN", width);
     if (std::isinf(value)) return rightAligned(value < 0 ? "-INF" : "INF", width);
-    std::string digits;
-    if (!fastRoundedMagnitude(std::fabs(value), decimals, digits))
-        digits = roundedMagnitude(std::fabs(value), decimals);
+    std::string digits = roundedMagnitude(std::fabs(value), decimals);
     // A value that rounds to zero is shown without a sign.
     const bool zero = digits.find_first_not_of("0.") == std::string::npos;
     if (value < 0 && !zero) digits = "-" + digits;
     return rightAligned(digits, width);
+}
+
+void appendFixed(std::string& text, long double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!appendFastFixed(text, value, width, decimals)) text += exactFixed(value, width, decimals);
+}
+
+std::string fixed(long double value, int width, int decimals) {
+    std::string text;
+    appendFixed(text, value, width, decimals);
+    return text;
 }
 
 std::string integerText(long long value, int width) {

@@ -94,16 +94,20 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     signalCrossing(s, loop, satellite, elevation, true);
     updateTrend(elevation, e.lastElevation, e.trend);
 
-    const SingleSiteRowValues values{seen.sat,
-                                     e.trend,
-                                     e.rangeRate,
-                                     s.settings.aosOn,
-                                     textui::aosText(e.pass),
-                                     textui::losText(e.pass),
-                                     e.pass.maxElevation,
-                                     e.pass.aos != orbit::PassMark::None,
-                                     files::modeFor(e, int(seen.sat.phase)),
-                                     seen.visibility};
+    // Only the pass texts the AOS field can show are made: none while it is off, the LOS
+    // time only while the satellite is up.
+    const bool aosOn = s.settings.aosOn;
+    const SingleSiteRowValues values{
+        seen.sat,
+        e.trend,
+        e.rangeRate,
+        aosOn,
+        aosOn ? textui::aosText(e.pass) : std::string(),
+        aosOn && elevation > 0 ? textui::losText(e.pass) : std::string(),
+        e.pass.maxElevation,
+        e.pass.aos != orbit::PassMark::None,
+        files::modeFor(e, int(seen.sat.phase)),
+        seen.visibility};
     writeMark(s, satellite, row);
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));

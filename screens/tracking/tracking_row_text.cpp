@@ -2,6 +2,8 @@
 #include "screens/tracking/tracking_row_text.h"
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "screens/tracking/tracking_colors.h"
 #include "textui/number_text.h"
@@ -24,39 +26,63 @@ constexpr int kAosFieldWidth = 6;
 constexpr int kModeFieldWidth = 4;
 constexpr const char* kAosOffText = "-----";
 
-std::string rightAligned(const std::string& text, int width) {
-    if (int(text.size()) >= width) return text;
-    return std::string(std::size_t(width - int(text.size())), ' ') + text;
+void appendRightAligned(std::string& text, std::string_view field, int width) {
+    if (int(field.size()) < width) text.append(std::size_t(width - int(field.size())), ' ');
+    text += field;
+}
+
+std::string rightAligned(std::string_view field, int width) {
+    std::string text;
+    appendRightAligned(text, field, width);
+    return text;
 }
 
 // A row field never takes more than its width, so the columns after it stay in place; a
 // value too large for it shows as stars.
+void appendField(std::string& text, long double value, int width, int decimals) {
+    const std::size_t start = text.size();
+    textui::appendFixed(text, value, width, decimals);
+    if (text.size() - start > std::size_t(width)) {
+        text.resize(start);
+        text.append(std::size_t(width), kOverflowMark);
+    }
+}
+
 std::string fixed(long double value, int width, int decimals) {
-    std::string text = textui::fixed(value, width, decimals);
-    if (int(text.size()) > width) text.assign(std::size_t(width), kOverflowMark);
+    std::string text;
+    appendField(text, value, width, decimals);
     return text;
 }
 
-std::string rangeText(long double range) {
-    return range >= kBlankDistance ? std::string(kBlankRangeWidth, ' ')
-                                   : fixed(range, kRangeWidth, 0);
+void appendRange(std::string& text, long double range) {
+    if (range >= kBlankDistance)
+        text.append(std::size_t(kBlankRangeWidth), ' ');
+    else
+        appendField(text, range, kRangeWidth, 0);
 }
 
 // Height and orbit number side by side. An orbit number that fills its field takes one
 // column of the height's (no real height needs all of them) so that a blank always parts
 // the two.
-std::string heightOrbitText(long double height, long double orbitNumber, int heightWidth,
-                            int orbitWidth) {
-    std::string orbit = textui::fixed(orbitNumber, orbitWidth, 0);
-    if (orbit.front() != ' ') {
+void appendHeightOrbit(std::string& text, long double height, long double orbitNumber,
+                       int heightWidth, int orbitWidth) {
+    std::string orbit;
+    textui::appendFixed(orbit, orbitNumber, orbitWidth, 0);
+    const bool fillsField = orbit.front() != ' ';
+    if (fillsField) {
         --heightWidth;
-        orbit = " " + fixed(orbitNumber, orbitWidth, 0);
+        if (int(orbit.size()) > orbitWidth) orbit.assign(std::size_t(orbitWidth), kOverflowMark);
     }
-    const std::string heightText = height >= kBlankDistance
-                                       ? std::string(std::size_t(heightWidth + 1), ' ')
-                                       : fixed(height, heightWidth, 0);
-    return heightText + orbit;
+    if (height >= kBlankDistance)
+        text.append(std::size_t(heightWidth + 1), ' ');
+    else
+        appendField(text, height, heightWidth, 0);
+    if (fillsField) text += ' ';
+    text += orbit;
 }
+
+// Room for the longest row text of either layout, reserved at once.
+constexpr std::size_t kRowTextCapacity = 80;
 
 }  // namespace
 
@@ -67,12 +93,20 @@ bool isSpecialPassText(const std::string& text) {
 std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     const orbit::SatState& sat = v.sat;
     std::vector<RowSegment> row;
-    row.push_back({fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 6, 1) + char(v.trend) +
-                   fixed(sat.phase, 4, 0) + fixed(sat.subLatitude, 6, 1) +
-                   fixed(sat.subLongitude, 7, 1) + rangeText(sat.range) +
-                   heightOrbitText(sat.height, sat.orbitNumber, kSingleSiteHeightWidth,
-                                   kSingleSiteOrbitWidth) +
-                   fixed(v.rangeRateKmPerS, 6, 2)});
+    row.reserve(4);
+    std::string values;
+    values.reserve(kRowTextCapacity);
+    appendField(values, sat.azimuth, 6, 1);
+    appendField(values, sat.elevation, 6, 1);
+    values += char(v.trend);
+    appendField(values, sat.phase, 4, 0);
+    appendField(values, sat.subLatitude, 6, 1);
+    appendField(values, sat.subLongitude, 7, 1);
+    appendRange(values, sat.range);
+    appendHeightOrbit(values, sat.height, sat.orbitNumber, kSingleSiteHeightWidth,
+                      kSingleSiteOrbitWidth);
+    appendField(values, v.rangeRateKmPerS, 6, 2);
+    row.push_back({std::move(values)});
 
     const auto colored = [mono](int slotNumber) { return mono ? kKeepColor : slotNumber; };
     if (!v.aosOn)
@@ -86,7 +120,10 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     else
         row.push_back({rightAligned(v.aosText, kAosFieldWidth)});
 
-    row.push_back({rightAligned(v.mode, kModeFieldWidth) + ' ' + v.visibility});
+    std::string modeText = rightAligned(v.mode, kModeFieldWidth);
+    modeText += ' ';
+    modeText += v.visibility;
+    row.push_back({std::move(modeText)});
 
     if (v.aosOn) {
         const int digitSlot = mono || sat.elevation > 0 ? slot::White : slot::Blue;
@@ -105,13 +142,23 @@ std::string joinedText(const std::vector<RowSegment>& segments) {
 }
 
 std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend) {
-    return fixed(sat.azimuth, 6, 1) + fixed(sat.elevation, 7, 1) + char(trend) +
-           fixed(sat.range, kRangeWidth, 0);
+    std::string text;
+    appendField(text, sat.azimuth, 6, 1);
+    appendField(text, sat.elevation, 7, 1);
+    text += char(trend);
+    appendField(text, sat.range, kRangeWidth, 0);
+    return text;
 }
 
 std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility) {
-    return heightOrbitText(sat.height, sat.orbitNumber, kTwoSiteHeightWidth, kTwoSiteOrbitWidth) +
-           fixed(sat.phase, 5, 0) + rightAligned(mode, kModeFieldWidth) + ' ' + visibility;
+    std::string text;
+    text.reserve(kRowTextCapacity);
+    appendHeightOrbit(text, sat.height, sat.orbitNumber, kTwoSiteHeightWidth, kTwoSiteOrbitWidth);
+    appendField(text, sat.phase, 5, 0);
+    appendRightAligned(text, mode, kModeFieldWidth);
+    text += ' ';
+    text += visibility;
+    return text;
 }
 
 }  // namespace screens

@@ -16,6 +16,22 @@ TEST_F(ConsoleTest, CellsAreWrittenAndReadDirectlyWithoutMovingTheCursor) {
     EXPECT_EQ(row(1).find('Y'), std::string::npos);
 }
 
+TEST_F(ConsoleTest, CellsOfATextAreWrittenInOneAttributeAndClippedAtTheScreenEdges) {
+    textui::gotoXY(s.kit, 5, 6);
+    textui::putCells(s.kit, 78, 2, "ABCD", 0x1E);
+    EXPECT_EQ(row(2).substr(76), " ABC");
+    EXPECT_EQ(cell(78, 2), (platform::Cell{'A', 0x1E}));
+    EXPECT_EQ(cell(80, 2), (platform::Cell{'C', 0x1E}));
+    EXPECT_EQ(row(3).substr(0, 1), " ");  // nothing wraps
+    textui::putCells(s.kit, -1, 4, "xyzw", 0x07);
+    EXPECT_EQ(row(4).substr(0, 3), "zw ");
+    textui::putCells(s.kit, 1, 26, "Q", 0x07);
+    textui::putCells(s.kit, 1, 0, "Q", 0x07);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(row(r).find('Q'), std::string::npos);
+    EXPECT_EQ(textui::whereX(s.kit), 5);
+    EXPECT_EQ(textui::whereY(s.kit), 6);
+}
+
 TEST_F(ConsoleTest, SetColorsRemembersThePreviousAttributeForRestoreColor) {
     textui::setColors(s.kit, 14, 4);
     EXPECT_EQ(s.kit.textAttr, 0x4E);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct TextCase {
@@ -39,6 +43,44 @@ TEST(TimeText, TimeHasTwoDigitsPerPart) {
     EXPECT_EQ(textui::timeText(9, 5, 7), "09:05:07");
     EXPECT_EQ(textui::timeText(23, 59, 59), "23:59:59");
     EXPECT_EQ(textui::timeText(24, 0, 0), "24:00:00");
+}
+
+// The time of day in its first form, with the library's rounding, as the reference.
+std::string referenceTwoDigits(long long value) {
+    if (value >= 0 && value < 10) return std::string{'0', char('0' + value)};
+    return std::to_string(value);
+}
+
+std::string referenceTime(long double dayNumber) {
+    const long long u = std::llround((dayNumber - std::trunc(dayNumber)) * 86400);
+    const long long hour = u / 3600;
+    const long long minute = (u - 3600 * hour) / 60;
+    const long long second = u - 3600 * hour - 60 * minute;
+    return referenceTwoDigits(hour) + ":" + referenceTwoDigits(minute) + ":" +
+           referenceTwoDigits(second);
+}
+
+TEST(TimeText, TheClockIsRoundedToTheSecondAsByTheLibrary) {
+    std::vector<long double> fractions;
+    for (long double s = 0; s < 86400; s += 61) {
+        for (const long double at : {s, s + 0.5L, s + 0.49999L, s + 0.50001L}) {
+            const long double f = at / 86400;
+            fractions.insert(fractions.end(),
+                             {f, std::nextafter(f, 0.0L), std::nextafter(f, 1.0L)});
+        }
+    }
+    // A day has 2^7 * 675 seconds: the odd 256ths of a day are exact half seconds.
+    for (int m = 1; m < 256; m += 2) fractions.push_back(m / 256.0L);
+    fractions.push_back(std::nextafter(1.0L, 0.0L));
+    for (const long double day : {-28429.0L, -1.0L, 0.0L, 1.0L, 6332.0L, 14631.0L, 44619.0L}) {
+        for (const long double f : fractions) {
+            const long double t = day + f;
+            const std::string text = textui::dateTimeText(t, true);
+            const std::size_t clock = text.rfind("  ") + 2;  // after the date
+            ASSERT_EQ(text.substr(clock, text.size() - clock - 1), referenceTime(t)) << double(t);
+            ASSERT_EQ(text.back(), ' ');
+        }
+    }
 }
 
 }  // namespace
