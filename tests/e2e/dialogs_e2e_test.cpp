@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -55,17 +56,45 @@ int monthNumber(const std::string& name) {
     return 0;
 }
 
+// Seconds since 1970 of a date and time of this century (two-digit year), UTC.
+long long secondsOf(int year2, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = 100 + year2;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return static_cast<long long>(timegm(&tm));
+}
+
+// The header's clock "We, 03 MAY 95  12:00:00" in seconds.
+long long headerSeconds(const std::string& header) {
+    const std::string date = header.substr(56, 13), time = header.substr(71, 8);
+    return secondsOf(std::stoi(date.substr(11, 2)), monthNumber(date.substr(7, 3)),
+                     std::stoi(date.substr(4, 2)), std::stoi(time.substr(0, 2)),
+                     std::stoi(time.substr(3, 2)), std::stoi(time.substr(6, 2)));
+}
+
 TEST_F(DialogsAtATerminal, PredictionDialogChecksItsFieldsAndRunsTheListAhead) {
+    // The dialog takes today's date and the current hour and minute at its opening: a moment
+    // between the header's clock before and after (whole seconds, rounded, drawn by the list's
+    // loop: allow for both).
+    const long long before = headerSeconds(line(s, 1));
     s.sendKey("Enter");
     ASSERT_TRUE(s.waitForText(" Prediction for ISS (ZARYA) ")) << s.capture();
-    // Today's date and the current hour and minute, as the header shows them.
+    const long long after = headerSeconds(line(s, 1));
     const std::string today = headerDate();
-    const std::string time = line(s, 1).substr(71, 5);
-    EXPECT_EQ(valueAfter(9, "Day   : ", 2), number(today.substr(4, 2))) << s.capture();
-    EXPECT_EQ(valueAfter(10, "Month : ", 2), std::to_string(monthNumber(today.substr(7, 3))));
-    EXPECT_EQ(valueAfter(11, "Year  : ", 2), number(today.substr(11, 2)));
-    EXPECT_EQ(valueAfter(12, "Start (h) : ", 2), number(time.substr(0, 2)));
-    EXPECT_EQ(valueAfter(12, "Start (min) : ", 2), number(time.substr(3, 2)));
+    const auto field = [&](std::size_t row, const std::string& label) {
+        const std::string value = valueAfter(row, label, 2);
+        return value.empty() ? -1 : std::stoi(value);
+    };
+    const long long opened =
+        secondsOf(field(11, "Year  : "), field(10, "Month : "), field(9, "Day   : "),
+                  field(12, "Start (h) : "), field(12, "Start (min) : "), 0);
+    constexpr long long kClockSlackSeconds = 2;
+    EXPECT_GE(opened + 60, before - kClockSlackSeconds) << s.capture();
+    EXPECT_LE(opened, after + kClockSlackSeconds) << s.capture();
 
     // A day that no month has: the error window, and back to the form.
     s.sendKey("C-y");
