@@ -94,6 +94,28 @@ void BM_SunlightSunRenewed(benchmark::State& state) {
 }
 BENCHMARK(BM_SunlightSunRenewed)->ArgName("copro")->Arg(0)->Arg(1);
 
+// The elementary functions the model calls, each call waiting for the one before (as the
+// model's steps do): what one sine-and-cosine or one arcsine costs in either variant.
+void BM_SineCosine(benchmark::State& state) {
+    const orbit::MathFunctions m = orbit::mathFunctionsFor(state.range(0) != 0);
+    long double x = 0.3L;
+    for (auto _ : state) {
+        long double s = 0, c = 0;
+        m.sineCosine(x, s, c);
+        x = 1.5L + s * 0.25L + c * 0.125L;
+    }
+    benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_SineCosine)->ArgName("copro")->Arg(0)->Arg(1);
+
+void BM_Arcsine(benchmark::State& state) {
+    const orbit::MathFunctions m = orbit::mathFunctionsFor(state.range(0) != 0);
+    long double x = 0.3L;
+    for (auto _ : state) x = 0.25L + m.arcsine(x) * 0.5L;
+    benchmark::DoNotOptimize(x);
+}
+BENCHMARK(BM_Arcsine)->ArgName("copro")->Arg(0)->Arg(1);
+
 // The next AOS/LOS of the whole catalogue, from cold (no stored times).
 void BM_UpdatePassTimesCatalog(benchmark::State& state) {
     SampleStation station(state);
