@@ -1,8 +1,9 @@
 // Speed of the prediction listing, written as a batch job writes it (through the tracking
 // list) into a file in a temporary directory: the long form of a low-orbit satellite, its
 // short form, and the short form of the sample's first 33 satellites one after the other.
-// Counters: the passes listed, the propagate calls per listed pass (counted by wrapping the
-// function at link time) and the time per pass.
+// Counters: the passes listed, the propagate calls and the orbit model's steps (whole states
+// and elevation-only steps of the pass search) per listed pass (counted by wrapping the
+// functions at link time) and the time per pass.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "files/element_file.h"
 #include "files/mode_schedule.h"
 #include "files/settings_file.h"
+#include "orbit/locate.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "platform/file_system.h"
@@ -27,7 +29,8 @@
 
 namespace {
 std::uint64_t propagateCalls = 0;
-}
+std::uint64_t modelSteps = 0;  // whole states and elevation-only steps of the orbit model
+}  // namespace
 
 // orbit::propagate(state::ProgramState&, long double, int, int, bool), counted.
 extern "C" void __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::ProgramState&,
@@ -38,6 +41,33 @@ extern "C" void __wrap__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::Pr
                                                                        bool sampleRangeRate) {
     ++propagateCalls;
     __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(s, t, slot, observer, sampleRangeRate);
+}
+
+// orbit::locate(const ElementSet&, const Observer&, long double, const MathFunctions&,
+// const EarthRotation*) and orbit::elevationAt(const ElementSet&, const Observer&, long double,
+// const MathFunctions&), counted.
+extern "C" orbit::SatState
+__real__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+    const orbit::ElementSet&, const orbit::Observer&, long double, const orbit::MathFunctions&,
+    const orbit::EarthRotation*);
+extern "C" orbit::SatState
+__wrap__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+    const orbit::ElementSet& e, const orbit::Observer& o, long double t,
+    const orbit::MathFunctions& m, const orbit::EarthRotation* r) {
+    ++modelSteps;
+    return __real__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+        e, o, t, m, r);
+}
+extern "C" long double
+__real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
+    const orbit::ElementSet&, const orbit::Observer&, long double, const orbit::MathFunctions&);
+extern "C" long double
+__wrap__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
+    const orbit::ElementSet& e, const orbit::Observer& o, long double t,
+    const orbit::MathFunctions& m) {
+    ++modelSteps;
+    return __real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
+        e, o, t, m);
 }
 
 namespace {
@@ -121,9 +151,11 @@ int runJob(state::ProgramState& s, const state::ProgramState& fresh, int satelli
     return passesIn(station().work / "OUTPUT" / "BENCH.SAT", shortForm);
 }
 
-void report(benchmark::State& state, int passes, std::uint64_t calls) {
+void report(benchmark::State& state, int passes) {
+    const double perPass = double(state.iterations()) * passes;
     state.counters["passes"] = passes;
-    state.counters["propagate/pass"] = double(calls) / double(state.iterations()) / passes;
+    state.counters["propagate/pass"] = double(propagateCalls) / perPass;
+    state.counters["steps/pass"] = double(modelSteps) / perPass;
     // Seconds per listed pass (printed with its SI prefix, "u" for microseconds).
     state.counters["time/pass"] = benchmark::Counter(
         passes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -153,9 +185,9 @@ void BM_LongFormLowOrbit30Days(benchmark::State& state) {
     state::ProgramState& s = station().s;
     const int noaa19 = satelliteNamed("NOAA 19");
     int passes = 0;
-    propagateCalls = 0;
+    propagateCalls = modelSteps = 0;
     for (auto _ : state) passes = runJob(s, freshCopy(), noaa19, false, 1);
-    report(state, passes, propagateCalls);
+    report(state, passes);
 }
 BENCHMARK(BM_LongFormLowOrbit30Days)->Unit(benchmark::kMillisecond);
 
@@ -163,22 +195,22 @@ void BM_ShortFormLowOrbit30Days(benchmark::State& state) {
     state::ProgramState& s = station().s;
     const int noaa19 = satelliteNamed("NOAA 19");
     int passes = 0;
-    propagateCalls = 0;
+    propagateCalls = modelSteps = 0;
     for (auto _ : state) passes = runJob(s, freshCopy(), noaa19, true, 1);
-    report(state, passes, propagateCalls);
+    report(state, passes);
 }
 BENCHMARK(BM_ShortFormLowOrbit30Days)->Unit(benchmark::kMillisecond);
 
 void BM_ShortForm33Satellites30Days(benchmark::State& state) {
     state::ProgramState& s = station().s;
     int passes = 0;
-    propagateCalls = 0;
+    propagateCalls = modelSteps = 0;
     for (auto _ : state) {
         passes = 0;
         for (int satellite = 1; satellite <= kSatellites; ++satellite)
             passes += runJob(s, freshCopy(), satellite, true, 1);
     }
-    report(state, passes, propagateCalls);
+    report(state, passes);
 }
 BENCHMARK(BM_ShortForm33Satellites30Days)->Unit(benchmark::kMillisecond);
 
