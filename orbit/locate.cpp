@@ -108,7 +108,6 @@ EarthRotation earthRotation(long double t, long double yearStartRevs, const Math
     EarthRotation r{t, yearStartRevs, m.sineCosine, m.pi, 0, 1};
     withMathOf(m, [&](const auto& math) {
         math.sineCosine(siderealAngle(t, yearStartRevs, 2 * math.pi()), r.sine, r.cosine);
-        return 0;
     });
     return r;
 }

@@ -46,9 +46,14 @@ inline long long wholeToInteger(long double whole) {
     return std::fabs(whole) < 0x1p53L ? (long long)(double)whole : (long long)whole;
 }
 
-// Trunc of Pascal: x cut toward zero as an integer.
+// Trunc of Pascal: x cut toward zero as an integer. Below 2^52 through a double, without a
+// rounding instruction: the conversion can round x onto the next whole number away from zero,
+// never past it, and the comparison takes that one back.
 inline long long truncToInteger(long double x) {
-    return wholeToInteger(wholePart(x));
+    if (!(std::fabs(x) < 0x1p52L)) return wholeToInteger(wholePart(x));
+    auto whole = static_cast<long long>(static_cast<double>(x));
+    if (x >= 0 ? whole > x : whole < x) whole += x >= 0 ? -1 : 1;
+    return whole;
 }
 
 }  // namespace orbit

@@ -63,9 +63,7 @@ std::string_view choose(const state::ProgramState& s, std::string_view english,
     return s.settings.english ? english : german;
 }
 
-std::string rightAligned(std::string_view text, std::size_t width) {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + std::string(text);
-}
+using textui::rightAligned;
 
 void setWindowColors(state::ProgramState& s) {
     setColorPair(s, slot::Black, s.settings.mono ? slot::LightGrey : slot::Cyan);

@@ -11,17 +11,9 @@ namespace screens::listing {
 namespace {
 
 using namespace platform::literals;
+using textui::appendRightAligned;
 using textui::fixed;
-
-std::string rightAligned(const std::string& text, int width) {
-    if (int(text.size()) >= width) return text;
-    return std::string(std::size_t(width - int(text.size())), ' ') + text;
-}
-
-void appendRightAligned(std::string& text, std::string_view field, int width) {
-    if (int(field.size()) < width) text.append(std::size_t(width - int(field.size())), ' ');
-    text += field;
-}
+using textui::rightAligned;
 
 constexpr int kCatalogLabelWidthEnglish = 35, kCatalogLabelWidthGerman = 36;
 constexpr int kDateLineWidth = 46;

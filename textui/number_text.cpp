@@ -16,11 +16,6 @@ namespace {
 // carries, so the rounding below sees the value's exact decimal digits up to that depth.
 constexpr int kGuardDigits = 30;
 
-std::string rightAligned(std::string text, int width) {
-    if (int(text.size()) >= width) return text;
-    return std::string(std::size_t(width - int(text.size())), ' ') + text;
-}
-
 // The magnitude rounded half away from zero to `decimals` places, as digits with a point.
 std::string roundedMagnitude(long double magnitude, int decimals) {
     char small[128];
@@ -165,6 +160,17 @@ std::string integerText(long long value, int width) {
 std::string twoDigits(int value) {
     std::string text = value >= 0 && value < 10 ? std::string("0") : std::string();
     return text.append(std::to_string(value));
+}
+
+void appendRightAligned(std::string& text, std::string_view field, int width) {
+    if (int(field.size()) < width) text.append(std::size_t(width - int(field.size())), ' ');
+    text += field;
+}
+
+std::string rightAligned(std::string_view text, int width) {
+    std::string aligned;
+    appendRightAligned(aligned, text, width);
+    return aligned;
 }
 
 std::string padRight(std::string text, int width) {

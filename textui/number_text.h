@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace textui {
 
@@ -14,5 +15,8 @@ std::string exactFixed(long double value, int width, int decimals);
 std::string integerText(long long value, int width = 0);  // right-aligned, blanks on the left
 std::string twoDigits(int value);                         // leading "0" below 10
 std::string padRight(std::string text, int width);        // cut or padded with blanks
+// Blanks on the left up to the width; a longer text is kept whole.
+std::string rightAligned(std::string_view text, int width);
+void appendRightAligned(std::string& text, std::string_view field, int width);
 
 }  // namespace textui

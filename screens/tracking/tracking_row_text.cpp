@@ -26,16 +26,8 @@ constexpr int kAosFieldWidth = 6;
 constexpr int kModeFieldWidth = 4;
 constexpr const char* kAosOffText = "-----";
 
-void appendRightAligned(std::string& text, std::string_view field, int width) {
-    if (int(field.size()) < width) text.append(std::size_t(width - int(field.size())), ' ');
-    text += field;
-}
-
-std::string rightAligned(std::string_view field, int width) {
-    std::string text;
-    appendRightAligned(text, field, width);
-    return text;
-}
+using textui::appendRightAligned;
+using textui::rightAligned;
 
 // A row field never takes more than its width, so the columns after it stay in place; a
 // value too large for it shows as stars.
