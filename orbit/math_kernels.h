@@ -116,56 +116,71 @@ inline long double arccosine(long double x) {
 }  // namespace coprocessor_math
 
 namespace software_math {
-// Sine and cosine: the argument reduced by multiples of pi/2 (pi/2 split into three parts so
-// that k times each of the first two is exact), then the Taylor series on |r| <= pi/4.
-constexpr long double kTwoOverPi = 0x1.45f306dc9c882a54p-1L;
-constexpr long double kHalfPiHigh = 0x1.921fb54442000000p+0L;     // 40 bits
-constexpr long double kHalfPiMiddle = 0x1.a308d3131a000000p-41L;  // 40 bits
-constexpr long double kHalfPiLow = -0x1.d747f23e32ed6fdcp-83L;
 constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
-constexpr long double kReductionLimit = 1e7L;  // |k| < 2^24 keeps the products exact
 
-constexpr long double inverseFactorial(int n) {
-    long double f = 1;
-    for (int i = 2; i <= n; ++i) f /= i;
-    return f;
+// Sine and cosine: the argument split into a multiple k of pi/32 and a rest r with
+// |r| <= pi/64, then sin and cos of k pi/32 from a table combined with short series of r.
+//
+// The rest comes from pi/32 in two parts, the first of 37 bits so that k times it is exact
+// for every k below 2^27; the second part's rounding stays far below a unit in the last
+// place of the rest.
+constexpr long double kStepsPerRadian = 0x1.45f306dc9c882a54p+3L;  // 32/pi
+constexpr long double kStepHigh = 0x1.921fb5444p-4L;
+constexpr long double kStepLow = 0x1.68c234c4c6628b80dcp-43L;
+constexpr long double kReductionLimit = 1e7L;  // then |k| < 2^27
+constexpr int kStepsPerTurn = 64;
+
+// The series of sin and cos to degree 40 for the table's first octant, at compile time.
+constexpr long double tableSine(long double a) {
+    long double term = a, sum = a;
+    for (int n = 1; n <= 20; ++n) {
+        term = -term * a * a / ((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
 }
-// Taylor coefficients: sine from r^3 to r^19, cosine from r^4 to r^18 (the rest is below 1e-21).
-constexpr int kSineTermCount = 9;
-constexpr int kCosineTermCount = 8;
-constexpr std::array<long double, kSineTermCount> kSineTerms = [] {
-    std::array<long double, kSineTermCount> c{};
-    for (int i = 0; i < kSineTermCount; ++i)
-        c[std::size_t(i)] = (i % 2 ? 1 : -1) * inverseFactorial(2 * i + 3);
-    return c;
-}();
-constexpr std::array<long double, kCosineTermCount> kCosineTerms = [] {
-    std::array<long double, kCosineTermCount> c{};
-    for (int i = 0; i < kCosineTermCount; ++i)
-        c[std::size_t(i)] = (i % 2 ? -1 : 1) * inverseFactorial(2 * i + 4);
-    return c;
-}();
-
-// The polynomial sum of c[i] u^i, as two half-length chains in u^2 (even and odd terms) that
-// the processor can run side by side.
-template <std::size_t N>
-inline long double polynomial(const std::array<long double, N>& c, long double u) {
-    static_assert(N >= 2);
-    const long double u2 = u * u;
-    constexpr std::size_t lastEven = (N - 1) & ~std::size_t(1);
-    constexpr std::size_t lastOdd = N % 2 ? N - 2 : N - 1;
-    long double even = c[lastEven];
-    for (std::size_t i = lastEven; i >= 2; i -= 2) even = even * u2 + c[i - 2];
-    long double odd = c[lastOdd];
-    for (std::size_t i = lastOdd; i >= 3; i -= 2) odd = odd * u2 + c[i - 2];
-    return even + u * odd;
+constexpr long double tableCosine(long double a) {
+    long double term = 1, sum = 1;
+    for (int n = 1; n <= 20; ++n) {
+        term = -term * a * a / ((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
 }
 
-// sin r and cos r for |r| <= pi/4.
-inline void kernelSineCosine(long double r, long double& sinR, long double& cosR) {
+struct TurnTable {
+    std::array<long double, kStepsPerTurn> sine{}, cosine{};
+};
+// sin and cos of j pi/32: the first octant by the series, the rest of the turn by its
+// symmetries, so that the table keeps sin^2 + cos^2 and the signs exact.
+inline constexpr TurnTable kTurnTable = [] {
+    TurnTable t;
+    constexpr int kOctant = kStepsPerTurn / 8, kQuarter = kStepsPerTurn / 4;
+    for (int j = 0; j <= kOctant; ++j) {
+        const long double a = j * kStepHigh + j * kStepLow;
+        t.sine[std::size_t(j)] = t.cosine[std::size_t(kQuarter - j)] = tableSine(a);
+        t.cosine[std::size_t(j)] = t.sine[std::size_t(kQuarter - j)] = tableCosine(a);
+    }
+    for (int j = 0; j < kQuarter; ++j) {
+        t.sine[std::size_t(j + kQuarter)] = t.cosine[std::size_t(j)];
+        t.cosine[std::size_t(j + kQuarter)] = -t.sine[std::size_t(j)];
+    }
+    for (int j = 0; j < 2 * kQuarter; ++j) {
+        t.sine[std::size_t(j + 2 * kQuarter)] = -t.sine[std::size_t(j)];
+        t.cosine[std::size_t(j + 2 * kQuarter)] = -t.cosine[std::size_t(j)];
+    }
+    return t;
+}();
+
+// sin r and cos r - 1 for |r| <= pi/64 by their Taylor series to r^9 and r^10; the next
+// terms are below 2^-68 of the result. Beyond the leading term or two the coefficients need
+// only double precision, which the processor loads faster than extended constants.
+inline void kernelSineCosine(long double r, long double& sinR, long double& cosRMinusOne) {
     const long double r2 = r * r;
-    sinR = r + r * r2 * polynomial(kSineTerms, r2);
-    cosR = 1 + r2 * (r2 * polynomial(kCosineTerms, r2) - 0.5L);
+    constexpr double s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
+    constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800;
+    sinR = r + r * r2 * (-1.0L / 6 + r2 * (s5 + r2 * (s7 + r2 * s9)));
+    cosRMinusOne = r2 * (-0.5L + r2 * (c4 + r2 * (c6 + r2 * (c8 + r2 * c10))));
 }
 
 inline void sineCosine(long double x, long double& sinX, long double& cosX) {
@@ -174,30 +189,17 @@ inline void sineCosine(long double x, long double& sinX, long double& cosX) {
         cosX = std::cos(x);
         return;
     }
-    const double quarterTurns = double(x * kTwoOverPi);
-    const long long k = (long long)(quarterTurns + (quarterTurns < 0 ? -0.5 : 0.5));
-    const long double kl = (long double)k;
-    const long double r = ((x - kl * kHalfPiHigh) - kl * kHalfPiMiddle) - kl * kHalfPiLow;
-    long double s = 0, c = 0;
-    kernelSineCosine(r, s, c);
-    switch (k & 3) {
-        case 0:
-            sinX = s;
-            cosX = c;
-            break;
-        case 1:
-            sinX = c;
-            cosX = -s;
-            break;
-        case 2:
-            sinX = -s;
-            cosX = -c;
-            break;
-        default:
-            sinX = -c;
-            cosX = s;
-            break;
-    }
+    // The nearest whole number of steps: adding 1.5 * 2^63 rounds to a whole number in the
+    // processor's rounding to nearest, without a switch of its rounding mode.
+    constexpr long double kRoundingShift = 0x1.8p63L;
+    const long double steps = (x * kStepsPerRadian + kRoundingShift) - kRoundingShift;
+    const auto j = std::size_t((long long)double(steps) & (kStepsPerTurn - 1));
+    const long double r = (x - steps * kStepHigh) - steps * kStepLow;
+    long double sinR = 0, cosRMinusOne = 0;
+    kernelSineCosine(r, sinR, cosRMinusOne);
+    const long double s = kTurnTable.sine[j], c = kTurnTable.cosine[j];
+    sinX = s + (s * cosRMinusOne + c * sinR);
+    cosX = c + (c * cosRMinusOne - s * sinR);
 }
 inline long double sine(long double x) {
     long double s = 0, c = 0;
@@ -256,34 +258,48 @@ inline constexpr std::array<long double, kArctangentTableSize> kArctangentTable 
     return t;
 }();
 
-// atan(y / x) for x > 0 and y >= 0.
-inline long double arctangentOfPositiveRatio(long double y, long double x) {
-    const bool inverted = y > x;
-    const long double num = inverted ? x : y, den = inverted ? y : x;
-    // The table index from the ratio in double precision; when a double cannot hold the
-    // operands (beyond its range), from the extended quotient.
-    double ratio = double(num) / double(den);
-    if (!(ratio >= 0 && ratio <= 1)) ratio = double(num / den);
-    const int k = int(ratio * kTablePointsPerUnit + 0.5);
+// atan(num / den) for 0 <= num <= den with den in the octant range, where the ratio of the
+// operands in double precision gives the table index.
+constexpr long double kOctantLowest = 1e-300L, kOctantHighest = 1e300L;
+inline bool inOctantRange(long double den) {
+    return den >= kOctantLowest && den <= kOctantHighest;  // false for NaN
+}
+inline long double arctangentOfOctant(long double num, long double den) {
+    const int k = int(double(num) / double(den) * kTablePointsPerUnit + 0.5);
     const long double c = k * kTableStep;
     const long double t = (num - c * den) / (den + c * num);
     const long double t2 = t * t;
-    // Series to t^9: the next term is below 2^-70 relative for |t| <= 1/128.
-    const long double result =
-        kArctangentTable[std::size_t(k)] +
-        (t - t * t2 * (1.0L / 3 - t2 * (1.0L / 5 - t2 * (1.0L / 7 - t2 * (1.0L / 9)))));
-    return inverted ? kHalfPi - result : result;
+    // Series to t^9: the next term is below 2^-70 relative for |t| <= 1/128, and t^2 / 3
+    // below 2^-15, so that coefficients of double precision suffice.
+    constexpr double a3 = 1.0 / 3, a5 = 1.0 / 5, a7 = 1.0 / 7, a9 = 1.0 / 9;
+    return kArctangentTable[std::size_t(k)] + (t - t * t2 * (a3 - t2 * (a5 - t2 * (a7 - t2 * a9))));
+}
+
+// atan(|y| / |x|) in 0..pi/2 when the octant range holds the larger of |x| and |y|; false
+// when it does not hold it (zero, tiny, huge, infinite) and for a NaN.
+inline bool firstQuadrantAngle(long double y, long double x, long double& angle) {
+    const long double ax = std::fabs(x), ay = std::fabs(y);
+    if (ay > ax) {
+        if (!inOctantRange(ay)) return false;
+        angle = kHalfPi - arctangentOfOctant(ax, ay);
+        return true;
+    }
+    if (!(ay <= ax && inOctantRange(ax))) return false;  // also for a NaN
+    angle = arctangentOfOctant(ay, ax);
+    return true;
 }
 
 // atan(y / x) for x != 0 (y / x in -infinity..infinity; NaN stays NaN).
 inline long double arctangentOfRatio(long double y, long double x) {
+    long double angle = 0;
+    if (firstQuadrantAngle(y, x, angle)) return (x < 0) != (y < 0) ? -angle : angle;
     if (std::isnan(y) || std::isnan(x)) return y + x;
-    if (x < 0) {
-        x = -x;
-        y = -y;
-    }
-    if (std::isinf(y)) return y > 0 ? kHalfPi : -kHalfPi;
-    return y < 0 ? -arctangentOfPositiveRatio(-y, x) : arctangentOfPositiveRatio(y, x);
+    if (std::isinf(y)) return (x < 0) != (y < 0) ? -kHalfPi : kHalfPi;
+    // An infinite x, or operands beyond a double's range: from the extended quotient.
+    const long double q = std::fabs(y / x);
+    if (std::isnan(q)) return q;  // both zero
+    const long double a = q > 1 ? kHalfPi - arctangentOfOctant(1 / q, 1) : arctangentOfOctant(q, 1);
+    return (x < 0) != (y < 0) ? -a : a;
 }
 
 inline long double arctangent(long double x) {
@@ -310,6 +326,7 @@ inline long double logarithm(long double x) {
 inline long double pi() {
     return kSoftwarePi;
 }
+
 }  // namespace software_math
 
 }  // namespace orbit
