@@ -37,6 +37,7 @@ struct PassEvent {
 struct ElementConstants {
     // Made from these.
     long double inclination = 0, eccentricity = 0, epochYear = 0, epochRev = 0, meanAnomaly = 0;
+    long double meanMotion = 0, decayRate = 0;
     void (*sineCosine)(long double, long double&, long double&) = nullptr;
     long double (*pi)() = nullptr;
     // The values.
@@ -47,6 +48,10 @@ struct ElementConstants {
     long double perigeeFactor = 0;  // 2.5 cos^2 i - 0.5
     long double yearStartRevs = 0;  // the sidereal angle at the start of the epoch's year
     long double twoPi = 0;
+    // The semi-major axis (km) and the drift rate of node and perigee (degrees per day) at the
+    // epoch, and the relative change of the mean motion per day.
+    long double epochAxisKm = 0, epochDriftDegPerDay = 0;
+    long double decayRatioPerDay = 0;  // decayRate / meanMotion
 };
 
 struct ElementSet {

@@ -2,6 +2,7 @@
 // perigee, an oblate Earth, and a simple sidereal time for the Earth-fixed frame.
 #include "orbit/locate.h"
 
+#include <array>
 #include <cmath>
 
 #include "geo/earth.h"
@@ -34,24 +35,39 @@ struct EccentricAnomaly {
 };
 
 // Up to this angle a turn follows from the sine and cosine at hand by the angle sum with the
-// series of the turn's sine to d^9 and cosine to d^10 (the rest is below 1e-21).
+// series of the turn's sine and cosine, as far as their terms reach 2^-66 of the value: to
+// d^3 and d^2 up to 2^-16 (the Newton corrections near the end), to d^5 and d^6 up to 2^-9
+// (the start of a nearly circular orbit), to d^9 and d^10 up to 1/16.
+constexpr long double kShortTurnLimitRad = 0x1p-16L;
+constexpr long double kMiddleTurnLimitRad = 0x1p-9L;
 constexpr long double kSeriesTurnLimitRad = 0.0625L;
 
 template <class Math>
 void turnBy(const Math& m, EccentricAnomaly& ek, long double d) {
     ek.rad += d;
-    if (!(std::fabs(d) <= kSeriesTurnLimitRad)) {
+    const long double size = std::fabs(d);
+    if (!(size <= kSeriesTurnLimitRad)) {
         m.sineCosine(ek.rad, ek.sine, ek.cosine);
         return;
     }
     const long double d2 = d * d;
-    const long double sinD =
-        d * (1 - d2 * (1.0L / 6) *
-                     (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
-    const long double cosD =
-        1 - d2 * 0.5L *
+    long double sinD = 0, cosD = 0;
+    if (size <= kShortTurnLimitRad) {
+        sinD = d - d * d2 * (1.0L / 6);
+        cosD = 1 - d2 * 0.5L;
+    } else if (size <= kMiddleTurnLimitRad) {
+        sinD = d * (1 - d2 * (1.0L / 6) * (1 - d2 * (1.0L / 20)));
+        cosD = 1 - d2 * 0.5L * (1 - d2 * (1.0L / 12) * (1 - d2 * (1.0L / 30)));
+    } else {
+        sinD =
+            d * (1 - d2 * (1.0L / 6) *
+                         (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
+        cosD =
+            1 -
+            d2 * 0.5L *
                 (1 - d2 * (1.0L / 12) *
                          (1 - d2 * (1.0L / 30) * (1 - d2 * (1.0L / 56) * (1 - d2 * (1.0L / 90)))));
+    }
     const long double sinE = ek.sine * cosD + ek.cosine * sinD;
     ek.cosine = ek.cosine * cosD - ek.sine * sinD;
     ek.sine = sinE;
@@ -78,6 +94,49 @@ long double cubeRoot(long double x) {
     const long double seed = std::cbrt(double(x));
     if (!std::isfinite(seed) || seed == 0) return std::cbrt(x);
     return seed - (seed * seed * seed - x) / (3 * seed * seed);
+}
+
+// The semi-major axis of an orbit of n rev/day (km).
+long double semiMajorAxisKm(long double n) {
+    // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
+    return cubeRoot(kKeplerConstant / (n * n));
+}
+
+// The J2 drift rate (degrees per day) at semi-major axis a for 1 / (1 - e^2)^2.
+long double driftDegPerDay(long double a, long double driftDivisor) {
+    // (R / a)^3.5 as a cube times a square root: the same value as exp(3.5 ln(R / a)).
+    const long double radiusRatio = kEarthRadiusKm / a;
+    const long double radiusRatioPower =
+        radiusRatio * radiusRatio * radiusRatio * std::sqrt(radiusRatio);
+    return kJ2RateDegPerDay * radiusRatioPower / driftDivisor;
+}
+
+// The mean motion changes so slowly that the axis and the drift follow from their values at
+// the epoch: a ~ n^(-2/3) and the drift ~ a^(-3.5) ~ n^(7/3), so with n = n0 (1 + u) they
+// are the epoch's values times (1 + u)^p, by the binomial series to u^6 while |u| is at most
+// 2^-10 (the rest is below 2^-68 of the value). Beyond it the direct computation runs.
+constexpr long double kSeriesRatioLimit = 0x1p-10L;
+struct BinomialSeries {
+    long double first;             // p: its term u p needs the extended precision
+    std::array<double, 5> higher;  // the coefficients of u^2 .. u^6
+};
+constexpr BinomialSeries binomialSeries(long double p) {
+    BinomialSeries s{p, {}};
+    long double c = p;
+    for (int k = 2; k <= 6; ++k) {
+        c = c * (p - (k - 1)) / k;
+        s.higher[std::size_t(k - 2)] = double(c);
+    }
+    return s;
+}
+constexpr BinomialSeries kAxisSeries = binomialSeries(-2.0L / 3);
+constexpr BinomialSeries kDriftSeries = binomialSeries(7.0L / 3);
+
+// (1 + u)^p for |u| <= kSeriesRatioLimit.
+long double onePlusPower(const BinomialSeries& s, long double u) {
+    long double sum = s.higher[4];
+    for (int k = 3; k >= 0; --k) sum = sum * u + s.higher[std::size_t(k)];
+    return 1 + u * (s.first + u * sum);
 }
 
 }  // namespace
@@ -129,6 +188,11 @@ ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
     c.perigeeFactor = 2.5L * c.cosI * c.cosI - 0.5L;
     c.yearStartRevs = yearStartAngle(1900 + e.epochYear);
     c.twoPi = 2 * m.pi();
+    c.meanMotion = e.meanMotion;
+    c.decayRate = e.decayRate;
+    c.epochAxisKm = semiMajorAxisKm(e.meanMotion);
+    c.epochDriftDegPerDay = driftDegPerDay(c.epochAxisKm, c.driftDivisor);
+    c.decayRatioPerDay = e.decayRate / e.meanMotion;
     return c;
 }
 
@@ -158,22 +222,24 @@ ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long doub
     const long double e = el.eccentricity;
     const EccentricAnomaly ek = eccentricAnomaly(m, meanAnomalyRad, e);
 
-    // The cube root: the same value as exp(ln(keplerConstant / n^2) / 3).
-    const long double a = cubeRoot(kKeplerConstant / (n * n));
+    long double a = 0, drift = 0;
+    const long double u = dt * c.decayRatioPerDay;
+    if (std::fabs(u) <= kSeriesRatioLimit) {
+        a = c.epochAxisKm * onePlusPower(kAxisSeries, u);
+        drift = c.epochDriftDegPerDay * onePlusPower(kDriftSeries, u);
+    } else {
+        a = semiMajorAxisKm(n);
+        drift = driftDegPerDay(a, c.driftDivisor);
+    }
 
     const long double sinE = ek.sine, cosE = ek.cosine;
     const long double xw = a * (cosE - e);
     const long double yw = a * c.sqrtOneMinusE2 * sinE;
     const long double r = a * (1 - e * cosE);
 
-    // (R / a)^3.5 as a cube times a square root: the same value as exp(3.5 ln(R / a)).
-    const long double radiusRatio = kEarthRadiusKm / a;
-    const long double radiusRatioPower =
-        radiusRatio * radiusRatio * radiusRatio * std::sqrt(radiusRatio);
-    const long double driftDegPerDay = kJ2RateDegPerDay * radiusRatioPower / c.driftDivisor;
     const long double sinI = c.sinI, cosI = c.cosI;
-    const long double nodeDeg = el.raan - dt * driftDegPerDay * cosI;
-    const long double perigeeDeg = el.argPerigee + dt * driftDegPerDay * c.perigeeFactor;
+    const long double nodeDeg = el.raan - dt * drift * cosI;
+    const long double perigeeDeg = el.argPerigee + dt * drift * c.perigeeFactor;
 
     long double sinW = 0, cosW = 0, sinO = 0, cosO = 0;
     m.sineCosine(perigeeDeg * kDegToRad, sinW, cosW);
@@ -206,7 +272,8 @@ SatState locateWith(const ElementSet& el, const ElementConstants& c, const Obser
     const long double lonDeg = fullCircleAngleWith(m, p.ye, p.xe) * kRadToDeg;
     const long double subLongitude = lonDeg < 180 ? lonDeg : lonDeg - 360;
     const long double sinLatitude = p.ze / p.r;
-    const long double subLatitude = m.arcsine(sinLatitude) * kRadToDeg;
+    const long double subLatitude =
+        m.arcsineOfRatio(p.ze, p.r, p.xe * p.xe + p.ye * p.ye) * kRadToDeg;
 
     const LookAngles look = lookAnglesWith(observer, p.xe, p.ye, p.ze, m);
 
@@ -228,30 +295,29 @@ long double elevationWith(const ElementSet& el, const ElementConstants& c, const
     return elevationDegWith(observer, p.xe, p.ye, p.ze, m);
 }
 
-// The variant's inlined functions when the table holds one of the two, else the table.
-template <class Step>
-auto withMath(const ElementSet& el, const MathFunctions& m, Step step) {
-    if (!constantsMatch(el, m)) {
-        const ElementConstants c = elementConstants(el, m);
-        return withMathOf(m, [&](const auto& math) { return step(c, math); });
-    }
-    return withMathOf(m, [&](const auto& math) { return step(el.constants, math); });
+}  // namespace
+
+SatState locate(const ElementSet& el, const ElementConstants& c, const Observer& observer,
+                long double t, const MathFunctions& m, const EarthRotation* rotation) {
+    return withMathOf(
+        m, [&](const auto& math) { return locateWith(el, c, observer, t, math, rotation); });
 }
 
-}  // namespace
+long double elevationAt(const ElementSet& el, const ElementConstants& c, const Observer& observer,
+                        long double t, const MathFunctions& m) {
+    return withMathOf(m, [&](const auto& math) { return elevationWith(el, c, observer, t, math); });
+}
 
 SatState locate(const ElementSet& el, const Observer& observer, long double t,
                 const MathFunctions& m, const EarthRotation* rotation) {
-    return withMath(el, m, [&](const ElementConstants& c, const auto& math) {
-        return locateWith(el, c, observer, t, math, rotation);
-    });
+    ElementConstants made;
+    return locate(el, constantsFor(el, m, made), observer, t, m, rotation);
 }
 
 long double elevationAt(const ElementSet& el, const Observer& observer, long double t,
                         const MathFunctions& m) {
-    return withMath(el, m, [&](const ElementConstants& c, const auto& math) {
-        return elevationWith(el, c, observer, t, math);
-    });
+    ElementConstants made;
+    return elevationAt(el, constantsFor(el, m, made), observer, t, m);
 }
 
 }  // namespace orbit

@@ -1,6 +1,9 @@
 // The orbit model: where a satellite is at a day number and how an observer sees it.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
 #include "orbit/math_functions.h"
@@ -18,19 +21,42 @@ SatState locate(const ElementSet& e, const Observer& observer, long double t,
 long double elevationAt(const ElementSet& e, const Observer& observer, long double t,
                         const MathFunctions& m);
 
+// The same with the set's constants for m at hand (constantsFor), for a caller that takes
+// many steps of one set: the check of the constants is made once, not at every step.
+SatState locate(const ElementSet& e, const ElementConstants& c, const Observer& observer,
+                long double t, const MathFunctions& m, const EarthRotation* rotation = nullptr);
+long double elevationAt(const ElementSet& e, const ElementConstants& c, const Observer& observer,
+                        long double t, const MathFunctions& m);
+
 // The element set's constants for the math table; prepareElements keeps them in the entry.
 ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m);
-// Values compare unequal to themselves when not a number: such a set is never taken as
-// matching and its constants are made at each use.
+// Whether two values have the same 80 bits (the padding behind them left out): the test of what
+// constants were made from, without the slow loads of extended values into the processor's
+// registers. Unlike ==, it tells -0 from +0 and takes a NaN as equal to its own bits (the
+// constants made from it are then the same ones again).
+inline bool sameValue(const long double& a, const long double& b) {
+    constexpr std::size_t kValueBytes = 10;
+    return std::memcmp(&a, &b, kValueBytes) == 0;
+}
 inline bool constantsMatch(const ElementSet& e, const MathFunctions& m) {
     const ElementConstants& c = e.constants;
-    return c.sineCosine == m.sineCosine && c.pi == m.pi && c.inclination == e.inclination &&
-           c.eccentricity == e.eccentricity && c.epochYear == e.epochYear &&
-           c.epochRev == e.epochRev && c.meanAnomaly == e.meanAnomaly;
+    return c.sineCosine == m.sineCosine && c.pi == m.pi &&
+           sameValue(c.inclination, e.inclination) && sameValue(c.eccentricity, e.eccentricity) &&
+           sameValue(c.epochYear, e.epochYear) && sameValue(c.epochRev, e.epochRev) &&
+           sameValue(c.meanAnomaly, e.meanAnomaly) && sameValue(c.meanMotion, e.meanMotion) &&
+           sameValue(c.decayRate, e.decayRate);
 }
 
 inline void prepareElements(ElementSet& e, const MathFunctions& m) {
     if (!constantsMatch(e, m)) e.constants = elementConstants(e, m);
+}
+
+// The set's constants for m: those kept with it while they match, else made in `made`.
+inline const ElementConstants& constantsFor(const ElementSet& e, const MathFunctions& m,
+                                            ElementConstants& made) {
+    if (constantsMatch(e, m)) return e.constants;
+    made = elementConstants(e, m);
+    return made;
 }
 
 long double greenwichAngle(const MathFunctions& m, long double t, long double epochYear);

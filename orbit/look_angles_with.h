@@ -34,14 +34,15 @@ template <class Math>
 long double elevationDegWith(const Observer& o, long double xe, long double ye, long double ze,
                              const Math& m) {
     const LocalVector v = localVector(o, xe, ye, ze);
-    return m.arcsine(v.up / v.range) * kRadToDeg;
+    return m.arcsineOfRatio(v.up, v.range, v.north * v.north + v.east * v.east) * kRadToDeg;
 }
 
 template <class Math>
 LookAngles lookAnglesWith(const Observer& o, long double xe, long double ye, long double ze,
                           const Math& m) {
     const LocalVector v = localVector(o, xe, ye, ze);
-    return {v.range, m.arcsine(v.up / v.range) * kRadToDeg,
+    return {v.range,
+            m.arcsineOfRatio(v.up, v.range, v.north * v.north + v.east * v.east) * kRadToDeg,
             fullCircleAngleWith(m, v.east, v.north) * kRadToDeg};
 }
 

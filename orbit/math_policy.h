@@ -4,11 +4,16 @@
 // arctangent of a ratio without forming the quotient, within rounding of the table's.
 #pragma once
 
+#include <cmath>
+
 #include "orbit/math_functions.h"
 #include "orbit/math_kernels.h"
 
 namespace orbit {
 
+// Each gives sine and cosine together, the arctangent of a ratio y / x, the arcsine, pi, and
+// arcsineOfRatio: arcsin(y / r) of a point whose other components' squares add up to
+// acrossSquared (r^2 - y^2).
 struct TableMath {
     const MathFunctions& m;
     void sineCosine(long double x, long double& s, long double& c) const { m.sineCosine(x, s, c); }
@@ -16,6 +21,9 @@ struct TableMath {
         return m.arctangent(y / x);
     }
     long double arcsine(long double x) const { return m.arcsine(x); }
+    long double arcsineOfRatio(long double y, long double r, long double) const {
+        return m.arcsine(y / r);
+    }
     long double pi() const { return m.pi(); }
 };
 
@@ -27,6 +35,9 @@ struct CoprocessorMath {
         return coprocessor_math::arctangent(y / x);
     }
     long double arcsine(long double x) const { return coprocessor_math::arcsine(x); }
+    long double arcsineOfRatio(long double y, long double r, long double) const {
+        return coprocessor_math::arcsine(y / r);
+    }
     long double pi() const { return coprocessor_math::pi(); }
 };
 
@@ -39,6 +50,11 @@ struct SoftwareMath {
         return software_math::arctangentOfRatio(y, x);
     }
     long double arcsine(long double x) const { return software_math::arcsine(x); }
+    // The arctangent of y over the point's distance across, with one division in place of
+    // two and no 1 - x^2; the same within rounding.
+    long double arcsineOfRatio(long double y, long double, long double acrossSquared) const {
+        return software_math::arctangentOfRatio(y, std::sqrt(acrossSquared));
+    }
     long double pi() const { return software_math::pi(); }
 };
 

@@ -71,13 +71,13 @@ long double risingStep(long double el, long double lastStep) {
 class PassSearch {
   public:
     PassSearch(const ElementSet& e, const Observer& o, long double now, const MathFunctions& m)
-        : e_(e), o_(o), m_(m), now_(now) {
+        : e_(e), c_(constantsFor(e, m, madeConstants_)), o_(o), m_(m), now_(now) {
         result_.pass = e.pass;
     }
 
     PassSearchResult run() {
         search();
-        if (lastTime_ != now_) result_.lastState = locate(e_, o_, lastTime_, m_);
+        if (lastTime_ != now_) result_.lastState = locate(e_, c_, o_, lastTime_, m_);
         return result_;
     }
 
@@ -87,7 +87,7 @@ class PassSearch {
         PassEvent& pass = result_.pass;
         // The first step is the whole model at `now`: a pass that still holds ends here.
         t_ = lastTime_ = now_;
-        result_.lastState = locate(e_, o_, now_, m_);
+        result_.lastState = locate(e_, c_, o_, now_, m_);
         const long double el0 = result_.lastState.elevation;
         if (now_ < pass.aosTime && el0 < 0) return;
         if (now_ < pass.losTime && el0 > 0) return;
@@ -118,7 +118,7 @@ class PassSearch {
     long double elevationAt(long double t) {
         t_ = t;
         lastTime_ = t;
-        return orbit::elevationAt(e_, o_, t, m_);
+        return orbit::elevationAt(e_, c_, o_, t, m_);
     }
 
     bool nearlySynchronous() const {
@@ -214,7 +214,9 @@ class PassSearch {
         }
     }
 
+    ElementConstants madeConstants_;  // for a set whose kept constants do not match
     const ElementSet& e_;
+    const ElementConstants& c_;
     const Observer& o_;
     const MathFunctions& m_;
     long double now_;

@@ -21,7 +21,7 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     // The Earth's rotation is shared by the satellites located at one instant.
     if (!rotationHolds(s.earthRotation, t, e.constants))
         s.earthRotation = earthRotation(t, e.constants.yearStartRevs, m);
-    located = locate(e, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
+    located = locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
     if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
     if (s.settings.milesOn) {
