@@ -258,14 +258,14 @@ inline constexpr std::array<long double, kArctangentTableSize> kArctangentTable 
     return t;
 }();
 
-// atan(num / den) for 0 <= num <= den with den in the octant range, where the ratio of the
-// operands in double precision gives the table index.
-constexpr long double kOctantLowest = 1e-300L, kOctantHighest = 1e300L;
-inline bool inOctantRange(long double den) {
+// atan(num / den) for 0 <= num <= den, with den in double precision in the octant range, so
+// that the ratio of the operands in double precision gives the table index.
+constexpr double kOctantLowest = 1e-300, kOctantHighest = 1e300;
+inline bool inOctantRange(double den) {
     return den >= kOctantLowest && den <= kOctantHighest;  // false for NaN
 }
-inline long double arctangentOfOctant(long double num, long double den) {
-    const int k = int(double(num) / double(den) * kTablePointsPerUnit + 0.5);
+inline long double arctangentOfOctant(long double num, long double den, double denInDouble) {
+    const int k = int(double(num) / denInDouble * kTablePointsPerUnit + 0.5);
     const long double c = k * kTableStep;
     const long double t = (num - c * den) / (den + c * num);
     const long double t2 = t * t;
@@ -274,18 +274,23 @@ inline long double arctangentOfOctant(long double num, long double den) {
     constexpr double a3 = 1.0 / 3, a5 = 1.0 / 5, a7 = 1.0 / 7, a9 = 1.0 / 9;
     return kArctangentTable[std::size_t(k)] + (t - t * t2 * (a3 - t2 * (a5 - t2 * (a7 - t2 * a9))));
 }
+inline long double arctangentOfOctant(long double num, long double den) {
+    return arctangentOfOctant(num, den, double(den));
+}
 
 // atan(|y| / |x|) in 0..pi/2 when the octant range holds the larger of |x| and |y|; false
 // when it does not hold it (zero, tiny, huge, infinite) and for a NaN.
 inline bool firstQuadrantAngle(long double y, long double x, long double& angle) {
     const long double ax = std::fabs(x), ay = std::fabs(y);
     if (ay > ax) {
-        if (!inOctantRange(ay)) return false;
-        angle = kHalfPi - arctangentOfOctant(ax, ay);
+        const double den = double(ay);
+        if (!inOctantRange(den)) return false;
+        angle = kHalfPi - arctangentOfOctant(ax, ay, den);
         return true;
     }
-    if (!(ay <= ax && inOctantRange(ax))) return false;  // also for a NaN
-    angle = arctangentOfOctant(ay, ax);
+    const double den = double(ax);
+    if (!(ay <= ax && inOctantRange(den))) return false;  // also for a NaN
+    angle = arctangentOfOctant(ay, ax, den);
     return true;
 }
 
