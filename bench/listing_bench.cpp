@@ -43,31 +43,33 @@ extern "C" void __wrap__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::Pr
     __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(s, t, slot, observer, sampleRangeRate);
 }
 
-// orbit::locate(const ElementSet&, const Observer&, long double, const MathFunctions&,
-// const EarthRotation*) and orbit::elevationAt(const ElementSet&, const Observer&, long double,
-// const MathFunctions&), counted.
+// orbit::locate(const ElementSet&, const ElementConstants&, const Observer&, long double,
+// const MathFunctions&, const EarthRotation*) and orbit::elevationAt(const ElementSet&,
+// const ElementConstants&, const Observer&, long double, const MathFunctions&), counted: the
+// forms propagate and the pass search call (the others call these within the model).
 extern "C" orbit::SatState
-__real__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
-    const orbit::ElementSet&, const orbit::Observer&, long double, const orbit::MathFunctions&,
-    const orbit::EarthRotation*);
+__real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+    const orbit::ElementSet&, const orbit::ElementConstants&, const orbit::Observer&, long double,
+    const orbit::MathFunctions&, const orbit::EarthRotation*);
 extern "C" orbit::SatState
-__wrap__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
-    const orbit::ElementSet& e, const orbit::Observer& o, long double t,
-    const orbit::MathFunctions& m, const orbit::EarthRotation* r) {
+__wrap__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+    const orbit::ElementSet& e, const orbit::ElementConstants& c, const orbit::Observer& o,
+    long double t, const orbit::MathFunctions& m, const orbit::EarthRotation* r) {
     ++modelSteps;
-    return __real__ZN5orbit6locateERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
-        e, o, t, m, r);
+    return __real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+        e, c, o, t, m, r);
 }
 extern "C" long double
-__real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
-    const orbit::ElementSet&, const orbit::Observer&, long double, const orbit::MathFunctions&);
+__real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsE(
+    const orbit::ElementSet&, const orbit::ElementConstants&, const orbit::Observer&, long double,
+    const orbit::MathFunctions&);
 extern "C" long double
-__wrap__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
-    const orbit::ElementSet& e, const orbit::Observer& o, long double t,
-    const orbit::MathFunctions& m) {
+__wrap__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsE(
+    const orbit::ElementSet& e, const orbit::ElementConstants& c, const orbit::Observer& o,
+    long double t, const orbit::MathFunctions& m) {
     ++modelSteps;
-    return __real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_8ObserverEeRKNS_13MathFunctionsE(
-        e, o, t, m);
+    return __real__ZN5orbit11elevationAtERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsE(
+        e, c, o, t, m);
 }
 
 namespace {
