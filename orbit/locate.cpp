@@ -113,8 +113,9 @@ long double driftDegPerDay(long double a, long double driftDivisor) {
 
 // The mean motion changes so slowly that the axis and the drift follow from their values at
 // the epoch: a ~ n^(-2/3) and the drift ~ a^(-3.5) ~ n^(7/3), so with n = n0 (1 + u) they
-// are the epoch's values times (1 + u)^p, by the binomial series to u^6 while |u| is at most
-// 2^-10 (the rest is below 2^-68 of the value). Beyond it the direct computation runs.
+// are the epoch's values times (1 + u)^(-2/3) and (1 + u)^3 (1 + u)^(-2/3), the power by the
+// binomial series to u^6 while |u| is at most 2^-10 (the rest is below 2^-68 of the value).
+// Beyond it the direct computation runs.
 constexpr long double kSeriesRatioLimit = 0x1p-10L;
 struct BinomialSeries {
     long double first;             // p: its term u p needs the extended precision
@@ -130,7 +131,6 @@ constexpr BinomialSeries binomialSeries(long double p) {
     return s;
 }
 constexpr BinomialSeries kAxisSeries = binomialSeries(-2.0L / 3);
-constexpr BinomialSeries kDriftSeries = binomialSeries(7.0L / 3);
 
 // (1 + u)^p for |u| <= kSeriesRatioLimit.
 long double onePlusPower(const BinomialSeries& s, long double u) {
@@ -225,8 +225,9 @@ ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long doub
     long double a = 0, drift = 0;
     const long double u = dt * c.decayRatioPerDay;
     if (std::fabs(u) <= kSeriesRatioLimit) {
-        a = c.epochAxisKm * onePlusPower(kAxisSeries, u);
-        drift = c.epochDriftDegPerDay * onePlusPower(kDriftSeries, u);
+        const long double axisRatio = onePlusPower(kAxisSeries, u);
+        a = c.epochAxisKm * axisRatio;
+        drift = c.epochDriftDegPerDay * (1 + u * (3 + u * (3 + u))) * axisRatio;
     } else {
         a = semiMajorAxisKm(n);
         drift = driftDegPerDay(a, c.driftDivisor);

@@ -6,6 +6,7 @@
 
 #include "orbit/locate.h"
 #include "orbit/observer_geometry.h"
+#include "orbit/pass_search.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ TEST(ElementConstants, AStaleCopyChangesNoResult) {
         {"epoch year", [](orbit::ElementSet& e) { e.epochYear = 96; }},
         {"revolution", [](orbit::ElementSet& e) { e.epochRev = 17; }},
         {"mean anomaly", [](orbit::ElementSet& e) { e.meanAnomaly = 200; }},
+        {"mean motion", [](orbit::ElementSet& e) { e.meanMotion = 14.2L; }},
+        {"decay", [](orbit::ElementSet& e) { e.decayRate = 3e-4L; }},
     };
     for (const Edit& edit : edits)
         for (const orbit::MathFunctions* m : {&copro, &software}) {
@@ -78,6 +81,12 @@ TEST(ElementConstants, AStaleCopyChangesNoResult) {
                 EXPECT_TRUE(orbit::constantsMatch(prepared, *m));
                 expectSameState(orbit::locate(prepared, station, t, *m),
                                 orbit::locate(plain, station, t, *m));
+                // The pass search takes its steps with the constants it checked once.
+                const orbit::PassSearchResult keptPass = orbit::findNextPass(kept, station, t, *m);
+                const orbit::PassSearchResult plainPass =
+                    orbit::findNextPass(plain, station, t, *m);
+                EXPECT_EQ(keptPass.pass, plainPass.pass);
+                expectSameState(keptPass.lastState, plainPass.lastState);
             }
         }
 }

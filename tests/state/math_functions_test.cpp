@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "orbit/math_kernels.h"
 #include "orbit_test_support.h"
 #include "state/model_setup.h"
 
@@ -126,7 +127,8 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
     }
     // Angles of points all round the circle, at the sizes the model meets (the ratio's
     // arctangent is taken without forming the quotient).
-    for (long double size : {1e-3L, 1.0L, 6378.135L, 4.2e4L}) {
+    // Also sizes beyond a double's range, whose index the extended quotient gives.
+    for (long double size : {1e-3L, 1.0L, 6378.135L, 4.2e4L, 1e-320L, 1e320L}) {
         for (long double angle = 0; angle < 2 * kPi; angle += 0.00917L) {
             const long double y = size * std::sin(angle), x = size * std::cos(angle);
             long double want = std::atan2(y, x);
@@ -145,6 +147,10 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
         EXPECT_TRUE(near(m.sine(x), std::sin(x), 1)) << double(x);
     }
     EXPECT_TRUE(std::isnan(m.arctangent(std::numeric_limits<long double>::quiet_NaN())));
+    // The ratio 0 / 0 has no angle: NaN, not a table index of one.
+    EXPECT_TRUE(std::isnan(orbit::software_math::arctangentOfRatio(0, 0)));
+    EXPECT_TRUE(std::isnan(
+        orbit::software_math::arctangentOfRatio(1, std::numeric_limits<long double>::quiet_NaN())));
     EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2),
                 1e-18);
 }
