@@ -205,9 +205,12 @@ struct ModelPoint {
     long double xe, ye, ze;  // Earth-fixed, km
 };
 
+// The steps are inlined whole into their callers: the extended values then pass between them
+// on the processor's register stack instead of through memory.
 template <class Math>
-ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long double t, const Math& m,
-                      const EarthRotation* rotation) {
+[[gnu::always_inline]] inline ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c,
+                                                    long double t, const Math& m,
+                                                    const EarthRotation* rotation) {
     const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
@@ -266,8 +269,9 @@ ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c, long doub
 }
 
 template <class Math>
-SatState locateWith(const ElementSet& el, const ElementConstants& c, const Observer& observer,
-                    long double t, const Math& m, const EarthRotation* rotation) {
+[[gnu::always_inline]] inline SatState locateWith(const ElementSet& el, const ElementConstants& c,
+                                                  const Observer& observer, long double t,
+                                                  const Math& m, const EarthRotation* rotation) {
     const ModelPoint p = modelPoint(el, c, t, m, rotation);
 
     const long double lonDeg = fullCircleAngleWith(m, p.ye, p.xe) * kRadToDeg;
