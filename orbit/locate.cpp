@@ -248,15 +248,15 @@ template <class Math>
     long double sinW = 0, cosW = 0, sinO = 0, cosO = 0;
     m.sineCosine(perigeeDeg * kDegToRad, sinW, cosW);
     m.sineCosine(nodeDeg * kDegToRad, sinO, cosO);
-    const long double px = cosW * cosO - sinW * sinO * cosI;
-    const long double qx = -sinW * cosO - cosW * sinO * cosI;
-    const long double py = cosW * sinO + sinW * cosO * cosI;
-    const long double qy = -sinW * sinO + cosW * cosO * cosI;
-    const long double pz = sinW * sinI;
-    const long double qz = cosW * sinI;
-    const long double x = xw * px + yw * qx;
-    const long double y = xw * py + yw * qy;
-    const long double z = xw * pz + yw * qz;
+    // X = xw Px + yw Qx and so on, with P and Q of the rotation by perigee, inclination and
+    // node taken apart: the point turned by the perigee in the orbit plane (along the node
+    // line, and across it), then tilted and turned by the node.
+    const long double alongNode = xw * cosW - yw * sinW;
+    const long double acrossNode = xw * sinW + yw * cosW;
+    const long double acrossInPlane = acrossNode * cosI;
+    const long double x = alongNode * cosO - acrossInPlane * sinO;
+    const long double y = alongNode * sinO + acrossInPlane * cosO;
+    const long double z = acrossNode * sinI;
 
     long double sinG = 0, cosG = 0;
     if (rotation && rotationHolds(*rotation, t, c)) {
