@@ -44,19 +44,19 @@ extern "C" void __wrap__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::Pr
 }
 
 // orbit::locate(const ElementSet&, const ElementConstants&, const Observer&, long double,
-// const MathFunctions&, const EarthRotation*) and orbit::elevationAt(const ElementSet&,
+// const MathFunctions&, EarthRotation*) and orbit::elevationAt(const ElementSet&,
 // const ElementConstants&, const Observer&, long double, const MathFunctions&), counted: the
 // forms propagate and the pass search call (the others call these within the model).
 extern "C" orbit::SatState
-__real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+__real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPNS_13EarthRotationE(
     const orbit::ElementSet&, const orbit::ElementConstants&, const orbit::Observer&, long double,
-    const orbit::MathFunctions&, const orbit::EarthRotation*);
+    const orbit::MathFunctions&, orbit::EarthRotation*);
 extern "C" orbit::SatState
-__wrap__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+__wrap__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPNS_13EarthRotationE(
     const orbit::ElementSet& e, const orbit::ElementConstants& c, const orbit::Observer& o,
-    long double t, const orbit::MathFunctions& m, const orbit::EarthRotation* r) {
+    long double t, const orbit::MathFunctions& m, orbit::EarthRotation* r) {
     ++modelSteps;
-    return __real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPKNS_13EarthRotationE(
+    return __real__ZN5orbit6locateERKNS_10ElementSetERKNS_16ElementConstantsERKNS_8ObserverEeRKNS_13MathFunctionsEPNS_13EarthRotationE(
         e, c, o, t, m, r);
 }
 extern "C" long double

@@ -210,7 +210,7 @@ struct ModelPoint {
 template <class Math>
 [[gnu::always_inline]] inline ModelPoint modelPoint(const ElementSet& el, const ElementConstants& c,
                                                     long double t, const Math& m,
-                                                    const EarthRotation* rotation) {
+                                                    EarthRotation* rotation) {
     const long double twoPi = c.twoPi;
 
     const long double dt = t - el.epoch;
@@ -264,6 +264,7 @@ template <class Math>
         cosG = rotation->cosine;
     } else {
         m.sineCosine(siderealAngle(t, c.yearStartRevs, twoPi), sinG, cosG);
+        if (rotation) *rotation = {t, c.yearStartRevs, c.sineCosine, c.pi, sinG, cosG};
     }
     return {orbitNumber, phase, a, r, x, y, z, x * cosG + y * sinG, -x * sinG + y * cosG, z};
 }
@@ -271,7 +272,7 @@ template <class Math>
 template <class Math>
 [[gnu::always_inline]] inline SatState locateWith(const ElementSet& el, const ElementConstants& c,
                                                   const Observer& observer, long double t,
-                                                  const Math& m, const EarthRotation* rotation) {
+                                                  const Math& m, EarthRotation* rotation) {
     const ModelPoint p = modelPoint(el, c, t, m, rotation);
 
     const long double lonDeg = fullCircleAngleWith(m, p.ye, p.xe) * kRadToDeg;
@@ -303,7 +304,7 @@ long double elevationWith(const ElementSet& el, const ElementConstants& c, const
 }  // namespace
 
 SatState locate(const ElementSet& el, const ElementConstants& c, const Observer& observer,
-                long double t, const MathFunctions& m, const EarthRotation* rotation) {
+                long double t, const MathFunctions& m, EarthRotation* rotation) {
     return withMathOf(
         m, [&](const auto& math) { return locateWith(el, c, observer, t, math, rotation); });
 }
@@ -314,7 +315,7 @@ long double elevationAt(const ElementSet& el, const ElementConstants& c, const O
 }
 
 SatState locate(const ElementSet& el, const Observer& observer, long double t,
-                const MathFunctions& m, const EarthRotation* rotation) {
+                const MathFunctions& m, EarthRotation* rotation) {
     ElementConstants made;
     return locate(el, constantsFor(el, m, made), observer, t, m, rotation);
 }

@@ -13,9 +13,10 @@
 namespace orbit {
 
 // The satellite (or the Sun's entry) at day number t as `observer` sees it; heights and
-// ranges in km. A given rotation is used when it holds for the set at t.
+// ranges in km. A given rotation is used when it holds for the set at t, else it is made
+// afresh in its place, for the next set located at t.
 SatState locate(const ElementSet& e, const Observer& observer, long double t,
-                const MathFunctions& m, const EarthRotation* rotation = nullptr);
+                const MathFunctions& m, EarthRotation* rotation = nullptr);
 
 // The elevation locate gives (degrees), without the values the pass search does not need.
 long double elevationAt(const ElementSet& e, const Observer& observer, long double t,
@@ -24,7 +25,7 @@ long double elevationAt(const ElementSet& e, const Observer& observer, long doub
 // The same with the set's constants for m at hand (constantsFor), for a caller that takes
 // many steps of one set: the check of the constants is made once, not at every step.
 SatState locate(const ElementSet& e, const ElementConstants& c, const Observer& observer,
-                long double t, const MathFunctions& m, const EarthRotation* rotation = nullptr);
+                long double t, const MathFunctions& m, EarthRotation* rotation = nullptr);
 long double elevationAt(const ElementSet& e, const ElementConstants& c, const Observer& observer,
                         long double t, const MathFunctions& m);
 

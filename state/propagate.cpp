@@ -19,8 +19,6 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     prepareElements(e, m);
     SatState& located = slot == kSunSlot ? s.sun : s.sat;
     // The Earth's rotation is shared by the satellites located at one instant.
-    if (!rotationHolds(s.earthRotation, t, e.constants))
-        s.earthRotation = earthRotation(t, e.constants.yearStartRevs, m);
     located = locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
     if (sampleRangeRate) takeRangeRateSample(e, located.range, t);

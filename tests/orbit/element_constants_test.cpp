@@ -96,7 +96,8 @@ TEST(ElementConstants, AStaleCopyChangesNoResult) {
 namespace {
 
 // A rotation made once for an instant gives the same results as the model's own; one made
-// for another instant, another epoch year or the other math table is not taken.
+// for another instant, another epoch year or the other math table is not taken but made
+// afresh in its place, and then holds for the next set of that year located then.
 TEST(EarthRotation, SharedAtOneInstantChangesNoResult) {
     orbit::Observer station;
     station.latitude = -33.9L;
@@ -112,19 +113,26 @@ TEST(EarthRotation, SharedAtOneInstantChangesNoResult) {
         orbit::prepareElements(otherYear, *m);
         const orbit::MathFunctions& other = m == &copro ? software : copro;
         for (long double t : {14630.25L, 14631.7L, 14640.1L}) {
-            const orbit::EarthRotation here =
+            const orbit::EarthRotation made =
                 orbit::earthRotation(t, e.constants.yearStartRevs, *m);
             const orbit::SatState plain = orbit::locate(e, station, t, *m);
+            orbit::EarthRotation here = made;
             expectSameState(orbit::locate(e, station, t, *m, &here), plain);
-            const orbit::EarthRotation stale[] = {
+            orbit::EarthRotation stale[] = {
                 orbit::earthRotation(t + 0.01L, e.constants.yearStartRevs, *m),
                 orbit::earthRotation(t, otherYear.constants.yearStartRevs, *m),
                 orbit::earthRotation(t, e.constants.yearStartRevs, other),
+                {},
             };
-            for (const orbit::EarthRotation& r : stale)
+            for (orbit::EarthRotation& r : stale) {
                 expectSameState(orbit::locate(e, station, t, *m, &r), plain);
+                EXPECT_TRUE(orbit::rotationHolds(r, t, e.constants));
+                EXPECT_TRUE(sameBits(r.sine, made.sine));
+                EXPECT_TRUE(sameBits(r.cosine, made.cosine));
+            }
             expectSameState(orbit::locate(otherYear, station, t, *m, &here),
                             orbit::locate(otherYear, station, t, *m));
+            EXPECT_TRUE(orbit::rotationHolds(here, t, otherYear.constants));
         }
     }
 }
