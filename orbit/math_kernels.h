@@ -118,17 +118,17 @@ inline long double arccosine(long double x) {
 namespace software_math {
 constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
 
-// Sine and cosine: the argument split into a multiple k of pi/32 and a rest r with
-// |r| <= pi/64, then sin and cos of k pi/32 from a table combined with short series of r.
+// Sine and cosine: the argument split into a multiple k of pi/128 and a rest r with
+// |r| <= pi/256, then sin and cos of k pi/128 from a table combined with short series of r.
 //
-// The rest comes from pi/32 in two parts, the first of 37 bits so that k times it is exact
+// The rest comes from pi/128 in two parts, the first of 37 bits so that k times it is exact
 // for every k below 2^27; the second part's rounding stays far below a unit in the last
 // place of the rest.
-constexpr long double kStepsPerRadian = 0x1.45f306dc9c882a54p+3L;  // 32/pi
-constexpr long double kStepHigh = 0x1.921fb5444p-4L;
-constexpr long double kStepLow = 0x1.68c234c4c6628b80dcp-43L;
-constexpr long double kReductionLimit = 1e7L;  // then |k| < 2^27
-constexpr int kStepsPerTurn = 64;
+constexpr long double kStepsPerRadian = 0x1.45f306dc9c882a54p+5L;  // 128/pi
+constexpr long double kStepHigh = 0x1.921fb5444p-6L;
+constexpr long double kStepLow = 0x1.68c234c4c6628b80dcp-45L;
+constexpr long double kReductionLimit = 1e6L;  // then |k| < 2^26
+constexpr int kStepsPerTurn = 256;
 
 // The series of sin and cos to degree 40 for the table's first octant, at compile time.
 constexpr long double tableSine(long double a) {
@@ -151,7 +151,7 @@ constexpr long double tableCosine(long double a) {
 struct TurnTable {
     std::array<long double, kStepsPerTurn> sine{}, cosine{};
 };
-// sin and cos of j pi/32: the first octant by the series, the rest of the turn by its
+// sin and cos of j pi/128: the first octant by the series, the rest of the turn by its
 // symmetries, so that the table keeps sin^2 + cos^2 and the signs exact.
 inline constexpr TurnTable kTurnTable = [] {
     TurnTable t;
@@ -172,15 +172,16 @@ inline constexpr TurnTable kTurnTable = [] {
     return t;
 }();
 
-// sin r and cos r - 1 for |r| <= pi/64 by their Taylor series to r^9 and r^10; the next
-// terms are below 2^-68 of the result. Beyond the leading term or two the coefficients need
-// only double precision, which the processor loads faster than extended constants.
+// sin r and cos r - 1 for |r| <= pi/256 by their Taylor series to r^7 and r^8; the next
+// terms are below 2^-69 of the result. Beyond the leading term the coefficients need only
+// double precision (r^2 / 6 is below 2^-15), which the processor loads faster than extended
+// constants.
 inline void kernelSineCosine(long double r, long double& sinR, long double& cosRMinusOne) {
     const long double r2 = r * r;
-    constexpr double s5 = 1.0 / 120, s7 = -1.0 / 5040, s9 = 1.0 / 362880;
-    constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320, c10 = -1.0 / 3628800;
-    sinR = r + r * r2 * (-1.0L / 6 + r2 * (s5 + r2 * (s7 + r2 * s9)));
-    cosRMinusOne = r2 * (-0.5L + r2 * (c4 + r2 * (c6 + r2 * (c8 + r2 * c10))));
+    constexpr double s3 = -1.0 / 6, s5 = 1.0 / 120, s7 = -1.0 / 5040;
+    constexpr double c4 = 1.0 / 24, c6 = -1.0 / 720, c8 = 1.0 / 40320;
+    sinR = r + r * r2 * (s3 + r2 * (s5 + r2 * s7));
+    cosRMinusOne = r2 * (-0.5 + r2 * (c4 + r2 * (c6 + r2 * c8)));
 }
 
 inline void sineCosine(long double x, long double& sinX, long double& cosX) {
@@ -220,7 +221,7 @@ inline long double cotangent(long double) {
     return 0;
 }  // no computation uses it
 
-// Arctangents: atan c of the nearest 64th c from a table, plus atan t of the rest by its
+// Arctangents: atan c of the nearest 128th c from a table, plus atan t of the rest by its
 // series, with t = (y - c x) / (x + c y) for the ratio y / x in 0..1, so that a ratio costs
 // one division; beyond 1, pi/2 - atan(x / y).
 constexpr long double kArctangentOfEighths[] = {
@@ -244,14 +245,15 @@ constexpr long double seriesArctangent(long double t) {
     return sum * t;
 }
 
-constexpr int kTablePointsPerUnit = 64;
+constexpr int kTablePointsPerUnit = 128;
+constexpr int kTablePointsPerEighth = kTablePointsPerUnit / 8;
 constexpr long double kTableStep = 1.0L / kTablePointsPerUnit;
-constexpr int kArctangentTableSize = kTablePointsPerUnit + 1;  // 0..1 in 64ths
+constexpr int kArctangentTableSize = kTablePointsPerUnit + 1;  // 0..1 in 128ths
 inline constexpr std::array<long double, kArctangentTableSize> kArctangentTable = [] {
     std::array<long double, kArctangentTableSize> t{};
     for (int k = 0; k < kArctangentTableSize; ++k) {
         const long double a = k * kTableStep;
-        const int eighth = (k + 4) / 8;
+        const int eighth = (k + kTablePointsPerEighth / 2) / kTablePointsPerEighth;
         const long double c = eighth / 8.0L;
         t[std::size_t(k)] = kArctangentOfEighths[eighth] + seriesArctangent((a - c) / (1 + a * c));
     }
@@ -269,10 +271,10 @@ inline long double arctangentOfOctant(long double num, long double den, double d
     const long double c = k * kTableStep;
     const long double t = (num - c * den) / (den + c * num);
     const long double t2 = t * t;
-    // Series to t^9: the next term is below 2^-70 relative for |t| <= 1/128, and t^2 / 3
-    // below 2^-15, so that coefficients of double precision suffice.
-    constexpr double a3 = 1.0 / 3, a5 = 1.0 / 5, a7 = 1.0 / 7, a9 = 1.0 / 9;
-    return kArctangentTable[std::size_t(k)] + (t - t * t2 * (a3 - t2 * (a5 - t2 * (a7 - t2 * a9))));
+    // Series to t^7: the next term is below 2^-67 relative for |t| <= 1/256, and t^2 / 3
+    // below 2^-17, so that coefficients of double precision suffice.
+    constexpr double a3 = 1.0 / 3, a5 = 1.0 / 5, a7 = 1.0 / 7;
+    return kArctangentTable[std::size_t(k)] + (t - t * t2 * (a3 - t2 * (a5 - t2 * a7)));
 }
 inline long double arctangentOfOctant(long double num, long double den) {
     return arctangentOfOctant(num, den, double(den));
