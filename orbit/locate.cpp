@@ -50,23 +50,22 @@ void turnBy(const Math& m, EccentricAnomaly& ek, long double d) {
         m.sineCosine(ek.rad, ek.sine, ek.cosine);
         return;
     }
+    // Beyond the leading terms the coefficients need only double precision (their terms stay
+    // below 2^-10 of the value), which the processor loads faster than extended constants.
     const long double d2 = d * d;
     long double sinD = 0, cosD = 0;
     if (size <= kShortTurnLimitRad) {
-        sinD = d - d * d2 * (1.0L / 6);
-        cosD = 1 - d2 * 0.5L;
+        sinD = d + d * d2 * (-1.0 / 6);
+        cosD = 1 - d2 * 0.5;
     } else if (size <= kMiddleTurnLimitRad) {
-        sinD = d * (1 - d2 * (1.0L / 6) * (1 - d2 * (1.0L / 20)));
-        cosD = 1 - d2 * 0.5L * (1 - d2 * (1.0L / 12) * (1 - d2 * (1.0L / 30)));
+        sinD = d + d * d2 * (-1.0 / 6 + d2 * (1.0 / 120));
+        cosD = 1 + d2 * (-0.5 + d2 * (1.0 / 24 + d2 * (-1.0 / 720)));
     } else {
         sinD =
-            d * (1 - d2 * (1.0L / 6) *
-                         (1 - d2 * (1.0L / 20) * (1 - d2 * (1.0L / 42) * (1 - d2 * (1.0L / 72)))));
+            d + d * d2 * (-1.0L / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880))));
         cosD =
-            1 -
-            d2 * 0.5L *
-                (1 - d2 * (1.0L / 12) *
-                         (1 - d2 * (1.0L / 30) * (1 - d2 * (1.0L / 56) * (1 - d2 * (1.0L / 90)))));
+            1 + d2 * (-0.5 + d2 * (1.0 / 24 +
+                                   d2 * (-1.0 / 720 + d2 * (1.0 / 40320 + d2 * (-1.0 / 3628800)))));
     }
     const long double sinE = ek.sine * cosD + ek.cosine * sinD;
     ek.cosine = ek.cosine * cosD - ek.sine * sinD;
