@@ -124,7 +124,9 @@ constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
 // The rest comes from pi/128 in two parts, the first of 37 bits so that k times it is exact
 // for every k below 2^27; the second part's rounding stays far below a unit in the last
 // place of the rest.
-constexpr long double kStepsPerRadian = 0x1.45f306dc9c882a54p+5L;  // 128/pi
+// 128/pi: it only picks the nearest step, so that double precision suffices (a rest just
+// beyond pi/256 changes nothing in the series' precision).
+constexpr double kStepsPerRadian = 0x1.45f306dc9c883p+5;
 constexpr long double kStepHigh = 0x1.921fb5444p-6L;
 constexpr long double kStepLow = 0x1.68c234c4c6628b80dcp-45L;
 constexpr long double kReductionLimit = 1e6L;  // then |k| < 2^26

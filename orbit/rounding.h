@@ -19,17 +19,22 @@ inline long double nearestWhole(long double x) {
     return r;
 }
 
+// The correction of a rounding to nearest that went past x: taken from a table by the
+// comparison, since a branch on it goes either way at random.
+inline constexpr double kRoundingCorrection[2] = {0.0, 1.0};
+
 // Int of Pascal: x cut toward zero.
 inline long double wholePart(long double x) {
     const long double r = nearestWhole(x);
-    if (!(std::fabs(r) > std::fabs(x))) return r;
-    if (x > 0) return r - 1;
-    return r + 1 == 0 ? -0.0L : r + 1;  // the library keeps the sign of a negative zero
+    if (x >= 0) return r - kRoundingCorrection[r > x];
+    if (!(x < 0)) return r;  // NaN
+    const long double cut = r + kRoundingCorrection[r < x];
+    return cut == 0 ? -0.0L : cut;  // the library keeps the sign of a negative zero
 }
 
 inline long double floorOf(long double x) {
     const long double r = nearestWhole(x);
-    return r > x ? r - 1 : r;
+    return r - kRoundingCorrection[r > x];
 }
 #else
 inline long double wholePart(long double x) {
