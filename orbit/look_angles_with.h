@@ -30,20 +30,23 @@ inline LocalVector localVector(const Observer& o, long double xe, long double ye
             -horizontal * o.sinLat + rz * o.cosLat, ry * o.cosLon - rx * o.sinLon};
 }
 
+// The elevation of the vector, the same for the pass search's steps and the whole state.
+template <class Math>
+long double elevationDegOf(const LocalVector& v, const Math& m) {
+    return m.arcsineOfRatio(v.up, v.range, v.north * v.north + v.east * v.east) * kRadToDeg;
+}
+
 template <class Math>
 long double elevationDegWith(const Observer& o, long double xe, long double ye, long double ze,
                              const Math& m) {
-    const LocalVector v = localVector(o, xe, ye, ze);
-    return m.arcsineOfRatio(v.up, v.range, v.north * v.north + v.east * v.east) * kRadToDeg;
+    return elevationDegOf(localVector(o, xe, ye, ze), m);
 }
 
 template <class Math>
 LookAngles lookAnglesWith(const Observer& o, long double xe, long double ye, long double ze,
                           const Math& m) {
     const LocalVector v = localVector(o, xe, ye, ze);
-    return {v.range,
-            m.arcsineOfRatio(v.up, v.range, v.north * v.north + v.east * v.east) * kRadToDeg,
-            fullCircleAngleWith(m, v.east, v.north) * kRadToDeg};
+    return {v.range, elevationDegOf(v, m), fullCircleAngleWith(m, v.east, v.north) * kRadToDeg};
 }
 
 }  // namespace orbit
