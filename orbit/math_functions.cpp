@@ -1,5 +1,6 @@
-// The two tables of elementary functions: the coprocessor's instructions and the software
-// routines. Both give the same results within rounding, apart from the unused cotangent.
+// The two tables of elementary functions: the coprocessor's, with the processor's pi, and the
+// software routines'. Both give the same results within rounding, apart from the unused
+// cotangent.
 #include "orbit/math_functions.h"
 
 #include "orbit/math_kernels.h"

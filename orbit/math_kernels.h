@@ -15,106 +15,6 @@ inline long double clampUnit(long double x) {
     return x > 1 ? 1 : (x < -1 ? -1 : x);
 }
 
-namespace coprocessor_math {
-#if defined(__x86_64__) || defined(__i386__)
-// The x87 instructions take arguments below 2^63 in magnitude; larger ones go to the library.
-constexpr long double kX87TrigLimit = 9.2233720368547758e18L;
-inline long double sine(long double x) {
-    if (!(std::fabs(x) < kX87TrigLimit)) return std::sin(x);
-    long double r;
-    asm("fsin" : "=t"(r) : "0"(x));
-    return r;
-}
-inline long double cosine(long double x) {
-    if (!(std::fabs(x) < kX87TrigLimit)) return std::cos(x);
-    long double r;
-    asm("fcos" : "=t"(r) : "0"(x));
-    return r;
-}
-inline long double tangent(long double x) {
-    if (!(std::fabs(x) < kX87TrigLimit)) return std::tan(x);
-    long double r;
-    asm("fptan\n\tfstp %%st(0)" : "=t"(r) : "0"(x));
-    return r;
-}
-// Arctangent of y / x placed by quadrant.
-inline long double twoArgumentArctangent(long double y, long double x) {
-    long double r;
-    asm("fpatan" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
-    return r;
-}
-inline long double logarithm(long double x) {
-    long double r;
-    asm("fyl2x" : "=t"(r) : "0"(x), "u"(std::numbers::ln2_v<long double>) : "st(1)");
-    return r;
-}
-inline long double exponential(long double x) {
-    const long double t = x * std::numbers::log2e_v<long double>;
-    if (!(std::fabs(t) < 16384)) return std::exp(x);
-    long double whole;
-    asm("frndint" : "=t"(whole) : "0"(t));
-    long double fraction;
-    asm("f2xm1" : "=t"(fraction) : "0"(t - whole));  // 2^f - 1 for |f| <= 1/2
-    long double r;
-    asm("fscale" : "=t"(r) : "0"(fraction + 1), "u"(whole));
-    return r;
-}
-inline long double pi() {
-    long double r;
-    asm("fldpi" : "=t"(r));
-    return r;
-}
-inline void sineCosine(long double x, long double& sinX, long double& cosX) {
-    if (!(std::fabs(x) < kX87TrigLimit)) {
-        sinX = std::sin(x);
-        cosX = std::cos(x);
-        return;
-    }
-    asm("fsincos" : "=t"(cosX), "=u"(sinX) : "0"(x));
-}
-#else
-inline long double sine(long double x) {
-    return std::sin(x);
-}
-inline long double cosine(long double x) {
-    return std::cos(x);
-}
-inline long double tangent(long double x) {
-    return std::tan(x);
-}
-inline long double twoArgumentArctangent(long double y, long double x) {
-    return std::atan2(y, x);
-}
-inline long double logarithm(long double x) {
-    return std::log(x);
-}
-inline long double exponential(long double x) {
-    return std::exp(x);
-}
-inline long double pi() {
-    return std::numbers::pi_v<long double>;
-}
-inline void sineCosine(long double x, long double& sinX, long double& cosX) {
-    sinX = std::sin(x);
-    cosX = std::cos(x);
-}
-#endif
-inline long double cotangent(long double x) {
-    return 1 / tangent(x);
-}
-inline long double arctangent(long double x) {
-    return twoArgumentArctangent(x, 1.0L);
-}
-inline long double arcsine(long double x) {
-    x = clampUnit(x);
-    return twoArgumentArctangent(x, std::sqrt(1 - x * x));
-}
-inline long double arccosine(long double x) {
-    x = clampUnit(x);
-    return twoArgumentArctangent(std::sqrt(1 - x * x), x);
-}
-}  // namespace coprocessor_math
-
 namespace software_math {
 constexpr long double kHalfPi = 0x1.921fb54442d1846ap+0L;
 
@@ -337,5 +237,83 @@ inline long double pi() {
 }
 
 }  // namespace software_math
+
+// The coprocessor variant: the processor's pi, tangent and base-2 exponential and logarithm.
+// Its sine, cosine and arctangent come from the routines above, which are as exact as the
+// processor's instructions (within a few units in the last place of an extended real) and
+// several times faster than them: fsincos and fpatan run as long microcode on current
+// processors, and the model needs seven of them a step.
+namespace coprocessor_math {
+#if defined(__x86_64__) || defined(__i386__)
+// The x87 instructions take arguments below 2^63 in magnitude; larger ones go to the library.
+constexpr long double kX87TrigLimit = 9.2233720368547758e18L;
+inline long double tangent(long double x) {
+    if (!(std::fabs(x) < kX87TrigLimit)) return std::tan(x);
+    long double r;
+    asm("fptan\n\tfstp %%st(0)" : "=t"(r) : "0"(x));
+    return r;
+}
+inline long double logarithm(long double x) {
+    long double r;
+    asm("fyl2x" : "=t"(r) : "0"(x), "u"(std::numbers::ln2_v<long double>) : "st(1)");
+    return r;
+}
+inline long double exponential(long double x) {
+    const long double t = x * std::numbers::log2e_v<long double>;
+    if (!(std::fabs(t) < 16384)) return std::exp(x);
+    long double whole;
+    asm("frndint" : "=t"(whole) : "0"(t));
+    long double fraction;
+    asm("f2xm1" : "=t"(fraction) : "0"(t - whole));  // 2^f - 1 for |f| <= 1/2
+    long double r;
+    asm("fscale" : "=t"(r) : "0"(fraction + 1), "u"(whole));
+    return r;
+}
+inline long double pi() {
+    long double r;
+    asm("fldpi" : "=t"(r));
+    return r;
+}
+#else
+inline long double tangent(long double x) {
+    return std::tan(x);
+}
+inline long double logarithm(long double x) {
+    return std::log(x);
+}
+inline long double exponential(long double x) {
+    return std::exp(x);
+}
+inline long double pi() {
+    return std::numbers::pi_v<long double>;
+}
+#endif
+inline void sineCosine(long double x, long double& sinX, long double& cosX) {
+    software_math::sineCosine(x, sinX, cosX);
+}
+inline long double sine(long double x) {
+    return software_math::sine(x);
+}
+inline long double cosine(long double x) {
+    return software_math::cosine(x);
+}
+inline long double cotangent(long double x) {
+    return 1 / tangent(x);
+}
+inline long double arctangent(long double x) {
+    return software_math::arctangentOfRatio(x, 1.0L);
+}
+// Arctangents of x / sqrt(1 - x^2) and its inverse placed by quadrant: exact at +-1 and 0,
+// with pi of extended precision.
+inline long double arcsine(long double x) {
+    x = clampUnit(x);
+    return software_math::arctangentOfRatio(x, std::sqrt(1 - x * x));
+}
+inline long double arccosine(long double x) {
+    x = clampUnit(x);
+    const long double a = software_math::arctangentOfRatio(std::sqrt(1 - x * x), std::fabs(x));
+    return x < 0 ? std::numbers::pi_v<long double> - a : a;
+}
+}  // namespace coprocessor_math
 
 }  // namespace orbit

@@ -1,7 +1,7 @@
 // The elementary functions as the orbit model's steps call them: through a table, or straight
 // from one of the two variants, which lets the compiler keep the whole computation in
-// registers. The coprocessor's give exactly the table's results; the software variant takes the
-// arctangent of a ratio without forming the quotient, within rounding of the table's.
+// registers. Both take the arctangent of a ratio without forming the quotient, and an arcsine
+// of a point's component from its distance across: within rounding of the table's results.
 #pragma once
 
 #include <cmath>
@@ -32,11 +32,11 @@ struct CoprocessorMath {
         coprocessor_math::sineCosine(x, s, c);
     }
     long double arctangentOfRatio(long double y, long double x) const {
-        return coprocessor_math::arctangent(y / x);
+        return software_math::arctangentOfRatio(y, x);
     }
     long double arcsine(long double x) const { return coprocessor_math::arcsine(x); }
-    long double arcsineOfRatio(long double y, long double r, long double) const {
-        return coprocessor_math::arcsine(y / r);
+    long double arcsineOfRatio(long double y, long double, long double acrossSquared) const {
+        return software_math::arctangentOfRatio(y, std::sqrt(acrossSquared));
     }
     long double pi() const { return coprocessor_math::pi(); }
 };

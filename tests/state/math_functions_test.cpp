@@ -104,6 +104,42 @@ TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {
 
 namespace {
 
+// The coprocessor variant's sine, cosine and arctangents against the library, to long double
+// precision; its pi is the processor's, so that its arccosine and angles round the circle hold
+// it too.
+TEST(MathFunctions, CoprocessorVariantHoldsLongDoublePrecision) {
+    const orbit::MathFunctions m = orbit::coprocessorMathFunctions();
+    constexpr long double kRelative = 4e-19L;
+    const auto near = [](long double got, long double want, long double scale) {
+        return std::fabs(got - want) <= kRelative * std::max(scale, std::fabs(want));
+    };
+    EXPECT_EQ(m.pi(), kPi);
+    for (long double x = -40; x <= 40; x += 0.0123L) {
+        long double s = 0, c = 0;
+        m.sineCosine(x, s, c);
+        ASSERT_TRUE(near(s, std::sin(x), 1)) << double(x);
+        ASSERT_TRUE(near(c, std::cos(x), 1)) << double(x);
+        ASSERT_TRUE(near(m.sine(x), s, 1) && near(m.cosine(x), c, 1)) << double(x);
+        ASSERT_TRUE(near(m.arctangent(x), std::atan(x), 0)) << double(x);
+    }
+    // Near 1, 1 - x^2 loses digits of the arccosine's small result: there it holds to an
+    // extended real's units of the circle.
+    for (long double x = -1; x <= 1; x += 0.000731L) {
+        ASSERT_TRUE(near(m.arcsine(x), std::asin(x), 0)) << double(x);
+        ASSERT_TRUE(near(m.arccosine(x), std::acos(x), 1)) << double(x);
+    }
+    for (long double x : {-1.0L, -0.5L, 0.0L, 0.5L, 1.0L}) {
+        ASSERT_TRUE(near(m.arcsine(x), std::asin(x), 0)) << double(x);
+        ASSERT_TRUE(near(m.arccosine(x), std::acos(x), 0)) << double(x);
+    }
+    for (long double angle = 0; angle < 2 * kPi; angle += 0.00917L) {
+        const long double y = 6378.135L * std::sin(angle), x = 6378.135L * std::cos(angle);
+        long double want = std::atan2(y, x);
+        if (want < 0) want += 2 * kPi;
+        ASSERT_TRUE(near(orbit::fullCircleAngle(m, y, x), want, 1)) << double(angle);
+    }
+}
+
 // The software routines against the library over many arguments, to long double precision.
 TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
     const orbit::MathFunctions m = orbit::softwareMathFunctions();
