@@ -10,8 +10,17 @@ namespace orbit {
 
 MathFunctions coprocessorMathFunctions() {
     using namespace coprocessor_math;
-    return {sine,      cosine,      tangent,   cotangent, arctangent, arcsine,
-            arccosine, exponential, logarithm, pi,        sineCosine};
+    return {software_math::sine,
+            software_math::cosine,
+            tangent,
+            cotangent,
+            software_math::arctangent,
+            arcsine,
+            arccosine,
+            exponential,
+            logarithm,
+            pi,
+            software_math::sineCosine};
 }
 
 MathFunctions softwareMathFunctions() {

@@ -239,7 +239,7 @@ inline long double pi() {
 }  // namespace software_math
 
 // The coprocessor variant: the processor's pi, tangent and base-2 exponential and logarithm.
-// Its sine, cosine and arctangent come from the routines above, which are as exact as the
+// Its table takes sine, cosine and arctangent from the routines above, which are as exact as the
 // processor's instructions (within a few units in the last place of an extended real) and
 // several times faster than them: fsincos and fpatan run as long microcode on current
 // processors, and the model needs seven of them a step.
@@ -288,20 +288,8 @@ inline long double pi() {
     return std::numbers::pi_v<long double>;
 }
 #endif
-inline void sineCosine(long double x, long double& sinX, long double& cosX) {
-    software_math::sineCosine(x, sinX, cosX);
-}
-inline long double sine(long double x) {
-    return software_math::sine(x);
-}
-inline long double cosine(long double x) {
-    return software_math::cosine(x);
-}
 inline long double cotangent(long double x) {
     return 1 / tangent(x);
-}
-inline long double arctangent(long double x) {
-    return software_math::arctangentOfRatio(x, 1.0L);
 }
 // Arctangents of x / sqrt(1 - x^2) and its inverse placed by quadrant: exact at +-1 and 0,
 // with pi of extended precision.

@@ -27,21 +27,10 @@ struct TableMath {
     long double pi() const { return m.pi(); }
 };
 
-struct CoprocessorMath {
-    void sineCosine(long double x, long double& s, long double& c) const {
-        coprocessor_math::sineCosine(x, s, c);
-    }
-    long double arctangentOfRatio(long double y, long double x) const {
-        return software_math::arctangentOfRatio(y, x);
-    }
-    long double arcsine(long double x) const { return coprocessor_math::arcsine(x); }
-    long double arcsineOfRatio(long double y, long double, long double acrossSquared) const {
-        return software_math::arctangentOfRatio(y, std::sqrt(acrossSquared));
-    }
-    long double pi() const { return coprocessor_math::pi(); }
-};
-
-struct SoftwareMath {
+// The two variants share the routines of sine, cosine and arctangent; each has its own
+// arcsine and pi.
+template <long double (*Arcsine)(long double), long double (*Pi)()>
+struct RoutineMath {
     void sineCosine(long double x, long double& s, long double& c) const {
         software_math::sineCosine(x, s, c);
     }
@@ -49,38 +38,29 @@ struct SoftwareMath {
     long double arctangentOfRatio(long double y, long double x) const {
         return software_math::arctangentOfRatio(y, x);
     }
-    long double arcsine(long double x) const { return software_math::arcsine(x); }
+    long double arcsine(long double x) const { return Arcsine(x); }
     // The arctangent of y over the point's distance across, with one division in place of
     // two and no 1 - x^2; the same within rounding.
     long double arcsineOfRatio(long double y, long double, long double acrossSquared) const {
         return software_math::arctangentOfRatio(y, std::sqrt(acrossSquared));
     }
-    long double pi() const { return software_math::pi(); }
+    long double pi() const { return Pi(); }
+
+    // Whether the table holds these functions for everything the model calls.
+    static bool heldBy(const MathFunctions& m) {
+        return m.sineCosine == &software_math::sineCosine &&
+               m.arctangent == &software_math::arctangent && m.arcsine == Arcsine && m.pi == Pi;
+    }
 };
 
-// Whether the table holds one variant's functions for everything the model calls.
-template <class Variant>
-bool tableIs(const MathFunctions& m);
-
-template <>
-inline bool tableIs<CoprocessorMath>(const MathFunctions& m) {
-    using namespace coprocessor_math;
-    return m.sineCosine == &sineCosine && m.arctangent == &arctangent && m.arcsine == &arcsine &&
-           m.pi == &pi;
-}
-
-template <>
-inline bool tableIs<SoftwareMath>(const MathFunctions& m) {
-    using namespace software_math;
-    return m.sineCosine == &sineCosine && m.arctangent == &arctangent && m.arcsine == &arcsine &&
-           m.pi == &pi;
-}
+using CoprocessorMath = RoutineMath<coprocessor_math::arcsine, coprocessor_math::pi>;
+using SoftwareMath = RoutineMath<software_math::arcsine, software_math::pi>;
 
 // The variant's inlined functions when the table holds one of the two, else the table.
 template <class Step>
 auto withMathOf(const MathFunctions& m, Step step) {
-    if (tableIs<CoprocessorMath>(m)) return step(CoprocessorMath{});
-    if (tableIs<SoftwareMath>(m)) return step(SoftwareMath{});
+    if (CoprocessorMath::heldBy(m)) return step(CoprocessorMath{});
+    if (SoftwareMath::heldBy(m)) return step(SoftwareMath{});
     return step(TableMath{m});
 }
 
