@@ -106,7 +106,7 @@ void initialiseModules(state::ProgramState& s) {
     s.batch = state::BatchJob{};
     s.batchResult = state::BatchResult{};
     textui::setFullWindow(s.kit);
-    orbit::selectMathFunctions(s);
+    state::selectMathFunctions(s);
     textui::detectMouse(s.kit);
 }
 
@@ -197,8 +197,8 @@ void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
             text(s, "Batch file names no satellite: without a terminal nobody could end the list",
                  "Batchdatei nennt keinen Satelliten: ohne Terminal kann niemand die Liste "
                  "beenden")));
-    orbit::prepareObserver(s, 1);
-    orbit::prepareObserver(s, 2);
+    state::prepareObserver(s, 1);
+    state::prepareObserver(s, 2);
     textui::setFullWindow(s.kit);
     textui::setTextBackground(s.kit, textui::mapped(s.kit, textui::color::Black));
     textui::clearScreen(s.kit);
@@ -221,8 +221,8 @@ void startProgram(state::ProgramState& s, const std::vector<std::string>& argume
 
     showNotice(s);
     waitForAnyKey(s);
-    orbit::prepareObserver(s, 1);
-    orbit::prepareObserver(s, 2);
+    state::prepareObserver(s, 1);
+    state::prepareObserver(s, 2);
 
     textui::setFullWindow(s.kit);
     textui::setTextBackground(s.kit, textui::mapped(s.kit, textui::color::Black));

@@ -51,8 +51,8 @@ struct GraphicsScene {
     }
     graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
     void propagateAt(long double when) {
-        orbit::propagate(s, when, 1, 1, false);
-        orbit::propagate(s, when, orbit::kSunSlot, 1, false);
+        state::propagateInto(s, when, 1, 1, false);
+        state::propagateInto(s, when, orbit::kSunSlot, 1, false);
     }
 };
 

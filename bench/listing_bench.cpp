@@ -32,15 +32,16 @@ std::uint64_t propagateCalls = 0;
 std::uint64_t modelSteps = 0;  // whole states and elevation-only steps of the orbit model
 }  // namespace
 
-// orbit::propagate(state::ProgramState&, long double, int, int, bool), counted.
-extern "C" void __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::ProgramState&,
-                                                                       long double, int, int, bool);
-extern "C" void __wrap__ZN5orbit9propagateERN5state12ProgramStateEeiib(state::ProgramState& s,
-                                                                       long double t, int slot,
-                                                                       int observer,
-                                                                       bool sampleRangeRate) {
+// state::propagateInto(state::ProgramState&, long double, int, int, bool), counted.
+extern "C" void __real__ZN5state13propagateIntoERNS_12ProgramStateEeiib(state::ProgramState&,
+                                                                        long double, int, int,
+                                                                        bool);
+extern "C" void __wrap__ZN5state13propagateIntoERNS_12ProgramStateEeiib(state::ProgramState& s,
+                                                                        long double t, int slot,
+                                                                        int observer,
+                                                                        bool sampleRangeRate) {
     ++propagateCalls;
-    __real__ZN5orbit9propagateERN5state12ProgramStateEeiib(s, t, slot, observer, sampleRangeRate);
+    __real__ZN5state13propagateIntoERNS_12ProgramStateEeiib(s, t, slot, observer, sampleRangeRate);
 }
 
 // orbit::locate(const ElementSet&, const ElementConstants&, const Observer&, long double,
@@ -94,9 +95,9 @@ struct Station {
         std::filesystem::create_directory(work / "OUTPUT");
         platform::changeDirectory(work.string());
         platform.setClock(2018, 1, 21, 12 * 3600);
-        orbit::selectMathFunctions(s);
-        orbit::prepareObserver(s, 1);
-        orbit::prepareObserver(s, 2);
+        state::selectMathFunctions(s);
+        state::prepareObserver(s, 1);
+        state::prepareObserver(s, 2);
     }
     ~Station() {
         std::error_code ignored;

@@ -36,8 +36,8 @@ struct SampleStation {
         platform::changeDirectory(previous);
         platform.setClock(2018, 1, 21, 12 * 3600);
         s.settings.copro387 = state.range(0) != 0;
-        orbit::selectMathFunctions(s);
-        orbit::prepareObserver(s, 1);
+        state::selectMathFunctions(s);
+        state::prepareObserver(s, 1);
         s.settings.aosOn = true;
     }
     long double now() const { return 14631.5L; }
@@ -61,7 +61,7 @@ void BM_Propagate(benchmark::State& state) {
     SampleStation station(state);
     CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
     for (auto _ : state) {
-        orbit::propagate(station.s, walk.t, walk.slot, 1, false);
+        state::propagateInto(station.s, walk.t, walk.slot, 1, false);
         benchmark::DoNotOptimize(station.s.sat.elevation);
         walk.next();
     }
@@ -75,8 +75,8 @@ void BM_PropagateAndSunlight(benchmark::State& state) {
     SampleStation station(state);
     CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
     for (auto _ : state) {
-        orbit::propagate(station.s, walk.t, walk.slot, 1, true);
-        benchmark::DoNotOptimize(orbit::sunlight(station.s, walk.t));
+        state::propagateInto(station.s, walk.t, walk.slot, 1, true);
+        benchmark::DoNotOptimize(state::sunlight(station.s, walk.t));
         walk.next();
     }
 }
@@ -86,10 +86,10 @@ BENCHMARK(BM_PropagateAndSunlight)->ArgName("copro")->Arg(0)->Arg(1);
 void BM_SunlightSunRenewed(benchmark::State& state) {
     SampleStation station(state);
     long double t = station.now();
-    orbit::propagate(station.s, t, 1, 1, false);
+    state::propagateInto(station.s, t, 1, 1, false);
     for (auto _ : state) {
         t += 61 * kSecond;
-        benchmark::DoNotOptimize(orbit::sunlight(station.s, t));
+        benchmark::DoNotOptimize(state::sunlight(station.s, t));
     }
 }
 BENCHMARK(BM_SunlightSunRenewed)->ArgName("copro")->Arg(0)->Arg(1);
@@ -127,7 +127,7 @@ void BM_UpdatePassTimesCatalog(benchmark::State& state) {
             e.pass.losTime = 0;
         }
         for (int slot = 1; slot <= count; ++slot)
-            orbit::updatePassTimes(station.s, slot, station.status);
+            state::updatePassTimes(station.s, slot, station.status);
     }
     state.counters["satellites"] = count;
 }

@@ -18,7 +18,7 @@ long double backedOffElevation(state::ProgramState& s, int satellite, long doubl
     s.tracking.backOffArmed = false;
     for (int step = 0; elevationDeg >= 0 && step < kMaxBackOffSteps; ++step) {
         s.run.simulatedTime -= kBackOffStepDays;
-        orbit::propagate(s, orbit::currentTime(s), satellite, orbit::kStation1, false);
+        state::propagateInto(s, state::currentTime(s), satellite, orbit::kStation1, false);
         elevationDeg = s.sat.elevation;
     }
     return elevationDeg;

@@ -123,7 +123,7 @@ void installRotorDrive(state::ProgramState& s, RotorDevices devices) {
 long double realClockTime(state::ProgramState& s) {
     const bool predicting = s.run.predicting;
     s.run.predicting = false;
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     s.run.predicting = predicting;
     return now;
 }

@@ -23,7 +23,7 @@ bool validSatellite(const state::ProgramState& s, int satellite) {
 }
 
 void locate(state::ProgramState& s, long double now) {
-    orbit::propagate(s, now, s.run.rotorSatellite, orbit::kStation1, false);
+    state::propagateInto(s, now, s.run.rotorSatellite, orbit::kStation1, false);
 }
 
 long double rangeKm(state::ProgramState& s, long double t) {

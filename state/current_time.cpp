@@ -3,17 +3,17 @@
 #include "geo/earth.h"
 #include "orbit/day_number.h"
 
-namespace orbit {
+namespace state {
 
-long double currentTime(state::ProgramState& s) {
+long double currentTime(ProgramState& s) {
     if (s.run.predicting) return s.run.simulatedTime;
     const platform::LocalClockReading now = s.devices.clock.localClock();
-    return dayNumberOfDate(now.year, now.month, now.day) + now.secondsOfDay / geo::kSecondsPerDay -
-           s.settings.timeShiftDays;
+    return orbit::dayNumberOfDate(now.year, now.month, now.day) +
+           now.secondsOfDay / geo::kSecondsPerDay - s.settings.timeShiftDays;
 }
 
-ClockParts clockParts(state::ProgramState& s) {
-    return clockPartsOf(currentTime(s));
+orbit::ClockParts clockParts(ProgramState& s) {
+    return orbit::clockPartsOf(currentTime(s));
 }
 
-}  // namespace orbit
+}  // namespace state

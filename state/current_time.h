@@ -5,9 +5,9 @@
 #include "orbit/clock_parts.h"
 #include "state/program_state.h"
 
-namespace orbit {
+namespace state {
 
-long double currentTime(state::ProgramState& s);
-ClockParts clockParts(state::ProgramState& s);
+long double currentTime(ProgramState& s);
+orbit::ClockParts clockParts(ProgramState& s);
 
-}  // namespace orbit
+}  // namespace state

@@ -2,19 +2,19 @@
 
 #include "orbit/observer_geometry.h"
 
-namespace orbit {
+namespace state {
 
-void selectMathFunctions(state::ProgramState& s) {
-    s.math = mathFunctionsFor(s.settings.copro387);
+void selectMathFunctions(ProgramState& s) {
+    s.math = orbit::mathFunctionsFor(s.settings.copro387);
 }
 
-const MathFunctions& mathFunctions(state::ProgramState& s) {
+const orbit::MathFunctions& mathFunctions(ProgramState& s) {
     if (s.math.sine == nullptr) selectMathFunctions(s);
     return s.math;
 }
 
-void prepareObserver(state::ProgramState& s, int observer) {
-    prepareObserver(s.observers[std::size_t(observer)], mathFunctions(s));
+void prepareObserver(ProgramState& s, int observer) {
+    orbit::prepareObserver(s.observers[std::size_t(observer)], mathFunctions(s));
 }
 
-}  // namespace orbit
+}  // namespace state

@@ -4,13 +4,13 @@
 
 #include "state/program_state.h"
 
-namespace orbit {
+namespace state {
 
 // Installs the variant that settings.copro387 selects.
-void selectMathFunctions(state::ProgramState& s);
+void selectMathFunctions(ProgramState& s);
 // The installed table; installs the selected variant first when none is installed yet.
-const MathFunctions& mathFunctions(state::ProgramState& s);
+const orbit::MathFunctions& mathFunctions(ProgramState& s);
 // Derives the values of station 1 or 2 from its latitude, longitude and altitude.
-void prepareObserver(state::ProgramState& s, int observer);
+void prepareObserver(ProgramState& s, int observer);
 
-}  // namespace orbit
+}  // namespace state

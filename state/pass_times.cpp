@@ -9,7 +9,7 @@
 #include "state/current_time.h"
 #include "state/model_setup.h"
 
-namespace orbit {
+namespace state {
 
 namespace {
 
@@ -21,18 +21,18 @@ std::string statusText(bool english, std::string_view englishText, std::string_v
 }
 
 // The status texts of the search that ran, in the order the search shows them.
-void reportSearch(const state::ProgramState& s, const PassSearchResult& r, const std::string& name,
+void reportSearch(const ProgramState& s, const orbit::PassSearchResult& r, const std::string& name,
                   textui::StatusSink& status) {
     const bool english = s.settings.english;
     switch (r.search) {
-        case PassSearchKind::None:
+        case orbit::PassSearchKind::None:
             return;
-        case PassSearchKind::Los:
+        case orbit::PassSearchKind::Los:
             status.show(
                 statusText(english, "LOS-computation for ", "LOS-Berechnung für "_cp, name));
             status.clear();
             return;
-        case PassSearchKind::Aos:
+        case orbit::PassSearchKind::Aos:
             status.show(
                 statusText(english, "AOS-computation for ", "AOS-Berechnung für "_cp, name));
             if (!r.aosFound)
@@ -46,14 +46,14 @@ void reportSearch(const state::ProgramState& s, const PassSearchResult& r, const
 
 }  // namespace
 
-void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& status) {
+void updatePassTimes(ProgramState& s, int slot, textui::StatusSink& status) {
     if (!s.settings.aosOn) return;
     if (s.run.predictionToFile && slot != s.run.predictedSatellite) return;
-    ElementSet& e = s.catalog[slot];
+    orbit::ElementSet& e = s.catalog[slot];
     const long double now = currentTime(s);
-    const MathFunctions& m = mathFunctions(s);
-    prepareElements(e, m);
-    const PassSearchResult r = findNextPass(e, s.observers[kStation1], now, m);
+    const orbit::MathFunctions& m = mathFunctions(s);
+    orbit::prepareElements(e, m);
+    const orbit::PassSearchResult r = orbit::findNextPass(e, s.observers[orbit::kStation1], now, m);
     e.pass = r.pass;
     // What the search leaves behind, as the tracking list has always seen it: the simulated
     // clock at now, and its last model step in s.sat with the elevation from before the
@@ -63,11 +63,11 @@ void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& statu
     const long double elevationBefore = s.sat.elevation;
     s.sat = r.lastState;
     if (s.settings.milesOn) {
-        s.sat.height *= kMileFactor;
-        s.sat.range *= kMileFactor;
+        s.sat.height *= orbit::kMileFactor;
+        s.sat.range *= orbit::kMileFactor;
     }
     if (!r.decayed) s.sat.elevation = elevationBefore;
     reportSearch(s, r, e.name, status);
 }
 
-}  // namespace orbit
+}  // namespace state

@@ -5,8 +5,8 @@
 #include "state/program_state.h"
 #include "textui/status_sink.h"
 
-namespace orbit {
+namespace state {
 
-void updatePassTimes(state::ProgramState& s, int slot, textui::StatusSink& status);
+void updatePassTimes(ProgramState& s, int slot, textui::StatusSink& status);
 
-}  // namespace orbit
+}  // namespace state

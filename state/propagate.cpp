@@ -6,47 +6,47 @@
 #include "orbit/observer_geometry.h"
 #include "state/model_setup.h"
 
-namespace orbit {
+namespace state {
 
 namespace {
 constexpr long double kSunCacheDays = 1.0L / 1440;  // one minute of model time
 }
 
-void propagate(state::ProgramState& s, long double t, int slot, int observer,
-               bool sampleRangeRate) {
-    ElementSet& e = s.catalog[slot];
-    const MathFunctions& m = mathFunctions(s);
-    prepareElements(e, m);
-    SatState& located = slot == kSunSlot ? s.sun : s.sat;
+void propagateInto(ProgramState& s, long double t, int slot, int observer, bool sampleRangeRate) {
+    orbit::ElementSet& e = s.catalog[slot];
+    const orbit::MathFunctions& m = mathFunctions(s);
+    orbit::prepareElements(e, m);
+    orbit::SatState& located = slot == orbit::kSunSlot ? s.sun : s.sat;
     // The Earth's rotation is shared by the satellites located at one instant.
-    located = locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
+    located =
+        orbit::locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
-    if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
+    if (sampleRangeRate) orbit::takeRangeRateSample(e, located.range, t);
     if (s.settings.milesOn) {
-        located.height *= kMileFactor;
-        located.range *= kMileFactor;
+        located.height *= orbit::kMileFactor;
+        located.range *= orbit::kMileFactor;
     }
 }
 
-long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz) {
-    return dopplerShiftKHz(s.catalog[slot].rangeRate, frequencyMHz);
+long double dopplerShift(const ProgramState& s, int slot, long double frequencyMHz) {
+    return orbit::dopplerShiftKHz(s.catalog[slot].rangeRate, frequencyMHz);
 }
 
-char sunlight(state::ProgramState& s, long double t) {
-    ElementSet& sunEntry = s.catalog[kSunSlot];
+char sunlight(ProgramState& s, long double t) {
+    orbit::ElementSet& sunEntry = s.catalog[orbit::kSunSlot];
     if (!(std::fabs(t - sunEntry.lastRangeTime) < kSunCacheDays)) {
-        propagate(s, t, kSunSlot, kStation1, false);
+        propagateInto(s, t, orbit::kSunSlot, orbit::kStation1, false);
         sunEntry.lastRangeTime = t;
     }
-    switch (illumination(s.sat, s.sun, mathFunctions(s))) {
-        case Illumination::Eclipsed:
+    switch (orbit::illumination(s.sat, s.sun, mathFunctions(s))) {
+        case orbit::Illumination::Eclipsed:
             return 'E';
-        case Illumination::Visible:
+        case orbit::Illumination::Visible:
             return 'V';
-        case Illumination::Daylight:
+        case orbit::Illumination::Daylight:
             break;
     }
     return 'D';
 }
 
-}  // namespace orbit
+}  // namespace state

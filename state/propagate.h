@@ -4,14 +4,14 @@
 
 #include "state/program_state.h"
 
-namespace orbit {
+namespace state {
 
 // Fills s.sat (or s.sun for slot 0, leaving s.sat untouched) and the entry's working values.
-void propagate(state::ProgramState& s, long double t, int slot, int observer, bool sampleRangeRate);
+void propagateInto(ProgramState& s, long double t, int slot, int observer, bool sampleRangeRate);
 
 // The Doppler shift (kHz) of the entry's last range rate at a frequency.
-long double dopplerShift(const state::ProgramState& s, int slot, long double frequencyMHz);
-// 'D', 'V' or 'E' for the satellite in s.sat; call right after propagate at the same t.
-char sunlight(state::ProgramState& s, long double t);
+long double dopplerShift(const ProgramState& s, int slot, long double frequencyMHz);
+// 'D', 'V' or 'E' for the satellite in s.sat; call right after propagateInto at the same t.
+char sunlight(ProgramState& s, long double t);
 
-}  // namespace orbit
+}  // namespace state

@@ -35,7 +35,7 @@ constexpr long double kScanStep = 30 * kSecond;
 constexpr int kMaxPassesPerSatellite = 40;
 
 long double elevationAt(state::ProgramState& s, int slot, long double t) {
-    orbit::propagate(s, t, slot, 1, false);
+    state::propagateInto(s, t, slot, 1, false);
     return s.sat.elevation;
 }
 
@@ -54,7 +54,7 @@ void dumpSatellite(state::ProgramState& s, int slot, long double start, long dou
     const int number = e.catalogNumber;
     std::printf("SAT %d %.10Lf %.8Lf\n", number, e.epoch, e.meanMotion);
     for (long double t = start; t <= end; t += sampleStep) {
-        orbit::propagate(s, t, slot, 1, false);
+        state::propagateInto(s, t, slot, 1, false);
         std::printf("LOOK %d %.10Lf %.4Lf %.4Lf %.3Lf\n", number, t, s.sat.azimuth, s.sat.elevation,
                     s.sat.range);
     }
@@ -77,7 +77,7 @@ void dumpSatellite(state::ProgramState& s, int slot, long double start, long dou
     for (int pass = 0; pass < kMaxPassesPerSatellite && t < end; ++pass) {
         s.run.predicting = true;
         s.run.simulatedTime = t;
-        orbit::updatePassTimes(s, slot, status);
+        state::updatePassTimes(s, slot, status);
         if (textui::aosText(entry.pass) == " GEO?" || textui::aosText(entry.pass) == "DECAY" ||
             textui::aosText(entry.pass) == "UNVIS" || textui::losText(entry.pass) == " GEO?") {
             std::printf("SPECIAL %d \"%s\" \"%s\"\n", number, textui::aosText(entry.pass).c_str(),
@@ -92,7 +92,7 @@ void dumpSatellite(state::ProgramState& s, int slot, long double start, long dou
         const long double maxElevation = entry.pass.maxElevation;
         const std::string aosText = textui::aosText(entry.pass);
         s.run.simulatedTime = aos;
-        orbit::updatePassTimes(s, slot, status);
+        state::updatePassTimes(s, slot, status);
         std::printf("PASS %d %.10Lf %.10Lf %.3Lf \"%s\" \"%s\"\n", number, aos, entry.pass.losTime,
                     maxElevation, aosText.c_str(), textui::losText(entry.pass).c_str());
         t = entry.pass.losTime + kMinute;
@@ -117,12 +117,12 @@ int main(int argc, char** argv) {
     state::ProgramState s(platform);
     s.settings.copro387 = true;
     s.settings.aosOn = true;
-    orbit::selectMathFunctions(s);
+    state::selectMathFunctions(s);
     s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     s.observers[1].latitude = std::strtold(argv[2], nullptr);
     s.observers[1].longitude = std::strtold(argv[3], nullptr);
     s.observers[1].altitude = std::strtold(argv[4], nullptr);
-    orbit::prepareObserver(s, 1);
+    state::prepareObserver(s, 1);
     const long double start = std::strtold(argv[5], nullptr);
     const long double end = start + std::strtold(argv[6], nullptr) / 24;
     const long double sampleStep = std::strtold(argv[7], nullptr) * kMinute;

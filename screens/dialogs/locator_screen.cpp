@@ -104,7 +104,7 @@ std::uint8_t typedKey(state::ProgramState& s) {
 // Waits for a key, the clock running unless a prediction runs.
 std::uint8_t waitForKey(state::ProgramState& s) {
     while (!textui::keyPressed(s.kit)) {
-        if (!s.run.predicting) textui::showClock(s.kit, orbit::currentTime(s));
+        if (!s.run.predicting) textui::showClock(s.kit, state::currentTime(s));
         s.devices.input.waitForInput(kPollMs);
     }
     return typedKey(s);

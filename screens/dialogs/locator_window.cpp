@@ -33,7 +33,7 @@ void showLocatorCalculation(state::ProgramState& s) {
         second.latitude = latitude;
         second.siteName.clear();
         second.altitude = 0;
-        orbit::prepareObserver(s, kSecondStation);
+        state::prepareObserver(s, kSecondStation);
     }
     textui::closeWindow(s.kit, saved);
     textui::setFullWindow(s.kit);

@@ -91,7 +91,7 @@ std::optional<std::string> firstWrongField(const state::ProgramState& s, bool ch
 
 // Date and start time of one clock reading, so that they belong to the same moment.
 void setStartFromClock(state::ProgramState& s) {
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     const orbit::CalendarDate date = orbit::calendarOfDayNumber(now);
     const orbit::ClockParts time = orbit::clockPartsOf(now);
     state::PredictionParameters& p = s.prediction;

@@ -27,7 +27,7 @@ void startPrediction(state::ProgramState& s, int satellite) {
     drawMenuBar(s);
     highlightMenuItem(s, kPredictionItem);
     run.menuItem = kPredictionItem;
-    run.simulatedTime = orbit::currentTime(s);
+    run.simulatedTime = state::currentTime(s);
     predictionDialog(s, satellite);
     run.predicting = true;
     savePassData(s);

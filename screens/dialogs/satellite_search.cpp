@@ -66,7 +66,7 @@ void showSatelliteInList(state::ProgramState& s, TrackingLoop& loop, int satelli
     for (int visible = s.run.topSatellite; visible <= lastVisibleSatellite(s); ++visible) {
         s.catalog[visible].lastElevation = 0;
         if (s.settings.aosOn) updatePassTimesOf(s, visible);
-        orbit::propagate(s, orbit::currentTime(s), visible, orbit::kStation1, true);
+        state::propagateInto(s, state::currentTime(s), visible, orbit::kStation1, true);
     }
     orbit::ElementSet& cursor = s.catalog[satellite];
     cursor.lastRange = 0;

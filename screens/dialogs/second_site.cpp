@@ -181,7 +181,7 @@ void takeSite(state::ProgramState& s, const files::Site& site) {
     second.altitude = site.heightM;
     second.siteName = site.name;
     s.settings.locator2 = geo::lonLatToLocator(site.longitudeDeg, site.latitudeDeg);
-    orbit::prepareObserver(s, kSecondStation);
+    state::prepareObserver(s, kSecondStation);
 }
 
 }  // namespace

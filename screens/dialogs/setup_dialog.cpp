@@ -38,7 +38,7 @@ void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn)
     s.settings.locator = locator;
     orbit::Observer& station = s.observers[kStation];
     geo::locatorToLonLat(locator, station.longitude, station.latitude);
-    orbit::prepareObserver(s, kStation);
+    state::prepareObserver(s, kStation);
     if (!aosOn) return;
     for (int slot = 1; slot <= s.catalog.count(); ++slot) {
         orbit::ElementSet& e = s.catalog[slot];

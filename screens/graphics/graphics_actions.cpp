@@ -104,7 +104,7 @@ void toggleCycleAll(state::ProgramState& s, GraphicsScreen& g, graphics::WidgetD
     if (s.run.predicting) return;
     flashScreenButton(s, g, devices, ScreenButton::All);
     g.cycleAll = !g.cycleAll;
-    g.lastCycleTime = orbit::currentTime(s);
+    g.lastCycleTime = state::currentTime(s);
     if (g.cycleAll) redrawAll(s, g);
 }
 
@@ -113,7 +113,7 @@ void switchPrediction(state::ProgramState& s, GraphicsScreen& g, graphics::Widge
     const auto buttons = graphics::screenButtons(s.settings.english, s.run.mapView, starting);
     const graphics::ButtonPlace& place = buttons[std::size_t(ScreenButton::Prediction)];
     graphics::flashButton(g.canvas, g.cursor, devices, place.x, place.y, place.label, {}, false);
-    s.run.simulatedTime = orbit::currentTime(s);
+    s.run.simulatedTime = state::currentTime(s);
     s.run.predicting = starting;
     setMenuItemToggled(s, kPredictionItem, starting);
     if (starting) {
@@ -132,7 +132,7 @@ void showSatellite(state::ProgramState& s, GraphicsScreen& g, int satellite) {
     s.catalog[satellite].lastRange = 0;
     s.catalog[satellite].lastRangeTime = 0;
     showHeading(s, g);
-    s.run.simulatedTime = orbit::currentTime(s);
+    s.run.simulatedTime = state::currentTime(s);
     searchPassAndRefresh(s, g);
 }
 
@@ -149,7 +149,7 @@ int nextMarkedSatellite(const orbit::SatelliteCatalog& catalog, int from) {
 
 void cycleAllStep(state::ProgramState& s, GraphicsScreen& g) {
     if (!g.cycleAll || s.run.predicting) return;
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     if (!(now - g.lastCycleTime > kCycleDays)) return;
     g.lastCycleTime = now;
     const int next = nextMarkedSatellite(s.catalog, g.satellite);

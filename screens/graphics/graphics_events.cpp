@@ -36,8 +36,8 @@ void watchEvents(state::ProgramState& s, GraphicsScreen& g) {
     } while (slot == g.satellite);
     w.lastWatched = slot;
 
-    const long double now = orbit::currentTime(s);
-    orbit::propagate(s, now, slot, kStation, false);
+    const long double now = state::currentTime(s);
+    state::propagateInto(s, now, slot, kStation, false);
     const long double elevation = s.sat.elevation;
     orbit::ElementSet& e = s.catalog[slot];
     if (!w.initialScan) {

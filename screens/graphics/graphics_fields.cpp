@@ -93,7 +93,7 @@ void refreshPassFields(state::ProgramState& s, GraphicsScreen& g) {
 
 void runPassSearch(state::ProgramState& s, int satellite) {
     textui::NullStatusSink noStatus;  // the text screen's status line is not shown here
-    orbit::updatePassTimes(s, satellite, noStatus);
+    state::updatePassTimes(s, satellite, noStatus);
 }
 
 void searchPassAndRefresh(state::ProgramState& s, GraphicsScreen& g) {
@@ -133,12 +133,12 @@ void updateOrbitFields(state::ProgramState& s, GraphicsScreen& g) {
     for (std::size_t k = 0; k < 3; ++k)
         showField(g, 285, 379 + 10 * int(k),
                   textui::fixed(
-                      orbit::dopplerShift(s, g.satellite, s.settings.dopplerFrequencyMHz[k]), 5, 1),
+                      state::dopplerShift(s, g.satellite, s.settings.dopplerFrequencyMHz[k]), 5, 1),
                   g.shown.doppler[k], Color::Blue, Color::LightGray);
 }
 
 void updateClockFields(state::ProgramState& s, GraphicsScreen& g) {
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     const orbit::ClockParts parts = orbit::clockPartsOf(now);
     if (parts.hour != g.lastClock.hour || parts.minute != g.lastClock.minute ||
         parts.second != g.lastClock.second || g.shown.clock.empty()) {

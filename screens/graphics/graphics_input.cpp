@@ -41,7 +41,7 @@ void placeSecondStation(state::ProgramState& s, GraphicsScreen& g) {
     second.latitude = latitude;
     second.altitude = 0;
     second.siteName.clear();
-    orbit::prepareObserver(s, 2);
+    state::prepareObserver(s, 2);
     g.cursor.x = g.cursor.y = 10;
     g.cursor.drawnX = g.cursor.drawnY = 10;
     redrawAll(s, g);

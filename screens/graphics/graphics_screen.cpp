@@ -33,9 +33,9 @@ constexpr int kMouseStartX = 250, kMouseStartY = 150;
 
 // The shown satellite at the current time, with a range-rate sample for its Doppler shifts.
 void locateShownSatellite(state::ProgramState& s, GraphicsScreen& g) {
-    const long double now = orbit::currentTime(s);
-    orbit::propagate(s, now, g.satellite, g.observer, true);
-    g.visibility = orbit::sunlight(s, now);
+    const long double now = state::currentTime(s);
+    state::propagateInto(s, now, g.satellite, g.observer, true);
+    g.visibility = state::sunlight(s, now);
     g.current = s.sat;
 }
 
@@ -63,7 +63,7 @@ void updateView(state::ProgramState& s, GraphicsScreen& g) {
     if (s.run.mapView) {
         const graphics::MapScene scene{s.worldMap, s.settings, s.observers, s.run.predicting};
         graphics::updateMapView(g.canvas, g.map, g.symbols, scene,
-                                {g.current, s.sun, orbit::currentTime(s)});
+                                {g.current, s.sun, state::currentTime(s)});
     } else {
         if (g.current.elevation >= 0 && g.previousElevation < 0) runPassSearch(s, g.satellite);
         graphics::updateSkySatellite(g.canvas, g.sky, g.current);
@@ -117,7 +117,7 @@ bool enterGraphicsScreen(state::ProgramState& s, GraphicsScreen& g, int satellit
     g.cycleAll = false;
     g.cursor.x = g.cursor.y = g.cursor.drawnX = g.cursor.drawnY = 10;
 
-    s.run.simulatedTime = orbit::currentTime(s);
+    s.run.simulatedTime = state::currentTime(s);
     g.savedAosOn = s.settings.aosOn;
     s.settings.aosOn = true;
 
@@ -139,7 +139,7 @@ bool enterGraphicsScreen(state::ProgramState& s, GraphicsScreen& g, int satellit
 
     g.events = EventWatcher{};
     g.rotorManual = false;
-    g.lastClock = orbit::clockParts(s);
+    g.lastClock = state::clockParts(s);
     g.mouseX = kMouseStartX;
     g.mouseY = kMouseStartY;
     textui::mouseMoveTo(s.kit, g.mouseX, g.mouseY);

@@ -122,7 +122,7 @@ void drawWindow(state::ProgramState& s, const orbit::ElementSet& e) {
 }
 
 void drawLiveValues(state::ProgramState& s, int satellite) {
-    orbit::propagate(s, orbit::currentTime(s), satellite, kObserver, false);
+    state::propagateInto(s, state::currentTime(s), satellite, kObserver, false);
     const orbit::SatState& sat = s.sat;
     const orbit::ElementSet& e = s.catalog[satellite];
     setValueColors(s);
@@ -138,14 +138,14 @@ void drawLiveValues(state::ProgramState& s, int satellite) {
     if (!s.settings.mono) setAccentColor(s, sat.elevation >= 0 ? slot::White : slot::Yellow);
     textui::writeAt(s.kit, kAngleValueColumn, kAngleRow, textui::fixed(sat.azimuth, 6, 2));
     const long double distance = orbit::communicationDistance(
-        orbit::mathFunctions(s), s.settings.milesOn, sat.elevation, sat.height, sat.range);
+        state::mathFunctions(s), s.settings.milesOn, sat.elevation, sat.height, sat.range);
     textui::writeAt(s.kit, kDistanceValueColumn, kElevationRow,
                     textui::fixed(distance, 6, 0) + (s.settings.milesOn ? "mi" : "km"));
     textui::writeAt(s.kit, kAngleValueColumn, kElevationRow, textui::fixed(sat.elevation, 6, 2));
 
     if (!s.settings.mono) setAccentColor(s, slot::White);
     textui::writeAt(s.kit, kPresentColumn, kPresentRow,
-                    textui::fixed(dayOfEpochYear(orbit::currentTime(s), e.epochYear), 10, 7));
+                    textui::fixed(dayOfEpochYear(state::currentTime(s), e.epochYear), 10, 7));
 }
 
 // A key, if one is waiting. An extended key's scan code is read as such, never as a letter.
@@ -273,7 +273,7 @@ void keplerScreen(state::ProgramState& s, int satellite) {
         // A prediction on the screen moves on in its own time here; one that writes a file
         // is left alone, or its listing would skip what passes in the meantime.
         if (s.run.predicting && !s.run.predictionToFile) s.run.simulatedTime += s.run.timeStep;
-        textui::showClock(s.kit, orbit::currentTime(s));
+        textui::showClock(s.kit, state::currentTime(s));
         setInterior(s);
         if (action == Action::None) s.devices.input.waitForInput(kUpdateMs);
     }

@@ -30,9 +30,9 @@ struct Sighting {
 
 Sighting sight(state::ProgramState& s, int satellite, int observer, long double now,
                bool sampleRangeRate) {
-    orbit::propagate(s, now, satellite, observer, sampleRangeRate);
+    state::propagateInto(s, now, satellite, observer, sampleRangeRate);
     Sighting sighting{s.sat, ' '};
-    if (observer == orbit::kStation1) sighting.visibility = orbit::sunlight(s, now);
+    if (observer == orbit::kStation1) sighting.visibility = state::sunlight(s, now);
     return sighting;
 }
 
@@ -87,7 +87,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
                             int row) {
     keepPassTimesValid(s, loop, satellite);
     orbit::ElementSet& e = s.catalog[satellite];
-    const Sighting seen = sight(s, satellite, orbit::kStation1, orbit::currentTime(s), true);
+    const Sighting seen = sight(s, satellite, orbit::kStation1, state::currentTime(s), true);
     const long double elevation = seen.sat.elevation;
 
     const RowColors colors = rowColorsFor(elevation, e.trend);
@@ -118,7 +118,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
 RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {
     keepPassTimesValid(s, loop, satellite);
     orbit::ElementSet& e = s.catalog[satellite];
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     const Sighting first = sight(s, satellite, orbit::kStation1, now, false);
 
     const RowColors colors = rowColorsFor(first.sat.elevation, e.trend);

@@ -38,7 +38,7 @@ constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
 // Clock, keyboard, mouse and selection line: served once per processed row.
 void serveRow(state::ProgramState& s, TrackingLoop& loop) {
     textui::setFullWindow(s.kit);
-    textui::showClock(s.kit, orbit::currentTime(s));
+    textui::showClock(s.kit, state::currentTime(s));
     handleTrackingKey(s, loop);
     handleTrackingMouse(s, loop);
     if (!s.run.predictionToFile) textui::showStatus(s.kit, selectionText(s));
@@ -129,7 +129,7 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     s.tracking.backOffArmed = true;
 
     textui::flushKeyboard(s.kit);
-    run.simulatedTime = orbit::currentTime(s);
+    run.simulatedTime = state::currentTime(s);
     for (int slot = 1; slot <= count; ++slot) s.catalog[slot].lastRangeTime = run.simulatedTime;
     loop.batchPassCounter = 0;
 }

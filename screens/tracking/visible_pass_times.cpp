@@ -10,7 +10,7 @@ namespace screens {
 void updatePassTimesOf(state::ProgramState& s, int satellite) {
     if (satellite < 1 || satellite > s.catalog.count()) return;
     textui::StatusLine status(s.kit);
-    orbit::updatePassTimes(s, satellite, status);
+    state::updatePassTimes(s, satellite, status);
     s.devices.input.serveSignals();
 }
 

@@ -48,8 +48,8 @@ class SampleScene : public ::testing::Test {
     }
     // The followed satellite (slot 1, the ISS) and the Sun at t.
     void propagateAt(long double t) {
-        orbit::propagate(s, t, 1, 1, false);
-        orbit::propagate(s, t, orbit::kSunSlot, 1, false);
+        state::propagateInto(s, t, 1, 1, false);
+        state::propagateInto(s, t, orbit::kSunSlot, 1, false);
     }
     graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
 

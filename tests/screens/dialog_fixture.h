@@ -63,7 +63,7 @@ class DialogTest : public ::testing::Test {
 
     DialogTest() {
         s.settings.copro387 = true;
-        orbit::selectMathFunctions(s);
+        state::selectMathFunctions(s);
         s.catalog[orbit::kSunSlot] = orbit::sunEntry();
         s.settings.call = "DL0DA";
         s.settings.locator = "JO41RG";
@@ -72,7 +72,7 @@ class DialogTest : public ::testing::Test {
         station.latitude = 51.263L;
         station.longitude = 9.417L;
         station.altitude = 205;
-        orbit::prepareObserver(s, 1);
+        state::prepareObserver(s, 1);
         s.observers[2] = station;
         add("ISS (ZARYA)", "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992",
             "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614");

@@ -33,7 +33,7 @@ TEST(CurrentTime, IsTheLocalClockMinusTheTimeShift) {
         OrbitState o;
         o.s.settings.timeShiftDays = c.shiftHours / 24;
         o.platform.setClock(2018, 1, 21, c.localSeconds);
-        EXPECT_NEAR(double(orbit::currentTime(o.s)), double(c.expected), 1e-9);
+        EXPECT_NEAR(double(state::currentTime(o.s)), double(c.expected), 1e-9);
     }
 }
 
@@ -41,11 +41,11 @@ TEST(CurrentTime, ReadsTheDateAtEveryReading) {
     // No reading falls into the first seconds after midnight; the date must still move on.
     OrbitState o;
     o.platform.setClock(2018, 1, 21, 23 * 3600);
-    EXPECT_NEAR(double(orbit::currentTime(o.s)), 14631 + 23.0 / 24, 1e-9);
+    EXPECT_NEAR(double(state::currentTime(o.s)), 14631 + 23.0 / 24, 1e-9);
     o.platform.advanceMs(2 * 3600 * 1000.0L);
-    EXPECT_NEAR(double(orbit::currentTime(o.s)), 14632 + 1.0 / 24, 1e-9);
+    EXPECT_NEAR(double(state::currentTime(o.s)), 14632 + 1.0 / 24, 1e-9);
     o.platform.setClock(2018, 3, 1, 60);
-    EXPECT_NEAR(double(orbit::currentTime(o.s)),
+    EXPECT_NEAR(double(state::currentTime(o.s)),
                 double(orbit::dayNumberOfDate(2018, 3, 1) + 60.0L / 86400), 1e-9);
 }
 
@@ -54,12 +54,12 @@ TEST(CurrentTime, FollowsTheSimulatedClockWhilePredicting) {
     o.s.settings.timeShiftDays = 2 * kHour;
     o.s.run.predicting = true;
     o.s.run.simulatedTime = 6332.75L;
-    EXPECT_EQ(orbit::currentTime(o.s), 6332.75L);
-    const orbit::ClockParts p = orbit::clockParts(o.s);
+    EXPECT_EQ(state::currentTime(o.s), 6332.75L);
+    const orbit::ClockParts p = state::clockParts(o.s);
     EXPECT_EQ(p.hour, 18);
     EXPECT_EQ(p.minute, 0);
     o.s.run.predicting = false;
-    EXPECT_NEAR(double(orbit::currentTime(o.s)), 14631.5 - 2.0 / 24, 1e-9);
+    EXPECT_NEAR(double(state::currentTime(o.s)), 14631.5 - 2.0 / 24, 1e-9);
 }
 
 TEST(ClockParts, TruncatesEveryPart) {
@@ -76,7 +76,7 @@ TEST(ClockParts, TruncatesEveryPart) {
     for (const Case& c : cases) {
         OrbitState o;
         o.platform.setClock(2018, 1, 21, c.secondsOfDay);
-        const orbit::ClockParts p = orbit::clockParts(o.s);
+        const orbit::ClockParts p = state::clockParts(o.s);
         EXPECT_EQ(p.hour, c.hour);
         EXPECT_EQ(p.minute, c.minute);
         EXPECT_EQ(p.second, c.second);

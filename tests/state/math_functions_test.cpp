@@ -66,10 +66,10 @@ TEST(MathFunctions, ArcsineAndArccosineAreExactAtTheEnds) {
 TEST(MathFunctions, SelectionFollowsTheCoprocessorSwitch) {
     orbit_test::OrbitState o;
     o.s.settings.copro387 = false;
-    orbit::selectMathFunctions(o.s);
+    state::selectMathFunctions(o.s);
     EXPECT_EQ(o.s.math.cotangent(0.5L), 0);
     o.s.settings.copro387 = true;
-    orbit::selectMathFunctions(o.s);
+    state::selectMathFunctions(o.s);
     EXPECT_NE(o.s.math.cotangent(0.5L), 0);
 }
 
@@ -77,7 +77,7 @@ TEST(MathFunctions, AnUnsetTableIsInstalledOnFirstUse) {
     platform::HeadlessPlatform p;
     state::ProgramState s(p);
     ASSERT_EQ(s.math.sine, nullptr);
-    EXPECT_NEAR(double(orbit::mathFunctions(s).sine(kPi / 2)), 1.0, 1e-15);
+    EXPECT_NEAR(double(state::mathFunctions(s).sine(kPi / 2)), 1.0, 1e-15);
 }
 
 TEST(FullCircleAngle, CoversEveryQuadrantAndAxis) {

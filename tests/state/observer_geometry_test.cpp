@@ -72,7 +72,7 @@ TEST(ObserveFrom, LookAnglesInTheStationsFrame) {
         const long double y = kRangeKm * (horizontal * st.sinLon + east * st.cosLon);
         const long double z = kRangeKm * (up * st.sinLat + north * st.cosLat);
         const orbit::LookAngles look = orbit::lookAngles(
-            st, st.stationX + x, st.stationY + y, st.stationZ + z, orbit::mathFunctions(o.s));
+            st, st.stationX + x, st.stationY + y, st.stationZ + z, state::mathFunctions(o.s));
         EXPECT_NEAR(double(look.rangeKm), double(kRangeKm), 1e-9);
         EXPECT_NEAR(double(look.elevationDeg), double(d.elevationDeg), 1e-9);
         if (d.elevationDeg != 90) {
@@ -99,16 +99,16 @@ TEST(RangeRate, OnlySampledCallsChangeIt) {
     OrbitState o;
     o.station(48, 11);
     const int slot = o.add(orbit_test::circularOrbit(14.2L, 98.7L, 14631));
-    orbit::propagate(o.s, 14631.1L, slot, 1, true);
-    orbit::propagate(o.s, 14631.1L + 10.0L / 86400, slot, 1, true);
+    state::propagateInto(o.s, 14631.1L, slot, 1, true);
+    state::propagateInto(o.s, 14631.1L + 10.0L / 86400, slot, 1, true);
     const long double rate = o.s.catalog[slot].rangeRate;
     EXPECT_NE(rate, 0);
     EXPECT_LT(std::fabs(rate), 8);
-    orbit::propagate(o.s, 14631.3L, slot, 1, false);
+    state::propagateInto(o.s, 14631.3L, slot, 1, false);
     EXPECT_EQ(o.s.catalog[slot].rangeRate, rate);
     // The rate is taken in km also when miles are shown.
     o.s.settings.milesOn = true;
-    orbit::propagate(o.s, 14631.1L + 20.0L / 86400, slot, 1, true);
+    state::propagateInto(o.s, 14631.1L + 20.0L / 86400, slot, 1, true);
     EXPECT_NEAR(double(o.s.catalog[slot].rangeRate), double(rate), 0.1);
 }
 
@@ -122,7 +122,7 @@ TEST(DopplerShift, IsNegativeWhileTheSatelliteRecedes) {
         {7, 435, -10.157L}, {-7, 435, 10.157L}, {0, 145.9L, 0}, {3, 145.9L, -1.460L}};
     for (const Case& c : cases) {
         o.s.catalog[slot].rangeRate = c.rangeRate;
-        EXPECT_NEAR(double(orbit::dopplerShift(o.s, slot, c.frequencyMHz)), double(c.shiftKHz),
+        EXPECT_NEAR(double(state::dopplerShift(o.s, slot, c.frequencyMHz)), double(c.shiftKHz),
                     0.0005);
     }
 }
@@ -158,7 +158,7 @@ TEST(Sunlight, Letters) {
         o.s.sun.elevation = c.sunElevation;
         o.s.sat.position = c.satellite;
         o.s.sat.elevation = c.satelliteElevation;
-        EXPECT_EQ(orbit::sunlight(o.s, t), c.letter);
+        EXPECT_EQ(state::sunlight(o.s, t), c.letter);
     }
 }
 
@@ -168,24 +168,24 @@ TEST(Sunlight, TheSunIsRenewedOncePerMinuteOfModelTime) {
     const int slot = o.add(orbit_test::circularOrbit(14.2L, 98.7L, 14631));
     const long double t = 14631.5L;
     constexpr long double kMinute = 1.0L / 1440;
-    orbit::propagate(o.s, t, slot, 1, false);
+    state::propagateInto(o.s, t, slot, 1, false);
     const orbit::SatState sat = o.s.sat;
-    orbit::sunlight(o.s, t);
+    state::sunlight(o.s, t);
     EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t);
     EXPECT_EQ(o.s.sat.position, sat.position);  // the satellite's state stays
     EXPECT_EQ(o.s.sat.elevation, sat.elevation);
     const orbit::SatState sun = o.s.sun;
 
-    orbit::sunlight(o.s, t + 0.9L * kMinute);
+    state::sunlight(o.s, t + 0.9L * kMinute);
     EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t);
     EXPECT_EQ(o.s.sun.position, sun.position);
-    orbit::sunlight(o.s, t - 0.9L * kMinute);
+    state::sunlight(o.s, t - 0.9L * kMinute);
     EXPECT_EQ(o.s.sun.position, sun.position);
 
-    orbit::sunlight(o.s, t - 2 * kMinute);
+    state::sunlight(o.s, t - 2 * kMinute);
     EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t - 2 * kMinute);
     EXPECT_NE(o.s.sun.position, sun.position);
-    orbit::sunlight(o.s, t - kMinute);
+    state::sunlight(o.s, t - kMinute);
     EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t - kMinute);
 }
 

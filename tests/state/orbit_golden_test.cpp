@@ -125,7 +125,7 @@ class OrbitModel {
     const orbit::ElementSet& entry() { return o_.s.catalog[slot_]; }
 
     ModelLook look(long double t) {
-        orbit::propagate(o_.s, t, slot_, 1, false);
+        state::propagateInto(o_.s, t, slot_, 1, false);
         const orbit::SatState& sat = o_.s.sat;
         return {sat.azimuth,      sat.elevation, sat.range,   sat.subLatitude,
                 sat.subLongitude, sat.height,    sat.position};
@@ -161,7 +161,7 @@ class OrbitModel {
         const long double midnight = orbit::dayNumberOfDate(d.year, d.month, d.day);
         o_.platform.setClock(d.year, d.month, d.day, (t - midnight) * 86400);
         textui::NullStatusSink status;
-        orbit::updatePassTimes(o_.s, slot_, status);
+        state::updatePassTimes(o_.s, slot_, status);
         return e;
     }
 

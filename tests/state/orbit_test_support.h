@@ -32,7 +32,7 @@ struct OrbitState {
 
     explicit OrbitState(bool copro = true) {
         s.settings.copro387 = copro;
-        orbit::selectMathFunctions(s);
+        state::selectMathFunctions(s);
         s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     }
     int add(const orbit::ElementSet& e) {
@@ -44,7 +44,7 @@ struct OrbitState {
         s.observers[std::size_t(observer)].latitude = latitude;
         s.observers[std::size_t(observer)].longitude = longitude;
         s.observers[std::size_t(observer)].altitude = altitudeM;
-        orbit::prepareObserver(s, observer);
+        state::prepareObserver(s, observer);
     }
 };
 

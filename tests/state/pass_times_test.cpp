@@ -46,7 +46,7 @@ struct PassSearchTest : ::testing::Test {
         o.platform.setClock(2018, 1, 21, 12 * 3600);
     }
     long double elevationAt(int slot, long double t) {
-        orbit::propagate(o.s, t, slot, 1, false);
+        state::propagateInto(o.s, t, slot, 1, false);
         return o.s.sat.elevation;
     }
     // The first time at or after `from` (in `step`s) with the elevation at or above 0.
@@ -55,7 +55,7 @@ struct PassSearchTest : ::testing::Test {
             if (elevationAt(slot, t) >= 0) return t;
         return 0;
     }
-    void search(int slot) { orbit::updatePassTimes(o.s, slot, status); }
+    void search(int slot) { state::updatePassTimes(o.s, slot, status); }
 };
 
 orbit::ElementSet lowOrbit() {

@@ -24,7 +24,7 @@ TEST(Propagate, TheSunAtTheStartOf2000) {
         SCOPED_TRACE(copro ? "coprocessor" : "software");
         OrbitState o(copro);
         o.station(0, 0);
-        orbit::propagate(o.s, 8036.5L, orbit::kSunSlot, 1, false);
+        state::propagateInto(o.s, 8036.5L, orbit::kSunSlot, 1, false);
         const auto& p = o.s.sun.position;
         const long double length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
         EXPECT_NEAR(double(degrees(orbit::fullCircleAngle(o.s.math, p[1], p[0]))), 281.31, 0.005);
@@ -53,7 +53,7 @@ TEST(Propagate, PhaseAndOrbitNumberFollowTheRevolutions) {
         OrbitState o;
         o.station(48, 11);
         const int slot = o.add(orbit_test::circularOrbit(kMeanMotion, 51.6L, kEpoch));
-        orbit::propagate(o.s, kEpoch + c.revolutions / kMeanMotion, slot, 1, false);
+        state::propagateInto(o.s, kEpoch + c.revolutions / kMeanMotion, slot, 1, false);
         EXPECT_EQ(o.s.sat.phase, c.phase);
         EXPECT_EQ(o.s.sat.orbitNumber, c.orbitNumber);
         EXPECT_GT(o.s.sat.height, 0);
@@ -66,7 +66,7 @@ TEST(Propagate, ACircularOrbitKeepsItsHeightAndSemiMajorAxis) {
     const int slot = o.add(orbit_test::circularOrbit(15, 51.6L, kEpoch));
     const long double a = std::cbrt(75369793000000.0L / (15.0L * 15.0L));
     for (long double dt : {0.0L, 0.01L, 0.3L, 1.7L}) {
-        orbit::propagate(o.s, kEpoch + dt, slot, 1, false);
+        state::propagateInto(o.s, kEpoch + dt, slot, 1, false);
         EXPECT_NEAR(double(o.s.catalog[slot].semiMajorAxis), double(a), 1e-6);
         const auto& p = o.s.sat.position;
         EXPECT_NEAR(double(std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2])), double(a), 1e-6);
@@ -82,10 +82,10 @@ TEST(Propagate, AGeostationaryOrbitKeepsItsLongitude) {
     OrbitState o;
     o.station(48, 11);
     const int slot = o.add(orbit_test::circularOrbit(1.0027L, 0, kEpoch));
-    orbit::propagate(o.s, kEpoch, slot, 1, false);
+    state::propagateInto(o.s, kEpoch, slot, 1, false);
     const long double startLongitude = o.s.sat.subLongitude;
     for (long double dt = 0.05L; dt < 1; dt += 0.05L) {
-        orbit::propagate(o.s, kEpoch + dt, slot, 1, false);
+        state::propagateInto(o.s, kEpoch + dt, slot, 1, false);
         EXPECT_NEAR(double(o.s.sat.subLongitude), double(startLongitude), 0.1);
         EXPECT_NEAR(double(o.s.sat.subLatitude), 0, 1e-9);
     }
@@ -99,8 +99,8 @@ TEST(Propagate, MilesScaleOnlyHeightAndRange) {
     const orbit::ElementSet e = orbit_test::circularOrbit(14.2L, 98.7L, kEpoch);
     const int slot = km.add(e);
     miles.add(e);
-    orbit::propagate(km.s, kEpoch + 0.123L, slot, 1, false);
-    orbit::propagate(miles.s, kEpoch + 0.123L, slot, 1, false);
+    state::propagateInto(km.s, kEpoch + 0.123L, slot, 1, false);
+    state::propagateInto(miles.s, kEpoch + 0.123L, slot, 1, false);
     EXPECT_EQ(miles.s.sat.height, km.s.sat.height * orbit::kMileFactor);
     EXPECT_EQ(miles.s.sat.range, km.s.sat.range * orbit::kMileFactor);
     EXPECT_EQ(miles.s.sat.subLongitude, km.s.sat.subLongitude);
@@ -115,9 +115,9 @@ TEST(Propagate, TheSunLeavesTheSatelliteStateUntouched) {
     OrbitState o;
     o.station(48, 11);
     const int slot = o.add(orbit_test::circularOrbit(14.2L, 98.7L, kEpoch));
-    orbit::propagate(o.s, kEpoch + 0.3L, slot, 1, false);
+    state::propagateInto(o.s, kEpoch + 0.3L, slot, 1, false);
     const orbit::SatState before = o.s.sat;
-    orbit::propagate(o.s, kEpoch + 0.3L, orbit::kSunSlot, 1, false);
+    state::propagateInto(o.s, kEpoch + 0.3L, orbit::kSunSlot, 1, false);
     EXPECT_EQ(o.s.sat.subLongitude, before.subLongitude);
     EXPECT_EQ(o.s.sat.subLatitude, before.subLatitude);
     EXPECT_EQ(o.s.sat.height, before.height);
@@ -147,8 +147,8 @@ TEST(Propagate, BothMathVariantsGiveTheSameResult) {
         o->add(e);
     }
     for (long double dt : {0.0L, 0.2L, 3.3L}) {
-        orbit::propagate(copro.s, kEpoch + dt, 1, 1, false);
-        orbit::propagate(software.s, kEpoch + dt, 1, 1, false);
+        state::propagateInto(copro.s, kEpoch + dt, 1, 1, false);
+        state::propagateInto(software.s, kEpoch + dt, 1, 1, false);
         EXPECT_NEAR(double(copro.s.sat.subLongitude), double(software.s.sat.subLongitude), 1e-9);
         EXPECT_NEAR(double(copro.s.sat.subLatitude), double(software.s.sat.subLatitude), 1e-9);
         EXPECT_NEAR(double(copro.s.sat.elevation), double(software.s.sat.elevation), 1e-9);
@@ -174,7 +174,7 @@ TEST(Propagate, ThePositionInTheOrbitPlaneFollowsKeplersEquation) {
                 set.eccentricity = e;
                 set.meanAnomaly = meanAnomalyDeg;
                 const int slot = o.add(set);
-                orbit::propagate(o.s, kEpoch, slot, 1, false);
+                state::propagateInto(o.s, kEpoch, slot, 1, false);
 
                 const long double m = meanAnomalyDeg / 360 * 2 * std::numbers::pi_v<long double>;
                 long double ek = m;
@@ -195,7 +195,7 @@ TEST(Propagate, ADecayedOrbitHasNegativeHeightAndPhase) {
     OrbitState o;
     o.station(48, 11);
     const int slot = o.add(orbit_test::circularOrbit(18, 51.6L, kEpoch));
-    orbit::propagate(o.s, kEpoch + 0.3L / 18, slot, 1, false);
+    state::propagateInto(o.s, kEpoch + 0.3L / 18, slot, 1, false);
     EXPECT_LT(o.s.sat.height, 0);
     EXPECT_EQ(o.s.sat.phase, -76);
 }
@@ -211,7 +211,7 @@ TEST(Propagate, ElementSetsKeplerCannotSettleOnDoNotHang) {
         set.meanAnomaly = 0.5L;
         const int slot = o.add(set);
         for (long double dt : {0.0L, 0.01L, 0.37L})
-            orbit::propagate(o.s, kEpoch + dt, slot, 1, false);
+            state::propagateInto(o.s, kEpoch + dt, slot, 1, false);
     }
     SUCCEED();
 }

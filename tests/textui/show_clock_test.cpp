@@ -12,7 +12,7 @@ TEST_F(ShowClockTest, ClockIsWrittenAtColumn57OfRow1AndTheConsoleIsLeftAsItWas) 
     textui::setColors(s.kit, 1, 2);
     textui::setColors(s.kit, 14, 4);
     textui::gotoXY(s.kit, 3, 4);
-    textui::showClock(s.kit, orbit::currentTime(s));
+    textui::showClock(s.kit, state::currentTime(s));
     EXPECT_EQ(text(57, 1, 24), "We, 03 MAY 95  12:00:00 ");
     EXPECT_EQ(cell(57, 1).attr, 0x17);
     EXPECT_EQ(cell(80, 1).attr, 0x17);
@@ -30,7 +30,7 @@ TEST_F(ShowClockTest, GermanMonochromeAndTheSimulatedClock) {
     s.settings.mono = true;
     s.run.predicting = true;
     s.run.simulatedTime = 6332.5L;
-    textui::showClock(s.kit, orbit::currentTime(s));
+    textui::showClock(s.kit, state::currentTime(s));
     EXPECT_EQ(text(57, 1, 24), "Mi, 03 MAI 95  12:00:00 ");
     EXPECT_EQ(cell(57, 1).attr, 0x70);
 }

@@ -51,7 +51,7 @@ class LocatorScreen : public ::testing::Test {
   protected:
     LocatorScreen() {
         s.settings.copro387 = true;
-        orbit::selectMathFunctions(s);
+        state::selectMathFunctions(s);
         s.settings.locator = "JO41RG";
         s.settings.locator2 = "JO31OK";
         station(1, 51.263L, 9.417L, 205, "");
@@ -63,7 +63,7 @@ class LocatorScreen : public ::testing::Test {
         o.longitude = lon;
         o.altitude = heightM;
         o.siteName = std::move(name);
-        orbit::prepareObserver(s, n);
+        state::prepareObserver(s, n);
     }
     // Runs menu item 5 with the steps; the last step should leave the screen.
     void run(std::vector<std::string> steps) {

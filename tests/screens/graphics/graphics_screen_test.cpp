@@ -47,8 +47,8 @@ class GraphicsScreenTest : public ::testing::Test {
         std::filesystem::create_directory(dir.path() / "OUTPUT");
         files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         files::loadElementFile(s.kit, s.settings, s.catalog);
-        orbit::prepareObserver(s, 1);
-        orbit::prepareObserver(s, 2);
+        state::prepareObserver(s, 1);
+        state::prepareObserver(s, 2);
         p.setClock(2018, 1, 20, 12 * 3600);
         p.setMousePresent(true);
         s.settings.soundOn = false;
@@ -73,7 +73,7 @@ class GraphicsScreenTest : public ::testing::Test {
     }
     long double seenRange(long double t) {
         const orbit::ElementSet keep = s.catalog[1];
-        orbit::propagate(s, t, 1, 1, false);
+        state::propagateInto(s, t, 1, 1, false);
         s.catalog[1] = keep;
         return s.sat.range;
     }
@@ -206,7 +206,7 @@ TEST_F(GraphicsScreenTest, DopplerShiftsFollowTheRangeRate) {
     ASSERT_TRUE(enter(false));
     pass(3, 1000);
     // The range rate as the difference of the ranges one second apart.
-    const long double last = orbit::currentTime(s) - kSecond;
+    const long double last = state::currentTime(s) - kSecond;
     const long double rangeBefore = seenRange(last - kSecond), rangeLast = seenRange(last);
     const long double rate = s.catalog[1].rangeRate;
     EXPECT_NEAR(double(rate), double(rangeLast - rangeBefore), 1e-6);
@@ -225,9 +225,9 @@ TEST_F(GraphicsScreenTest, EventWatcherReportsOtherSatellitesAfterItsFirstRound)
     EXPECT_FALSE(g.events.initialScan);
     EXPECT_EQ(lastMessage(), textui::padRight("     --- event-list ---", 28));
     // Make every satellite look as if it had just crossed the horizon.
-    const long double now = orbit::currentTime(s);
+    const long double now = state::currentTime(s);
     for (int slot = 1; slot <= 4; ++slot) {
-        orbit::propagate(s, now, slot, 1, false);
+        state::propagateInto(s, now, slot, 1, false);
         s.catalog[slot].lastElevation = s.sat.elevation >= 0 ? -1 : 1;
     }
     pass(5 * 4);

@@ -65,11 +65,11 @@ class KeplerScreen : public ::testing::Test {
   protected:
     KeplerScreen() {
         s.settings.copro387 = true;
-        orbit::selectMathFunctions(s);
+        state::selectMathFunctions(s);
         s.observers[1].latitude = 51.263L;
         s.observers[1].longitude = 9.417L;
         s.observers[1].altitude = 205;
-        orbit::prepareObserver(s, 1);
+        state::prepareObserver(s, 1);
         p.setClock(2018, 1, 21, 12 * 3600);
         add("ISS (ZARYA)", kIss);
         add("NOAA 15", kNoaa15);

@@ -73,7 +73,7 @@ class TrackingTest : public ::testing::Test {
 
     TrackingTest() {
         s.settings.copro387 = true;
-        orbit::selectMathFunctions(s);
+        state::selectMathFunctions(s);
         s.catalog[orbit::kSunSlot] = orbit::sunEntry();
         s.settings.call = "DL0DA";
         s.settings.locator = "JO41RG";
@@ -90,7 +90,7 @@ class TrackingTest : public ::testing::Test {
         o.latitude = latitude;
         o.longitude = longitude;
         o.altitude = heightM;
-        orbit::prepareObserver(s, observer);
+        state::prepareObserver(s, observer);
     }
 
     // Appends the satellite of that name line, listed under `listName` (default: the name).
@@ -117,7 +117,7 @@ class TrackingTest : public ::testing::Test {
         for (int i = 0; i < passes; ++i) screens::runTrackingPass(s, loop);
     }
 
-    long double now() { return orbit::currentTime(s); }
+    long double now() { return state::currentTime(s); }
     void setClockTo(long double dayNumber) {
         const orbit::CalendarDate d = orbit::calendarOfDayNumber(dayNumber);
         const long double midnight = orbit::dayNumberOfDate(d.year, d.month, d.day);
@@ -127,7 +127,7 @@ class TrackingTest : public ::testing::Test {
     // The satellite as observer 1 sees it at t, without touching its range memory.
     orbit::SatState seen(int slot, long double t, int observer = 1) {
         const orbit::ElementSet keep = s.catalog[slot];
-        orbit::propagate(s, t, slot, observer, false);
+        state::propagateInto(s, t, slot, observer, false);
         const orbit::SatState sat = s.sat;
         s.catalog[slot] = keep;
         return sat;

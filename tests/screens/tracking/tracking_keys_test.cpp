@@ -190,7 +190,7 @@ TEST_F(KeysTest, SpacePausesAndTheNextKeyDoesNothingElse) {
 TEST(EmptyCatalog, TheListRunsAndEscEndsIt) {
     screens_test::TestPlatform p;
     state::ProgramState s{p};
-    orbit::selectMathFunctions(s);
+    state::selectMathFunctions(s);
     s.catalog[orbit::kSunSlot] = orbit::sunEntry();
     p.setOutOfKeys([&] { p.pushKeys("Y"); });
     p.afterWait = [&] { p.pushKey(kEsc); };
