@@ -50,9 +50,9 @@ struct KeyRule {
 // DOS ignored trailing blanks in a name; anything else that is not a plain name is refused,
 // so that the listing stays inside OUTPUT.
 void applyOutputFile(Reader& r, const KeyRule& rule, const Value& v) {
-    std::string name = v.text.substr(0, files::kListingNameWidth);
+    std::string name = v.text.substr(0, prediction::kListingNameWidth);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    if (!files::plainListingName(name)) r.fail(rule.message);
+    if (!prediction::plainListingName(name)) r.fail(rule.message);
     r.s.batch.outputFile = name;
 }
 
@@ -158,11 +158,11 @@ std::unique_ptr<platform::TextReader> openBatchFile(const state::ProgramState& s
     batchError(s, name + (s.settings.english ? ".INI not found!" : ".INI nicht gefunden!"), 0);
 }
 
-void finishJob(state::BatchJob& job) {
+void finishJob(prediction::BatchJob& job) {
     job.satelliteGiven = !job.satelliteName.empty() || job.catalogNumber != 0;
     job.satelliteName.resize(kNameWidth, ' ');
-    if (job.outputFile.size() > files::kListingNameWidth)
-        job.outputFile.resize(files::kListingNameWidth);
+    if (job.outputFile.size() > prediction::kListingNameWidth)
+        job.outputFile.resize(prediction::kListingNameWidth);
     if (job.catalogNumber != 0) job.satelliteName.clear();
 }
 

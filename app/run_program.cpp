@@ -74,7 +74,7 @@ int runProgram(int argc, char** argv) {
     }
     screen.shutdown();
     // A finished batch job says so once the full screen has gone.
-    if (s.batchResult.outcome == state::BatchOutcome::Finished)
+    if (s.batchResult.outcome == prediction::BatchOutcome::Finished)
         std::printf("%s\n", platform::utf8FromCp437(trimmedMessage(s.batchResult.message)).c_str());
     return kExitOk;
 }

@@ -99,12 +99,12 @@ void initialiseModules(state::ProgramState& s) {
     s.settings = files::Settings{};
     s.run = state::RunState{};
     s.observerList = files::ObserverList{};
-    s.prediction = state::PredictionParameters{};
+    s.prediction = prediction::PredictionParameters{};
     screens::buildDialogLabels(s);
     s.rotor = state::RotorConfig{};
     s.rotorDrive.reset();
-    s.batch = state::BatchJob{};
-    s.batchResult = state::BatchResult{};
+    s.batch = prediction::BatchJob{};
+    s.batchResult = prediction::BatchResult{};
     textui::setFullWindow(s.kit);
     state::selectMathFunctions(s);
     textui::detectMouse(s.kit);
@@ -205,8 +205,9 @@ void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
     s.settings.aosOn = false;
     screens::runTrackingScreen(s);
     endRun(s);
-    const state::BatchOutcome outcome = s.batchResult.outcome;
-    if (outcome != state::BatchOutcome::Finished && outcome != state::BatchOutcome::Running)
+    const prediction::BatchOutcome outcome = s.batchResult.outcome;
+    if (outcome != prediction::BatchOutcome::Finished &&
+        outcome != prediction::BatchOutcome::Running)
         throw files::FatalError(trimmedMessage(s.batchResult.message));
 }
 

@@ -138,9 +138,9 @@ int runJob(state::ProgramState& s, const state::ProgramState& fresh, int satelli
     s.observers = fresh.observers;
     s.run = state::RunState{};
     s.tracking = state::TrackingList{};
-    s.listing = state::ListingState{};
-    s.batchResult = state::BatchResult{};
-    s.batch = state::BatchJob{};
+    s.listing = prediction::ListingState{};
+    s.batchResult = prediction::BatchResult{};
+    s.batch = prediction::BatchJob{};
     s.batch.satelliteGiven = true;
     s.batch.catalogNumber = s.catalog[satellite].catalogNumber;
     s.batch.days = kDays;
@@ -149,7 +149,7 @@ int runJob(state::ProgramState& s, const state::ProgramState& fresh, int satelli
     s.batch.outputFile = "BENCH";
     s.settings.aosOn = false;
     screens::runTrackingScreen(s);
-    if (s.batchResult.outcome != state::BatchOutcome::Finished)
+    if (s.batchResult.outcome != prediction::BatchOutcome::Finished)
         throw std::runtime_error("job not finished: " + s.batchResult.message);
     return passesIn(station().work / "OUTPUT" / "BENCH.SAT", shortForm);
 }

@@ -2,7 +2,7 @@
 
 #include "files/key_line.h"
 
-namespace files {
+namespace prediction {
 
 namespace {
 
@@ -27,7 +27,7 @@ bool plainListingName(std::string_view name) {
 std::string ListingFile::pathFor(const std::string& baseName) {
     const std::string directory =
         platform::findDirectory(kListingDirectory).value_or(kListingDirectory);
-    return directory + "/" + upperCaseAscii(baseName) + ".SAT";
+    return directory + "/" + files::upperCaseAscii(baseName) + ".SAT";
 }
 
 std::unique_ptr<ListingFile> ListingFile::create(const std::string& baseName) {
@@ -55,4 +55,4 @@ bool ListingFile::close() {
     return !failed_;
 }
 
-}  // namespace files
+}  // namespace prediction

@@ -9,7 +9,7 @@
 #include "platform/file_system.h"
 #include "prediction/prediction_output.h"
 
-namespace files {
+namespace prediction {
 
 inline constexpr const char* kListingDirectory = "OUTPUT";
 inline constexpr std::size_t kListingNameWidth = 8;
@@ -37,4 +37,4 @@ class ListingFile : public PredictionOutput {
     bool failed_ = false;
 };
 
-}  // namespace files
+}  // namespace prediction

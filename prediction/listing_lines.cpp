@@ -6,7 +6,7 @@
 #include "platform/cp437.h"
 #include "textui/number_text.h"
 
-namespace screens::listing {
+namespace prediction::listing {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::vector<std::string> hopelessSearchLines(bool english, const std::string& ao
     return {"Satellit wird im betrachteten Zeitraum nicht sichtbar!!!"};
 }
 
-}  // namespace screens::listing
+}  // namespace prediction::listing

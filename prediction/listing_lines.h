@@ -8,7 +8,7 @@
 
 #include "state/program_state.h"
 
-namespace screens::listing {
+namespace prediction::listing {
 
 inline constexpr int kShortRuleLength = 63;
 inline constexpr int kOneSiteRuleLength = 63;
@@ -49,4 +49,4 @@ std::string endText(bool english);
 // The lines after the empty line, for the pass texts " GEO?", "DECAY" and "UNVIS".
 std::vector<std::string> hopelessSearchLines(bool english, const std::string& aosText);
 
-}  // namespace screens::listing
+}  // namespace prediction::listing

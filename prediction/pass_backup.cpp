@@ -1,7 +1,7 @@
 // Saving and restoring the next-pass data of all satellites.
 #include "prediction/pass_backup.h"
 
-namespace screens {
+namespace prediction {
 
 void allocatePassBackup(state::ProgramState& s) {
     s.tracking.passBackup.resize(std::size_t(s.catalog.count() + 1));
@@ -19,4 +19,4 @@ void restorePassData(state::ProgramState& s) {
         s.catalog[slot].pass = s.tracking.passBackup[std::size_t(slot)];
 }
 
-}  // namespace screens
+}  // namespace prediction

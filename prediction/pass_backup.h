@@ -4,10 +4,10 @@
 
 #include "state/program_state.h"
 
-namespace screens {
+namespace prediction {
 
 void allocatePassBackup(state::ProgramState& s);  // one entry per catalogue slot
 void savePassData(state::ProgramState& s);
 void restorePassData(state::ProgramState& s);  // the data of the last savePassData
 
-}  // namespace screens
+}  // namespace prediction

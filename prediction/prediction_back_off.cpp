@@ -4,7 +4,7 @@
 #include "state/current_time.h"
 #include "state/propagate.h"
 
-namespace screens {
+namespace prediction {
 
 namespace {
 constexpr long double kBackOffStepDays = 0.000555556L;  // 48 seconds
@@ -24,4 +24,4 @@ long double backedOffElevation(state::ProgramState& s, int satellite, long doubl
     return elevationDeg;
 }
 
-}  // namespace screens
+}  // namespace prediction

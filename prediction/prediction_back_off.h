@@ -4,10 +4,10 @@
 
 #include "state/program_state.h"
 
-namespace screens {
+namespace prediction {
 
 // The elevation handed to the listing for this pass: the given one, or after the back-off
 // the first one below the horizon.
 long double backedOffElevation(state::ProgramState& s, int satellite, long double elevationDeg);
 
-}  // namespace screens
+}  // namespace prediction

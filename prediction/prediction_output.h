@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace files {
+namespace prediction {
 
 class PredictionOutput {
   public:
@@ -17,4 +17,4 @@ class PredictionOutput {
     virtual bool close() = 0;
 };
 
-}  // namespace files
+}  // namespace prediction

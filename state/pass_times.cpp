@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "state/current_time.h"
 #include "state/model_setup.h"
+#include "textui/boxes.h"
 
 namespace state {
 
@@ -68,6 +69,13 @@ void updatePassTimes(ProgramState& s, int slot, textui::StatusSink& status) {
     }
     if (!r.decayed) s.sat.elevation = elevationBefore;
     reportSearch(s, r, e.name, status);
+}
+
+void updatePassTimesOf(ProgramState& s, int satellite) {
+    if (satellite < 1 || satellite > s.catalog.count()) return;
+    textui::StatusLine status(s.kit);
+    updatePassTimes(s, satellite, status);
+    s.devices.input.serveSignals();
 }
 
 }  // namespace state

@@ -8,5 +8,8 @@
 namespace state {
 
 void updatePassTimes(ProgramState& s, int slot, textui::StatusSink& status);
+// The same for a satellite of the list (nothing for another slot), the progress on the
+// kit's status line; the signals that arrived meanwhile are served.
+void updatePassTimesOf(ProgramState& s, int satellite);
 
 }  // namespace state

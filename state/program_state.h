@@ -22,6 +22,7 @@
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
 #include "prediction/prediction_output.h"
+#include "prediction/prediction_state.h"
 #include "state/editor_memory.h"
 #include "textui/text_kit.h"
 
@@ -46,25 +47,6 @@ struct RunState {
     bool savedAosOn = false;
     bool mapView = false;
     bool graphicsActive = false;
-};
-
-// The values of the prediction dialog as last entered (the texts as typed, without leading
-// zeros); the dialog sets the date and the start time from the clock each time it opens.
-struct PredictionParameters {
-    std::string day;                     // 2 characters
-    std::string month;                   // 2 characters
-    std::string year;                    // 2 characters, year modulo 100
-    std::string startHour;               // 2 characters
-    std::string startMinute;             // 2 characters
-    std::string durationDays = "01";     // 3 characters
-    std::string durationHours = "00";    // 2 characters
-    std::string durationMinutes = "00";  // 2 characters
-    // The reals keep a 6-byte real's precision, as the form stores them.
-    long double incrementMinutes = 1.0L;
-    long double minElevationLimit = 0;   // degrees
-    long double maxElevationLimit = 90;  // degrees
-    bool shortForm = false;
-    std::string outputFile;  // at most 8 characters; empty = no listing file
 };
 
 inline constexpr int kPredictionFields = 13, kSetupFields = 10;
@@ -106,30 +88,6 @@ class DeviceDrive {
     virtual ~DeviceDrive() = default;
 };
 
-// ---------------------------------------------------------------- batch job
-
-// The batch file's job; filled once before the tracking list starts, read-only afterwards.
-struct BatchJob {
-    bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
-    std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
-    std::string satelliteName;       // padded with blanks to 11 characters
-    int days = 0;
-    long double incrementMinutes = 60;
-    long double minElevationDeg = 0;
-    long double maxElevationDeg = 90;
-    bool shortOutput = false;
-    bool visualOnly = false;         // one-site long form: only the lines of visible passes
-    std::string outputFile = "OUT";  // at most 8 characters
-};
-
-// How a batch job ended, for the program's exit status and its last line.
-enum class BatchOutcome { Running, Finished, Stopped, NotFound, FileNotCreated, WriteFailed };
-
-struct BatchResult {
-    BatchOutcome outcome = BatchOutcome::Running;
-    std::string message;  // code page 437, as the tracking list shows it
-};
-
 // ---------------------------------------------------------------- tracking list and menu
 
 inline constexpr int kMenuItems = 6;
@@ -145,25 +103,6 @@ struct TrackingList {
     bool backOffArmed = true;
     long double previousPassElevation =
         0;  // degrees, the elevation last computed in the previous row
-};
-
-// ---------------------------------------------------------------- prediction listing
-
-// The state of a listing being written.
-struct ListingState {
-    int pageLines = 0;  // lines of the current page, as the heading block sets them
-    std::string lastPrintedDate;
-    long double lastPrintedOrbit = 0;  // 0 after every heading block
-    std::string shortFormDate;         // date of the last short-form line group; empty at the start
-    bool passOpen = false;    // a short-form line has its AOS part and waits for its LOS part
-    bool maxWritten = false;  // ... and its maximum part
-    // A short-form line is kept until it is complete, so that a page break never splits it and
-    // a pass that does not reach the elevation window leaves nothing behind.
-    std::string pendingLine;
-    std::string pendingDate;
-    bool pendingQualifies = false;
-    bool finished = false;     // the last listing reached its end time and has its end text
-    bool writeFailed = false;  // the last listing could not be written completely
 };
 
 // ---------------------------------------------------------------- the program state
@@ -191,7 +130,7 @@ struct ProgramState {
                         devices.clock,
                         devices.speaker,
                         {settings.mono, settings.soundOn, settings.english, run.graphicsActive}};
-    PredictionParameters prediction;
+    ::prediction::PredictionParameters prediction;
     DialogLabels dialogLabels;
     files::ObserverList observerList;
     files::WorldMap worldMap;
@@ -200,13 +139,13 @@ struct ProgramState {
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
-    BatchJob batch;
-    BatchResult batchResult;
-    ListingState listing;
+    ::prediction::BatchJob batch;
+    ::prediction::BatchResult batchResult;
+    ::prediction::ListingState listing;
     // The listing file OUTPUT/<name>.SAT that the prediction dialog created, open while
     // run.predictionToFile is on (null while none is written); its failed() tells whether
     // every write so far has landed.
-    std::unique_ptr<files::PredictionOutput> predictionOutput;
+    std::unique_ptr<::prediction::PredictionOutput> predictionOutput;
 };
 
 }  // namespace state

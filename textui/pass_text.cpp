@@ -35,4 +35,8 @@ std::string losText(const orbit::PassEvent& pass) {
     return markText(pass.los, pass.losTime);
 }
 
+bool isSpecialPassText(const std::string& text) {
+    return text == " GEO?" || text == "UNVIS" || text == "DECAY";
+}
+
 }  // namespace textui

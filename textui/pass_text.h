@@ -10,5 +10,7 @@ namespace textui {
 
 std::string aosText(const orbit::PassEvent& pass);
 std::string losText(const orbit::PassEvent& pass);
+// The verdicts, which stand for "no time".
+bool isSpecialPassText(const std::string& text);
 
 }  // namespace textui

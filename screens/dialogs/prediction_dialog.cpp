@@ -8,6 +8,7 @@
 #include "orbit/day_number.h"
 #include "platform/cp437.h"
 #include "prediction/listing_file.h"
+#include "prediction/listing_step.h"
 #include "screens/dialogs/dialog_labels.h"
 #include "screens/dialogs/prediction_start.h"
 #include "state/current_time.h"
@@ -44,7 +45,7 @@ std::string_view choose(const state::ProgramState& s, std::string_view english,
 }
 
 struct Check {
-    std::string state::PredictionParameters::*field;
+    std::string prediction::PredictionParameters::*field;
     int lowest, highest;
     std::string_view englishName, germanName;
 };
@@ -52,14 +53,14 @@ struct Check {
 constexpr int kNoLimit = 1 << 30;
 
 const Check kChecks[] = {
-    {&state::PredictionParameters::day, 1, 31, "Day", "Tag"},
-    {&state::PredictionParameters::month, 1, 12, "Month", "Monat"},
-    {&state::PredictionParameters::year, 0, 99, "Year", "Jahr"},
-    {&state::PredictionParameters::startHour, 0, 24, "Start (h)", "Start (h)"},
-    {&state::PredictionParameters::startMinute, 0, 60, "Start (min)", "Start (min)"},
-    {&state::PredictionParameters::durationDays, 0, kNoLimit, "Duration (d)", "Dauer (d)"},
-    {&state::PredictionParameters::durationHours, 0, 24, "Duration (h)", "Dauer (h)"},
-    {&state::PredictionParameters::durationMinutes, 0, 60, "Duration (min)", "Dauer (min)"},
+    {&prediction::PredictionParameters::day, 1, 31, "Day", "Tag"},
+    {&prediction::PredictionParameters::month, 1, 12, "Month", "Monat"},
+    {&prediction::PredictionParameters::year, 0, 99, "Year", "Jahr"},
+    {&prediction::PredictionParameters::startHour, 0, 24, "Start (h)", "Start (h)"},
+    {&prediction::PredictionParameters::startMinute, 0, 60, "Start (min)", "Start (min)"},
+    {&prediction::PredictionParameters::durationDays, 0, kNoLimit, "Duration (d)", "Dauer (d)"},
+    {&prediction::PredictionParameters::durationHours, 0, 24, "Duration (h)", "Dauer (h)"},
+    {&prediction::PredictionParameters::durationMinutes, 0, 60, "Duration (min)", "Dauer (min)"},
 };
 
 // The whole text as a decimal integer, or nothing.
@@ -78,13 +79,13 @@ std::string withoutTrailingBlanks(std::string text) {
 
 // The name of the first field that does not hold a valid value, or nothing.
 std::optional<std::string> firstWrongField(const state::ProgramState& s, bool checkOutputName) {
-    const state::PredictionParameters& p = s.prediction;
+    const prediction::PredictionParameters& p = s.prediction;
     for (const Check& c : kChecks) {
         const std::optional<int> value = decimal(p.*(c.field));
         if (!value || *value < c.lowest || *value > c.highest)
             return std::string(choose(s, c.englishName, c.germanName));
     }
-    if (checkOutputName && !p.outputFile.empty() && !files::plainListingName(p.outputFile))
+    if (checkOutputName && !p.outputFile.empty() && !prediction::plainListingName(p.outputFile))
         return std::string(choose(s, "Output File", "Ausgabedatei"));
     return std::nullopt;
 }
@@ -94,7 +95,7 @@ void setStartFromClock(state::ProgramState& s) {
     const long double now = state::currentTime(s);
     const orbit::CalendarDate date = orbit::calendarOfDayNumber(now);
     const orbit::ClockParts time = orbit::clockPartsOf(now);
-    state::PredictionParameters& p = s.prediction;
+    prediction::PredictionParameters& p = s.prediction;
     p.day = std::to_string(date.day);
     p.month = std::to_string(date.month);
     p.year = std::to_string(date.year % 100);
@@ -102,7 +103,7 @@ void setStartFromClock(state::ProgramState& s) {
     p.startMinute = std::to_string(time.minute);
 }
 
-void takeBatchAnswers(state::PredictionParameters& p, const state::BatchJob& job) {
+void takeBatchAnswers(prediction::PredictionParameters& p, const prediction::BatchJob& job) {
     p.durationDays = std::to_string(std::clamp(job.days, 0, kMaxDurationDays));
     p.incrementMinutes = job.incrementMinutes;
     p.shortForm = job.shortOutput;
@@ -111,7 +112,7 @@ void takeBatchAnswers(state::PredictionParameters& p, const state::BatchJob& job
     p.outputFile = job.outputFile;
 }
 
-long double startOf(const state::PredictionParameters& p) {
+long double startOf(const prediction::PredictionParameters& p) {
     const int twoDigitYear = decimal(p.year).value_or(0);
     const int year = twoDigitYear < kCenturyPivot ? 2000 + twoDigitYear : 1900 + twoDigitYear;
     return orbit::dayNumberOfDate(year, decimal(p.month).value_or(1), decimal(p.day).value_or(1)) +
@@ -119,7 +120,7 @@ long double startOf(const state::PredictionParameters& p) {
            decimal(p.startMinute).value_or(0) / kMinutesPerDay;
 }
 
-long double durationOf(const state::PredictionParameters& p) {
+long double durationOf(const prediction::PredictionParameters& p) {
     return decimal(p.durationDays).value_or(0) +
            decimal(p.durationHours).value_or(0) / kHoursPerDay +
            decimal(p.durationMinutes).value_or(0) / kMinutesPerDay;
@@ -130,7 +131,7 @@ void createOutputFile(state::ProgramState& s) {
     const std::string& name = s.prediction.outputFile;
     s.predictionOutput.reset();
     if (name.empty()) return;
-    s.predictionOutput = files::ListingFile::create(name);
+    s.predictionOutput = prediction::ListingFile::create(name);
     if (s.predictionOutput) s.run.predictionToFile = true;
 }
 
@@ -142,7 +143,7 @@ void setDialogColors(state::ProgramState& s) {
 
 }  // namespace
 
-textui::FormData predictionFormData(const state::PredictionParameters& p) {
+textui::FormData predictionFormData(const prediction::PredictionParameters& p) {
     return {p.day,
             p.month,
             p.year,
@@ -158,7 +159,7 @@ textui::FormData predictionFormData(const state::PredictionParameters& p) {
             p.outputFile};
 }
 
-void takePredictionFormData(const textui::FormData& data, state::PredictionParameters& p) {
+void takePredictionFormData(const textui::FormData& data, prediction::PredictionParameters& p) {
     using namespace predictionField;
     auto text = [&](int field) { return textui::fieldAs<std::string>(data, field); };
     auto real = [&](int field) { return textui::fieldAs<long double>(data, field); };
@@ -201,7 +202,7 @@ void fieldErrorBox(state::ProgramState& s, std::string_view fieldName) {
 }
 
 void predictionDialog(state::ProgramState& s, int satellite) {
-    state::PredictionParameters& p = s.prediction;
+    prediction::PredictionParameters& p = s.prediction;
     const bool batch = s.batch.satelliteGiven;
     const std::string name =
         satellite >= 1 && satellite <= s.catalog.count() ? s.catalog[satellite].name : "";
@@ -233,7 +234,7 @@ void predictionDialog(state::ProgramState& s, int satellite) {
     p.maxElevationLimit = std::min(p.maxElevationLimit, kHighestElevationDeg);
     data = predictionFormData(p);
     textui::showForm(s.kit, data, fields);
-    if (!unattendedBatch(s)) s.devices.clock.delayMs(kShownFormPauseMs);
+    if (!prediction::unattendedBatch(s)) s.devices.clock.delayMs(kShownFormPauseMs);
 
     const long double start = startOf(p);
     s.run.simulatedTime = start;

@@ -20,7 +20,7 @@ void predictionDialog(state::ProgramState& s, int satellite);
 void fieldErrorBox(state::ProgramState& s, std::string_view fieldName);
 
 // The prediction parameters as the form's data block, and back.
-textui::FormData predictionFormData(const state::PredictionParameters& p);
-void takePredictionFormData(const textui::FormData& data, state::PredictionParameters& p);
+textui::FormData predictionFormData(const prediction::PredictionParameters& p);
+void takePredictionFormData(const textui::FormData& data, prediction::PredictionParameters& p);
 
 }  // namespace screens

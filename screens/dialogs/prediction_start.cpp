@@ -1,10 +1,13 @@
 #include "screens/dialogs/prediction_start.h"
 
+#include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "screens/dialogs/prediction_dialog.h"
 #include "screens/menu/menu_bar.h"
-#include "screens/prediction_listing.h"
+#include "screens/tracking/tracking_colors.h"
 #include "state/current_time.h"
+#include "state/pass_times.h"
+#include "textui/console.h"
 
 namespace screens {
 
@@ -14,10 +17,6 @@ constexpr int kPredictionItem = 1;
 constexpr int kStartPauseMs = 200;
 
 }  // namespace
-
-bool unattendedBatch(const state::ProgramState& s) {
-    return s.batch.satelliteGiven && !s.devices.input.interactive();
-}
 
 void startPrediction(state::ProgramState& s, int satellite) {
     if (satellite < 1 || satellite > s.catalog.count()) return;
@@ -30,13 +29,21 @@ void startPrediction(state::ProgramState& s, int satellite) {
     run.simulatedTime = state::currentTime(s);
     predictionDialog(s, satellite);
     run.predicting = true;
-    savePassData(s);
+    prediction::savePassData(s);
     if (run.predictionToFile) {
         s.settings.aosOn = true;  // the listing's pass search needs the AOS times
-        beginListing(s);
-        writePredictionHeader(s);
+        prediction::beginListing(s);
+        prediction::writePredictionHeader(s);
     }
-    if (!unattendedBatch(s)) s.devices.clock.delayMs(kStartPauseMs);
+    if (!prediction::unattendedBatch(s)) s.devices.clock.delayMs(kStartPauseMs);
+}
+
+void endPredictionOnScreen(state::ProgramState& s) {
+    setNormalColors(s);
+    setMenuItemToggled(s, kPredictionItem, false);
+    drawMenuBar(s);
+    highlightMenuItem(s, kPredictionItem);
+    updatePassTimesOf(s, s.run.predictedSatellite);
 }
 
 }  // namespace screens

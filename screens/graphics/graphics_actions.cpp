@@ -117,9 +117,9 @@ void switchPrediction(state::ProgramState& s, GraphicsScreen& g, graphics::Widge
     s.run.predicting = starting;
     setMenuItemToggled(s, kPredictionItem, starting);
     if (starting) {
-        savePassData(s);
+        prediction::savePassData(s);
     } else {
-        restorePassData(s);
+        prediction::restorePassData(s);
         refreshPassFields(s, g);
         g.events.initialScan = true;
     }
@@ -169,9 +169,9 @@ void savePicture(state::ProgramState& s, GraphicsScreen& g) {
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d.png", now.year, now.month,
                   now.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
     // The output directory in the case it exists, as the listings use it.
-    const std::string name =
-        platform::findDirectory(files::kListingDirectory).value_or(files::kListingDirectory) + "/" +
-        stamp;
+    const std::string name = platform::findDirectory(prediction::kListingDirectory)
+                                 .value_or(prediction::kListingDirectory) +
+                             "/" + stamp;
     graphics::toggleCursor(g.canvas, g.cursor);  // the picture without the mouse cross
     std::string error;
     const bool written = platform::writePng(name, g.canvas.fb, error);

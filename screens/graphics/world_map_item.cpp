@@ -15,10 +15,10 @@ void showWorldMap(state::ProgramState& s, int satellite) {
     if (satellite < 1 || satellite > s.catalog.count()) return;
     s.run.savedAosOn = s.settings.aosOn;
     s.run.mapView = true;
-    savePassData(s);
+    prediction::savePassData(s);
     runGraphicsScreen(s, satellite, kStation);
     textui::mouseRangeCells(s.kit, 1, platform::kScreenColumns, 1, platform::kScreenRows);
-    restorePassData(s);
+    prediction::restorePassData(s);
     updateVisiblePassTimes(s);
 }
 

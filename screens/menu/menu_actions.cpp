@@ -3,6 +3,7 @@
 #include "screens/menu/menu_actions.h"
 
 #include "files/observer_file.h"
+#include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "screens/dialogs/locator_window.h"
 #include "screens/dialogs/prediction_start.h"
@@ -11,7 +12,6 @@
 #include "screens/graphics/world_map_item.h"
 #include "screens/info/element_window.h"
 #include "screens/menu/menu_bar.h"
-#include "screens/prediction_listing.h"
 #include "screens/tracking/visible_pass_times.h"
 #include "state/current_time.h"
 #include "textui/boxes.h"
@@ -39,7 +39,7 @@ void stopPrediction(state::ProgramState& s) {
     for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].pass.aosTime = 0;
     updateVisiblePassTimes(s);
     if (s.run.predictionToFile) {
-        closePredictionFile(s);
+        prediction::closePredictionFile(s);
         s.tracking.backOffArmed = true;
         s.run.predictionToFile = false;
         textui::clearStatus(s.kit);

@@ -18,33 +18,33 @@ std::string text(const state::ProgramState& s, std::string_view english, std::st
     return std::string(s.settings.english ? english : german);
 }
 
-void endJob(state::ProgramState& s, state::BatchOutcome outcome, const std::string& message) {
+void endJob(state::ProgramState& s, prediction::BatchOutcome outcome, const std::string& message) {
     s.batchResult = {outcome, message};
     // Without a terminal nobody reads the box; the program prints the message as it ends.
     if (s.devices.input.interactive()) textui::showMessage(s.kit, message);
 }
 
 void endWithoutPrediction(state::ProgramState& s) {
-    const state::BatchJob& job = s.batch;
+    const prediction::BatchJob& job = s.batch;
     if (job.catalogNumber != 0)
-        endJob(s, state::BatchOutcome::NotFound,
+        endJob(s, prediction::BatchOutcome::NotFound,
                text(s, "  Catalog number not found: ", "  Katalognummer nicht gefunden: ") +
                    std::to_string(job.catalogNumber));
     else
-        endJob(s, state::BatchOutcome::NotFound,
+        endJob(s, prediction::BatchOutcome::NotFound,
                text(s, " Satellite not found: ", " Satellit nicht gefunden: ") + job.satelliteName);
 }
 
 void endAfterPrediction(state::ProgramState& s) {
     if (!s.listing.finished)
-        endJob(s, state::BatchOutcome::Stopped,
+        endJob(s, prediction::BatchOutcome::Stopped,
                text(s, " Prediction stopped!!!", " Vorhersage abgebrochen!!!"));
     else if (s.listing.writeFailed)
-        endJob(s, state::BatchOutcome::WriteFailed,
+        endJob(s, prediction::BatchOutcome::WriteFailed,
                text(s, " Listing incomplete: write error!!!",
                     " Liste unvollständig: Schreibfehler!!!"_cp));
     else
-        endJob(s, state::BatchOutcome::Finished,
+        endJob(s, prediction::BatchOutcome::Finished,
                text(s, " Prediction finished...", " Vorhersage beendet..."));
 }
 
@@ -57,7 +57,7 @@ void startJob(state::ProgramState& s, TrackingLoop& loop, int satellite) {
 
 }  // namespace
 
-int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::BatchJob& job) {
+int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const prediction::BatchJob& job) {
     for (int slot = 1; slot <= catalog.count(); ++slot) {
         const orbit::ElementSet& e = catalog[slot];
         if (job.catalogNumber != 0 ? e.catalogNumber == job.catalogNumber
@@ -82,9 +82,9 @@ bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop) {
     if (s.run.predicting && !s.run.predictionToFile) {
         // Without its file the prediction would run on the screen until someone stops it.
         executeMenuItem(s, kPredictionItem, s.run.predictedSatellite);
-        endJob(s, state::BatchOutcome::FileNotCreated,
+        endJob(s, prediction::BatchOutcome::FileNotCreated,
                text(s, " File not created: ", " Datei nicht angelegt: ") +
-                   files::ListingFile::pathFor(s.batch.outputFile));
+                   prediction::ListingFile::pathFor(s.batch.outputFile));
         return true;
     }
     if (s.run.predicting) return false;

@@ -11,7 +11,7 @@ inline constexpr int kBatchSearchPass = 16;
 
 // The first catalogue entry the job names: by catalogue number when it gives one, else by
 // its 11-character name; 0 when none matches.
-int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::BatchJob& job);
+int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const prediction::BatchJob& job);
 
 // Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns. The
 // outcome and its message are left in s.batchResult.

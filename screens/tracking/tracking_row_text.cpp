@@ -7,6 +7,7 @@
 
 #include "screens/tracking/tracking_colors.h"
 #include "textui/number_text.h"
+#include "textui/pass_text.h"
 
 namespace screens {
 
@@ -78,10 +79,6 @@ constexpr std::size_t kRowTextCapacity = 80;
 
 }  // namespace
 
-bool isSpecialPassText(const std::string& text) {
-    return text == " GEO?" || text == "UNVIS" || text == "DECAY";
-}
-
 std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     const orbit::SatState& sat = v.sat;
     std::vector<RowSegment> row;
@@ -103,7 +100,7 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
     const auto colored = [mono](int slotNumber) { return mono ? kKeepColor : slotNumber; };
     if (!v.aosOn)
         row.push_back({rightAligned(kAosOffText, kAosFieldWidth)});
-    else if (isSpecialPassText(v.aosText))
+    else if (textui::isSpecialPassText(v.aosText))
         row.push_back(
             {rightAligned(v.aosText, kAosFieldWidth), colored(slot::Yellow), colored(slot::Black)});
     else if (sat.elevation > 0)

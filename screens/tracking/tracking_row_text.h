@@ -42,7 +42,4 @@ std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend);
 // ... and, after the second station's, height, orbit, phase, mode and visibility letter.
 std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility);
 
-// Special AOS column texts that stand for "no time".
-bool isSpecialPassText(const std::string& text);
-
 }  // namespace screens

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "prediction/prediction_back_off.h"
+#include "screens/dialogs/prediction_start.h"
 #include "screens/menu/menu_actions.h"
 #include "screens/menu/menu_bar.h"
-#include "screens/prediction_listing.h"
 #include "screens/tracking/batch_run.h"
 #include "screens/tracking/rotor_row.h"
 #include "screens/tracking/selection_line.h"
@@ -120,7 +121,7 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop) {
     loop.listRedrawn = false;
     s.listing.shortFormDate.clear();
 
-    allocatePassBackup(s);
+    prediction::allocatePassBackup(s);
     textui::mouseShow(s.kit);
     int buttons = 0;
     textui::mouseStateCells(s.kit, buttons, loop.lastMouseColumn, loop.lastMouseRow);
@@ -148,9 +149,11 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            predictionStep(s, {elevations.observer1AzimuthDeg,
-                               backedOffElevation(s, satellite, elevations.observer1Deg),
-                               elevations.observer1Range, elevations.observer1Visibility});
+            const prediction::ListingSighting station1{
+                elevations.observer1AzimuthDeg,
+                prediction::backedOffElevation(s, satellite, elevations.observer1Deg),
+                elevations.observer1Range, elevations.observer1Visibility};
+            if (prediction::predictionStep(s, station1)) endPredictionOnScreen(s);
         }
         s.tracking.previousPassElevation = elevations.lastComputedDeg;
         serveRow(s, loop);
@@ -164,7 +167,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
 
 void endTrackingScreen(state::ProgramState& s, TrackingLoop&) {
     if (s.run.predictionToFile) {
-        closePredictionFile(s);
+        prediction::closePredictionFile(s);
         s.tracking.backOffArmed = true;
         s.settings.aosOn = s.run.savedAosOn;
     }

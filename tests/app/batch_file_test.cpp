@@ -84,7 +84,7 @@ TEST_F(BatchFileTest, ValuesOfTheJob) {
                    "MINIMUM_ELEVATION = -5;\nMAXIMUM_ELEVATION = 45,5;\nKURZFORM = 256;\n"
                    "VISUAL = 257;\noutfile = elevenchars;\n"),
               "");
-    const state::BatchJob& job = s.batch;
+    const prediction::BatchJob& job = s.batch;
     EXPECT_TRUE(job.satelliteGiven);
     EXPECT_EQ(job.satelliteName, "AO-91      ");
     EXPECT_EQ(job.catalogNumber, 0);

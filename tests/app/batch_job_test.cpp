@@ -84,7 +84,7 @@ TEST(BatchListings, EachFormEqualsItsListingFromAFrozenClockRun) {
         EXPECT_EQ(
             r.run(lineEnds(line.substr(bar2 + 1)), settings.empty() ? "" : lineEnds(settings)), "")
             << name;
-        EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::Finished) << name;
+        EXPECT_EQ(r.s.batchResult.outcome, prediction::BatchOutcome::Finished) << name;
         EXPECT_EQ(r.listing(name), readFile(kListings / (name + ".SAT"))) << name;
         ++compared;
     }
@@ -105,7 +105,7 @@ TEST(BatchJob, AJobThatEndsWithoutItsListingIsAFatalErrorWithItsReason) {
     for (const Case& c : cases) {
         SampleRun r;
         EXPECT_EQ(r.run(c.job, c.settings), c.line);
-        EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::NotFound);
+        EXPECT_EQ(r.s.batchResult.outcome, prediction::BatchOutcome::NotFound);
         EXPECT_FALSE(std::filesystem::exists(r.dir.path() / "OUTPUT" / "OUT.SAT"));
     }
 }
@@ -115,7 +115,7 @@ TEST(BatchJob, AListingThatCannotBeCreatedOrWrittenIsNeverReportedAsFinished) {
         SampleRun r;  // OUTPUT is a file, so no listing can be created in it
         r.dir.write("OUTPUT", "");
         EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\n"), "File not created: OUTPUT/OUT.SAT");
-        EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::FileNotCreated);
+        EXPECT_EQ(r.s.batchResult.outcome, prediction::BatchOutcome::FileNotCreated);
         EXPECT_FALSE(r.s.run.predicting);
     }
     {
@@ -124,7 +124,7 @@ TEST(BatchJob, AListingThatCannotBeCreatedOrWrittenIsNeverReportedAsFinished) {
         std::filesystem::create_symlink("/dev/full", r.dir.path() / "OUTPUT" / "FULL.SAT");
         EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\nOUTFILE = full;\n"),
                   "Listing incomplete: write error!!!");
-        EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::WriteFailed);
+        EXPECT_EQ(r.s.batchResult.outcome, prediction::BatchOutcome::WriteFailed);
     }
 }
 

@@ -24,8 +24,8 @@ TEST(ListingFile, GoesIntoTheOutputDirectoryInTheCaseItExists) {
         SCOPED_TRACE(c.directory);
         testing_files::TempDir dir;
         std::filesystem::create_directory(dir.path() / c.directory);
-        EXPECT_EQ(files::ListingFile::pathFor("list"), std::string(c.directory) + "/LIST.SAT");
-        auto file = files::ListingFile::create("list");
+        EXPECT_EQ(prediction::ListingFile::pathFor("list"), std::string(c.directory) + "/LIST.SAT");
+        auto file = prediction::ListingFile::create("list");
         ASSERT_TRUE(file);
         file->writeLine("ISS");
         ASSERT_TRUE(file->close());

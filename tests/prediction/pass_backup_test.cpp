@@ -22,13 +22,13 @@ TEST_F(PassBackupTest, RestoreGivesBackEverySatellitesSavedData) {
         e.pass.losTime = 300 + slot;
         e.pass.los = orbit::PassMark::Geo;
     }
-    screens::savePassData(s);
+    prediction::savePassData(s);
     for (int slot = 1; slot <= 3; ++slot) {
         orbit::ElementSet& e = s.catalog[slot];
         e.pass.aosTime = e.pass.maxElevation = e.pass.maxElevationTime = e.pass.losTime = 0;
         e.pass.aos = e.pass.los = orbit::PassMark::Unvisible;
     }
-    screens::restorePassData(s);
+    prediction::restorePassData(s);
     for (int slot = 1; slot <= 3; ++slot) {
         const orbit::ElementSet& e = s.catalog[slot];
         EXPECT_EQ(e.pass.aosTime, 100 + slot);

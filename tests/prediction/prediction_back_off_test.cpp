@@ -28,7 +28,8 @@ class BackOffTest : public TrackingTest {
 
 TEST_F(BackOffTest, MovesBackIn48SecondStepsToBelowTheHorizon) {
     const long double start = s.run.simulatedTime;
-    const long double elevation = screens::backedOffElevation(s, iss, seen(iss, start).elevation);
+    const long double elevation =
+        prediction::backedOffElevation(s, iss, seen(iss, start).elevation);
     EXPECT_LT(elevation, 0);
     EXPECT_FALSE(s.tracking.backOffArmed);
     const long double steps = (start - s.run.simulatedTime) / kBackOffStep;
@@ -42,17 +43,17 @@ TEST_F(BackOffTest, OnlyOnceAndOnlyForTheShortForm) {
     const long double start = s.run.simulatedTime;
     const long double up = seen(iss, start).elevation;
     s.tracking.backOffArmed = false;
-    EXPECT_EQ(screens::backedOffElevation(s, iss, up), up);
+    EXPECT_EQ(prediction::backedOffElevation(s, iss, up), up);
     s.tracking.backOffArmed = true;
     s.run.shortOutput = false;
-    EXPECT_EQ(screens::backedOffElevation(s, iss, up), up);
+    EXPECT_EQ(prediction::backedOffElevation(s, iss, up), up);
     EXPECT_EQ(s.run.simulatedTime, start);
     EXPECT_TRUE(s.tracking.backOffArmed);
 }
 
 TEST_F(BackOffTest, BelowTheHorizonLeavesTheSwitchArmed) {
     s.run.simulatedTime = rise - 600.0L / 86400;
-    EXPECT_EQ(screens::backedOffElevation(s, iss, -5), -5);
+    EXPECT_EQ(prediction::backedOffElevation(s, iss, -5), -5);
     EXPECT_TRUE(s.tracking.backOffArmed);
 }
 
@@ -60,7 +61,7 @@ TEST_F(BackOffTest, ASatelliteThatNeverSetsStopsAfterTwoDays) {
     const int geo = add("METEOSAT-10 (MSG-3)");
     const long double start = s.run.simulatedTime;
     ASSERT_GT(seen(geo, start).elevation, 0) << "stationary over the station's sky";
-    EXPECT_GT(screens::backedOffElevation(s, geo, seen(geo, start).elevation), 0);
+    EXPECT_GT(prediction::backedOffElevation(s, geo, seen(geo, start).elevation), 0);
     EXPECT_NEAR(double(start - s.run.simulatedTime), 3600 * double(kBackOffStep), 1e-6);
 }
 

@@ -239,7 +239,7 @@ TEST_F(PredictionDialogTest, WithoutOutputDirectoryOrNameThePredictionStaysOnThe
 
 TEST_F(PredictionDialogTest, BatchAnswersAreTakenWithoutAsking) {
     std::filesystem::create_directory("OUTPUT");
-    state::BatchJob& job = s.batch;
+    prediction::BatchJob& job = s.batch;
     job.satelliteGiven = true;
     job.days = 2;
     job.incrementMinutes = 2;

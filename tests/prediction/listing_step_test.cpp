@@ -1,4 +1,4 @@
-#include "screens/prediction_listing.h"
+#include "prediction/listing_step.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/screens/listing_fixture.h"
+#include "tests/prediction/listing_fixture.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(ListingTest, SeparatorsForANewDateAndANewOrbit) {
 // passes whose highest elevation reaches the minimum.
 TEST_F(ListingTest, ShortFormWithAMinimumElevationListsThePassesThatReachIt) {
     addSet(screens_test::kIss);
-    state::BatchJob all = job("ISS (ZARYA)", 4, 1, "ALL");
+    prediction::BatchJob all = job("ISS (ZARYA)", 4, 1, "ALL");
     all.shortOutput = true;
     const std::vector<std::string> allLines = runJob(all);
 
@@ -108,7 +108,7 @@ TEST_F(ListingTest, ShortFormWithAMinimumElevationListsThePassesThatReachIt) {
     st.catalog[1].pass.aosTime = 0;
     st.run = state::RunState{};
     p.setClock(2018, 1, 21, 12 * 3600);
-    state::BatchJob high = all;
+    prediction::BatchJob high = all;
     high.outputFile = "HIGH";
     high.minElevationDeg = 30;
     const std::vector<std::string> highLines = runJob(high);
@@ -186,7 +186,7 @@ TEST_F(ListingTest, EscStopsThePredictionAndTheFileEndsWithItsLastLine) {
     EXPECT_EQ(text.find("End of Prediction"), std::string::npos);
     pass();
     EXPECT_TRUE(loop.ended);
-    EXPECT_EQ(s.batchResult.outcome, state::BatchOutcome::Stopped);
+    EXPECT_EQ(s.batchResult.outcome, prediction::BatchOutcome::Stopped);
 }
 
 TEST_F(ListingTest, ASatelliteThatHasDecayedEndsAGermanListingWithItsMessage) {

@@ -48,12 +48,13 @@ class ListingTest : public TrackingTest {
     }
 
     // Runs the job through the tracking list until it returns; the listing's lines.
-    std::vector<std::string> runJob(const state::BatchJob& job) {
+    std::vector<std::string> runJob(const prediction::BatchJob& job) {
         s.batch = job;
         s.batch.satelliteGiven = true;
         s.settings.aosOn = false;
         screens::runTrackingScreen(s);
-        EXPECT_EQ(s.batchResult.outcome, state::BatchOutcome::Finished) << s.batchResult.message;
+        EXPECT_EQ(s.batchResult.outcome, prediction::BatchOutcome::Finished)
+            << s.batchResult.message;
         return splitLines(file(job.outputFile));
     }
     std::string file(const std::string& name) const {
@@ -66,9 +67,9 @@ class ListingTest : public TrackingTest {
     testing_files::TempDir dir;
 };
 
-inline state::BatchJob job(const std::string& satellite, int days, long double incrementMinutes,
-                           const std::string& outputFile) {
-    state::BatchJob j;
+inline prediction::BatchJob job(const std::string& satellite, int days,
+                                long double incrementMinutes, const std::string& outputFile) {
+    prediction::BatchJob j;
     j.satelliteName = textui::padRight(satellite, 11);
     j.days = days;
     j.incrementMinutes = incrementMinutes;

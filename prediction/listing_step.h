@@ -4,7 +4,7 @@
 
 #include "state/program_state.h"
 
-namespace screens {
+namespace prediction {
 
 // The state of a new listing; the prediction starts at simulatedTime.
 void beginListing(state::ProgramState& s);
@@ -20,9 +20,11 @@ struct ListingSighting {
 
 // One pass of the listing for the predicted satellite, from station 1's view and the values
 // the tracking loop left in s.sat (the second station's in the two-site layout) and
-// s.tracking. May move simulatedTime, to which the loop still adds timeStep.
-void predictionStep(state::ProgramState& s, const ListingSighting& station1);
-// The end of a prediction that reached its end time: end text, signal, menu, pass data.
+// s.tracking. May move simulatedTime, to which the loop still adds timeStep. True when the
+// prediction reached its end time and finishPrediction has ended it.
+bool predictionStep(state::ProgramState& s, const ListingSighting& station1);
+// The end of a prediction that reached its end time: end text, signal, the listing in the
+// editor; the screens then put back the menu and the pass data.
 void finishPrediction(state::ProgramState& s);
 // The file closed as it stands (a prediction stopped by the user): no end text.
 void closePredictionFile(state::ProgramState& s);
@@ -31,4 +33,7 @@ void closePredictionFile(state::ProgramState& s);
 // a minimum above 0 its AOS and LOS stay those at the horizon.
 bool shortFormPassListed(long double minElevationDeg, long double passMaxElevationDeg);
 
-}  // namespace screens
+// A batch job without a terminal: nobody hears its signals or watches its pauses.
+bool unattendedBatch(const state::ProgramState& s);
+
+}  // namespace prediction

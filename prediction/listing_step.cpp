@@ -1,4 +1,4 @@
-#include "screens/prediction_listing.h"
+#include "prediction/listing_step.h"
 
 #include <algorithm>
 
@@ -9,19 +9,15 @@
 #include "prediction/listing_file.h"
 #include "prediction/listing_lines.h"
 #include "prediction/pass_backup.h"
-#include "screens/dialogs/prediction_start.h"
-#include "screens/menu/menu_bar.h"
-#include "screens/tracking/tracking_colors.h"
-#include "screens/tracking/tracking_row_text.h"
-#include "screens/tracking/visible_pass_times.h"
 #include "state/current_time.h"
+#include "state/pass_times.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/pass_text.h"
 #include "textui/time_text.h"
 
-namespace screens {
+namespace prediction {
 
 namespace {
 
@@ -36,7 +32,6 @@ constexpr int kPageBreakLines = 57;
 constexpr int kEndTextLines = 59;
 constexpr int kShortHeaderLines = 5, kOneSiteHeaderLines = 5, kTwoSiteHeaderLines = 9;
 constexpr int kSeparatorLines = 3;
-constexpr int kPredictionItem = 1;
 constexpr int kSignalHz = 1000, kSignalPauseMs = 50;
 constexpr int kSignalMs[] = {50, 150, 50};
 
@@ -60,7 +55,7 @@ std::string timeOf(long double t, bool shortForm) {
 
 // A short-form line is written once it is complete, or when the listing ends in its middle.
 void flushShortLine(state::ProgramState& s, bool complete) {
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     if (!l.pendingLine.empty() && l.pendingQualifies) {
         if (l.pendingDate != l.shortFormDate) {
             line(s);
@@ -82,8 +77,8 @@ void jumpToNextPass(state::ProgramState& s, long double t) {
     state::RunState& run = s.run;
     orbit::ElementSet& e = s.catalog[run.predictedSatellite];
     if (e.pass.aosTime - t > kBeforeAosDays || e.pass.aosTime < t) {
-        updatePassTimesOf(s, run.predictedSatellite);
-        if (isSpecialPassText(textui::aosText(e.pass))) {
+        state::updatePassTimesOf(s, run.predictedSatellite);
+        if (textui::isSpecialPassText(textui::aosText(e.pass))) {
             flushShortLine(s, false);
             line(s);
             lines(s, listing::hopelessSearchLines(s.settings.english, textui::aosText(e.pass)));
@@ -97,7 +92,7 @@ void jumpToNextPass(state::ProgramState& s, long double t) {
 
 void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
                   const ListingSighting& station1, long double t, long double e, long double p) {
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     const bool english = s.settings.english;
     const std::string date = textui::dateText(t, english);
     if (date != l.lastPrintedDate) {
@@ -128,7 +123,7 @@ void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
 
 void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long double t, long double e,
                    long double p) {
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     state::RunState& run = s.run;
     orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
     // Most steps of a pass add nothing; the time and mode texts are made for the ones that do.
@@ -149,7 +144,7 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
         l.pendingLine += listing::shortMaxPart(time(), sat.azimuth, e);
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, e);
         l.maxWritten = true;
-        updatePassTimesOf(s, run.predictedSatellite);
+        state::updatePassTimesOf(s, run.predictedSatellite);
         run.simulatedTime = std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
     }
     if (e < 0 && p >= 0) {
@@ -162,12 +157,16 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
 
 }  // namespace
 
+bool unattendedBatch(const state::ProgramState& s) {
+    return s.batch.satelliteGiven && !s.devices.input.interactive();
+}
+
 bool shortFormPassListed(long double minElevationDeg, long double passMaxElevationDeg) {
     return minElevationDeg <= 0 || passMaxElevationDeg >= minElevationDeg;
 }
 
 void beginListing(state::ProgramState& s) {
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     l.lastPrintedDate = textui::dateText(s.run.simulatedTime, s.settings.english);
     l.lastPrintedOrbit = 0;
     l.passOpen = false;
@@ -183,7 +182,7 @@ void writePredictionHeader(state::ProgramState& s) {
     const bool english = s.settings.english;
     const files::Settings& t = s.settings;
     const orbit::ElementSet& e = s.catalog[s.run.predictedSatellite];
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     line(s, listing::stationLine(english, t.call, t.locator));
     line(s, listing::satelliteLine(english, e.name, e.catalogNumber));
     line(s);
@@ -215,13 +214,13 @@ void writePredictionHeader(state::ProgramState& s) {
     l.lastPrintedOrbit = 0;
 }
 
-void predictionStep(state::ProgramState& s, const ListingSighting& station1) {
+bool predictionStep(state::ProgramState& s, const ListingSighting& station1) {
     state::RunState& run = s.run;
-    state::ListingState& l = s.listing;
+    prediction::ListingState& l = s.listing;
     const long double t = run.simulatedTime;
     if (run.predictionEnd < t) {
         finishPrediction(s);
-        return;
+        return true;
     }
     // The pass search below overwrites s.sat; the step works with the row's values.
     const orbit::SatState sat = s.sat;
@@ -235,9 +234,9 @@ void predictionStep(state::ProgramState& s, const ListingSighting& station1) {
     const bool inWindow = (lowest <= e && e <= s.prediction.maxElevationLimit) || l.passOpen;
     if (!inWindow) {
         if (e < 0) jumpToNextPass(s, t);
-        return;
+        return false;
     }
-    if (run.twoSiteMode && sat.elevation < 0) return;  // below the second station's horizon
+    if (run.twoSiteMode && sat.elevation < 0) return false;  // below the second station's horizon
     if (l.pageLines >= kPageBreakLines) {
         if (s.predictionOutput) s.predictionOutput->formFeedLine();
         writePredictionHeader(s);
@@ -246,6 +245,7 @@ void predictionStep(state::ProgramState& s, const ListingSighting& station1) {
         shortFormStep(s, sat, t, e, p);
     else
         longFormStep(s, sat, station1, t, e, p);
+    return false;
 }
 
 namespace {
@@ -254,7 +254,7 @@ namespace {
 void openListingInEditor(state::ProgramState& s) {
     if (s.prediction.outputFile.empty()) return;
     editor::EditRequest request;
-    request.fileName = files::ListingFile::pathFor(s.prediction.outputFile);
+    request.fileName = prediction::ListingFile::pathFor(s.prediction.outputFile);
     editor::editFile(s, request);
 }
 
@@ -297,11 +297,6 @@ void finishPrediction(state::ProgramState& s) {
             openListingInEditor(s);
     }
     textui::setFullWindow(s.kit);
-    setNormalColors(s);
-    setMenuItemToggled(s, kPredictionItem, false);
-    drawMenuBar(s);
-    highlightMenuItem(s, kPredictionItem);
-    updatePassTimesOf(s, run.predictedSatellite);
 }
 
 void closePredictionFile(state::ProgramState& s) {
@@ -312,4 +307,4 @@ void closePredictionFile(state::ProgramState& s) {
     }
 }
 
-}  // namespace screens
+}  // namespace prediction
