@@ -1,7 +1,7 @@
 #include "screens/dialogs/locator_window.h"
 
 #include "screens/dialogs/locator_screen.h"
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "state/model_setup.h"
 #include "textui/console.h"
 #include "textui/windows.h"

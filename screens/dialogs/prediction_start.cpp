@@ -4,7 +4,7 @@
 #include "prediction/pass_backup.h"
 #include "screens/dialogs/prediction_dialog.h"
 #include "screens/menu/menu_bar.h"
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "state/current_time.h"
 #include "state/pass_times.h"
 #include "textui/console.h"

@@ -5,10 +5,8 @@
 
 #include "files/key_line.h"
 #include "platform/cp437.h"
-#include "screens/tracking/tracking_colors.h"
-#include "screens/tracking/tracking_layout.h"
 #include "screens/tracking/tracking_list.h"
-#include "screens/tracking/visible_pass_times.h"
+#include "screens/tracking/tracking_row.h"
 #include "state/current_time.h"
 #include "state/propagate.h"
 #include "textui/console.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/tracking/tracking_loop.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/program_state.h"
 
 namespace screens {

@@ -7,7 +7,7 @@
 #include "geo/locator.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "state/model_setup.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"

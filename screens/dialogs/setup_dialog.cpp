@@ -8,7 +8,7 @@
 #include "platform/cp437.h"
 #include "rotor/rotor_follow.h"
 #include "screens/dialogs/dialog_labels.h"
-#include "screens/tracking/visible_pass_times.h"
+#include "screens/tracking/tracking_row.h"
 #include "state/model_setup.h"
 #include "textui/colors.h"
 #include "textui/console.h"

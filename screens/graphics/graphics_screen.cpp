@@ -16,7 +16,7 @@
 #include "screens/graphics/graphics_fields.h"
 #include "screens/graphics/graphics_input.h"
 #include "screens/graphics/graphics_rotor.h"
-#include "screens/tracking/tracking_pace.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/current_time.h"
 #include "state/propagate.h"
 #include "textui/keyboard.h"

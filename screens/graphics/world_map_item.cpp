@@ -2,7 +2,7 @@
 
 #include "prediction/pass_backup.h"
 #include "screens/graphics/graphics_screen.h"
-#include "screens/tracking/visible_pass_times.h"
+#include "screens/tracking/tracking_row.h"
 #include "textui/mouse.h"
 
 namespace screens {

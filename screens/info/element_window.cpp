@@ -11,7 +11,7 @@
 #include "platform/cp437.h"
 #include "screens/info/element_form.h"
 #include "screens/info/sat_info_screen.h"
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "state/current_time.h"
 #include "state/model_setup.h"
 #include "state/propagate.h"
@@ -227,7 +227,7 @@ void editElements(state::ProgramState& s, int satellite) {
 
 }  // namespace
 
-void keplerScreen(state::ProgramState& s, int satellite) {
+void showElementWindow(state::ProgramState& s, int satellite) {
     if (satellite < 1 || satellite > s.catalog.count()) return;
     textui::flushKeyboard(s.kit);
     s.devices.clock.delayMs(kStartPauseMs);

@@ -8,6 +8,6 @@ namespace screens {
 
 // Returns when the user leaves with Esc or the right mouse button. Does nothing for an
 // empty catalogue or a slot that holds no satellite (the Sun's slot 0 included).
-void keplerScreen(state::ProgramState& s, int satellite);
+void showElementWindow(state::ProgramState& s, int satellite);
 
 }  // namespace screens

@@ -14,7 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "platform/safe_save.h"
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"

@@ -12,7 +12,7 @@
 #include "screens/graphics/world_map_item.h"
 #include "screens/info/element_window.h"
 #include "screens/menu/menu_bar.h"
-#include "screens/tracking/visible_pass_times.h"
+#include "screens/tracking/tracking_row.h"
 #include "state/current_time.h"
 #include "textui/boxes.h"
 
@@ -89,7 +89,7 @@ void executeMenuItem(state::ProgramState& s, int item, int satellite) {
                 startPrediction(s, satellite);
             break;
         case kInformation:
-            keplerScreen(s, satellite);
+            showElementWindow(s, satellite);
             // Elements changed there have forgotten their next pass: search it again now.
             updateVisiblePassTimes(s);
             select(s, kInformation);

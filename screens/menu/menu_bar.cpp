@@ -4,8 +4,7 @@
 #include <array>
 
 #include "screens/cell_text.h"
-#include "screens/tracking/tracking_colors.h"
-#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_list.h"
 #include "textui/console.h"
 #include "textui/mouse.h"
 

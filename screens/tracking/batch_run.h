@@ -2,7 +2,7 @@
 // the prediction into a file, and the end of the job with its message.
 #pragma once
 
-#include "screens/tracking/tracking_loop.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/program_state.h"
 
 namespace screens {

@@ -1,10 +1,50 @@
-// The list part of the tracking screen: the whole redraw, the satellite names with the
-// highlight, the scroll marks, the cursor position and rotator status rows, and the redraw
-// of the names after a scroll or a search.
+// The drawing of the tracking list around its rows: where things go on the 80 x 25 screen,
+// the colours, the headings, the satellite names with the highlight, the scroll marks, the
+// cursor position and rotator status rows, and the selection line.
 #pragma once
 
-#include "screens/tracking/tracking_loop.h"
+#include <string>
+
+#include "screens/tracking/tracking_screen.h"
 #include "state/program_state.h"
+#include "textui/colors.h"
+
+namespace screens::layout {
+
+inline constexpr int kHeadingRow = 1;
+inline constexpr int kSubheadingRow = 2;
+inline constexpr int kColumnHeadingRow = 3;
+inline constexpr int kUpMarkRow = 4;  // also the rule above the list
+inline constexpr int kFirstListRow = 5;
+inline constexpr int kMaxListRows = 16;
+inline constexpr int kDownMarkRow = 21;
+inline constexpr int kMenuRow = 22;
+inline constexpr int kCursorPositionRow = 24;
+inline constexpr int kRotorStatusRow = 25;
+
+inline constexpr int kMarkColumn = 1;
+inline constexpr int kNameColumn = 2;
+inline constexpr int kNameWidth = 11;
+inline constexpr int kNameLastColumn = kNameColumn + kNameWidth - 1;
+inline constexpr int kValuesColumn = 13;
+inline constexpr int kSecondSiteValuesColumn = 35;  // two-site layout
+
+inline constexpr int kRuleColumn = 2;
+inline constexpr int kRuleWidth = 78;
+
+inline constexpr int kCursorPositionColumn = 2;
+inline constexpr int kCursorPositionWidth = 8;  // up to the status line at column 10
+inline constexpr int kRotorStatusColumn = 50;
+
+// Menu item i (1..6) starts at column kMenuItemPitch * i - kMenuItemOffset.
+inline constexpr int kMenuItemPitch = 13;
+inline constexpr int kMenuItemOffset = 10;
+
+inline constexpr char kUpArrow = 24;
+inline constexpr char kDownArrow = 25;
+inline constexpr char kMark = '*';
+
+}  // namespace screens::layout
 
 namespace screens {
 
@@ -29,5 +69,30 @@ void muteUntilPassEnd(state::ProgramState& s, TrackingLoop& loop);
 
 // Screen row of a satellite, or 0 when it is not on screen.
 int screenRowOf(const state::ProgramState& s, int satellite);
+
+// The colours of the tracking list and its menu bar, in the colour and the monochrome form.
+// Colour slots of colorMap, by name.
+namespace slot = textui::color;
+
+// The colours of a row's values: a satellite above the horizon, one about to rise, or neither.
+enum class RowColors { Normal, AboutToRise, AboveHorizon };
+
+// Text and background colour through colorMap.
+void setColorPair(state::ProgramState& s, int foregroundSlot, int backgroundSlot);
+void setNormalColors(state::ProgramState& s);
+void setCursorColors(state::ProgramState& s);  // the highlighted satellite's name
+void setRowColors(state::ProgramState& s, RowColors colors);
+// Only the text colour, through colorMap; left out in the monochrome form.
+void setAccentColor(state::ProgramState& s, int colorSlot);
+
+// Rows 1 to 3 of the tracking list: the heading lines and the column headings of the
+// single-site and the two-site layout.
+void drawTrackingHeadings(state::ProgramState& s);
+
+// The selection line: what Enter would do, shown on the status line.
+std::string selectionText(bool english, int menuItem, bool predicting, bool twoSiteMode,
+                          const std::string& satelliteName);
+// For the current menu item and the cursor satellite.
+std::string selectionText(const state::ProgramState& s);
 
 }  // namespace screens

@@ -4,11 +4,9 @@
 #include "files/mode_schedule.h"
 #include "orbit/observer_geometry.h"
 #include "screens/cell_text.h"
-#include "screens/tracking/horizon_rules.h"
-#include "screens/tracking/tracking_colors.h"
-#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_list.h"
 #include "screens/tracking/tracking_row_text.h"
-#include "screens/tracking/visible_pass_times.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/current_time.h"
 #include "state/propagate.h"
 #include "textui/console.h"
@@ -149,6 +147,38 @@ RowElevations processTrackingRow(state::ProgramState& s, const TrackingLoop& loo
                                  int screenRow) {
     return s.run.twoSiteMode ? twoSiteRow(s, loop, satellite, screenRow)
                              : singleSiteRow(s, loop, satellite, screenRow);
+}
+
+// Row colours, horizon crossings and trend arrows of the tracking list.
+namespace {
+constexpr long double kAboutToRiseDeg = -3;
+}
+
+RowColors rowColorsFor(long double elevationDeg, std::uint8_t trend) {
+    if (elevationDeg > 0) return RowColors::AboveHorizon;
+    if (elevationDeg > kAboutToRiseDeg && trend == std::uint8_t(layout::kUpArrow))
+        return RowColors::AboutToRise;
+    return RowColors::Normal;
+}
+
+HorizonCrossing horizonCrossing(long double elevationDeg, long double lastElevationDeg,
+                                bool firstPass) {
+    if (firstPass) return HorizonCrossing::None;
+    if (elevationDeg > 0 && lastElevationDeg < 0) return HorizonCrossing::Rise;
+    if (elevationDeg < 0 && lastElevationDeg > 0) return HorizonCrossing::Set;
+    return HorizonCrossing::None;
+}
+
+void updateTrend(long double elevationDeg, long double& lastElevationDeg, std::uint8_t& trend) {
+    if (elevationDeg == lastElevationDeg) return;
+    trend = std::uint8_t(elevationDeg > lastElevationDeg ? layout::kUpArrow : layout::kDownArrow);
+    lastElevationDeg = elevationDeg;
+}
+
+// Pass searches for one satellite or the visible ones.
+void updateVisiblePassTimes(state::ProgramState& s) {
+    for (int satellite = s.run.topSatellite; satellite <= lastVisibleSatellite(s); ++satellite)
+        updatePassTimesOf(s, satellite);
 }
 
 }  // namespace screens

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 #include "textui/number_text.h"
 #include "textui/pass_text.h"
 

@@ -3,23 +3,21 @@
 #include "screens/tracking/tracking_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "orbit/day_number.h"
 #include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "prediction/prediction_back_off.h"
+#include "rotor/rotor_follow.h"
+#include "screens/cell_text.h"
 #include "screens/dialogs/prediction_start.h"
 #include "screens/menu/menu_actions.h"
 #include "screens/menu/menu_bar.h"
 #include "screens/tracking/batch_run.h"
-#include "screens/tracking/rotor_row.h"
-#include "screens/tracking/selection_line.h"
-#include "screens/tracking/tracking_keys.h"
-#include "screens/tracking/tracking_layout.h"
+#include "screens/tracking/tracking_input.h"
 #include "screens/tracking/tracking_list.h"
-#include "screens/tracking/tracking_loop.h"
-#include "screens/tracking/tracking_mouse.h"
-#include "screens/tracking/tracking_pace.h"
 #include "screens/tracking/tracking_row.h"
 #include "state/current_time.h"
 #include "textui/boxes.h"
@@ -184,6 +182,67 @@ void runTrackingScreen(state::ProgramState& s) {
         if (!loop.ended && !s.batch.satelliteGiven) timer.waitForNextPass();
     }
     endTrackingScreen(s, loop);
+}
+
+// Waiting between passes of the tracking loop, measured on the platform clock.
+namespace {
+
+constexpr long double kMsPerDay = 86400000.0L;
+
+long double clockMs(state::ProgramState& s) {
+    const platform::LocalClockReading now = s.devices.clock.localClock();
+    return orbit::dayNumberOfDate(now.year, now.month, now.day) * kMsPerDay +
+           now.secondsOfDay * 1000.0L;
+}
+
+}  // namespace
+
+int passPeriodMs(const state::RunState& run) {
+    if (!run.predicting) return kRealTimePassMs;
+    return run.predictionToFile ? 0 : kScreenPredictionPassMs;
+}
+
+// A clock set back during the pass gives no negative wait and none longer than a period.
+int remainingWaitMs(int periodMs, long double elapsedMs) {
+    if (!(elapsedMs >= 0)) return periodMs;
+    return int(std::clamp<long double>(std::ceil(periodMs - elapsedMs), 0, periodMs));
+}
+
+PassTimer::PassTimer(state::ProgramState& s) : s_(s), startMs_(clockMs(s)) {}
+
+long double PassTimer::elapsedMs() {
+    return clockMs(s_) - startMs_;
+}
+
+void PassTimer::waitForNextPass() {
+    waitForRestOf(passPeriodMs(s_.run));
+}
+
+void PassTimer::waitForRestOf(int periodMs) {
+    const int waitMs = remainingWaitMs(periodMs, elapsedMs());
+    if (waitMs > 0) s_.devices.input.waitForInput(waitMs);
+}
+
+namespace {
+constexpr int kSignalHz = 1000, kSignalMs = 50, kSilenceMs = 50;
+}  // namespace
+
+void serveRotorOnList(state::ProgramState& s) {
+    rotor::serveRotorDrive(s);
+    if (rotor::followRotor(s)) {
+        setColorPair(s, slot::Yellow, s.settings.mono ? slot::Black : slot::LightGrey);
+        putText(s, layout::kRotorStatusColumn, layout::kRotorStatusRow,
+                "Rotor: " + s.catalog[s.run.rotorSatellite].name + " (^R - " +
+                    (s.settings.english ? "End)" : "Ende)"));
+        if (s.settings.soundOn) {
+            textui::beep(s.kit, kSignalHz, kSignalMs);
+            s.devices.clock.delayMs(kSilenceMs);
+        }
+        rotor::takeRotorStatusChange(s);  // drawStatusLine shows the status as it is now
+        drawStatusLine(s);
+    } else if (rotor::takeRotorStatusChange(s)) {
+        drawStatusLine(s);
+    }
 }
 
 }  // namespace screens

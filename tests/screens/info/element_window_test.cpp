@@ -61,9 +61,9 @@ std::string ext(std::uint8_t scanCode) {
     return std::string(1, '\0') + char(scanCode);
 }
 
-class KeplerScreen : public ::testing::Test {
+class ElementWindow : public ::testing::Test {
   protected:
-    KeplerScreen() {
+    ElementWindow() {
         s.settings.copro387 = true;
         state::selectMathFunctions(s);
         s.observers[1].latitude = 51.263L;
@@ -82,7 +82,7 @@ class KeplerScreen : public ::testing::Test {
     }
     void run(int satellite, std::vector<std::string> steps) {
         p.steps.assign(steps.begin(), steps.end());
-        screens::keplerScreen(s, satellite);
+        screens::showElementWindow(s, satellite);
     }
     // Row r (1..25) at step n, columns from `column`, `width` long.
     std::string seen(std::size_t step, int r, int column = 1, int width = 80) const {
@@ -134,7 +134,7 @@ TEST(ElementForm, ShowsTheStoredValuesAndStoresOnlyWhatWasChanged) {
     }
 }
 
-TEST_F(KeplerScreen, ShowsTheElementsAndTheLiveValues) {
+TEST_F(ElementWindow, ShowsTheElementsAndTheLiveValues) {
     run(1, {"\x1b"});
     ASSERT_EQ(p.seen.size(), 1u);
     EXPECT_NE(seen(0, 5, 11, 56).find("  25544 / ISS (ZARYA) "), std::string::npos);
@@ -154,14 +154,14 @@ TEST_F(KeplerScreen, ShowsTheElementsAndTheLiveValues) {
 }
 
 // A satellite below the horizon: yellow values and no communication distance.
-TEST_F(KeplerScreen, BelowTheHorizonTheValuesAreYellowAndTheDistanceZero) {
+TEST_F(ElementWindow, BelowTheHorizonTheValuesAreYellowAndTheDistanceZero) {
     run(1, {"\x1b"});
     const std::string elevation = seen(0, 19, 31, 6);
     ASSERT_EQ(elevation.find('-'), elevation.find_first_not_of(' ')) << elevation;
     EXPECT_EQ(seen(0, 19, 43, 8), "     0km");
 }
 
-TEST_F(KeplerScreen, MovesBetweenSatellitesAndTakesNoScanCodeForALetter) {
+TEST_F(ElementWindow, MovesBetweenSatellitesAndTakesNoScanCodeForALetter) {
     // PgUp is scan code 73 ("I"), Shift+F2 85 ("U"): neither opens the notes or the update.
     run(1, {ext(textui::scan::PgDn), ext(textui::scan::Down), ext(textui::scan::PgUp), ext(85),
             ext(textui::scan::Up), "\x1b"});
@@ -174,7 +174,7 @@ TEST_F(KeplerScreen, MovesBetweenSatellitesAndTakesNoScanCodeForALetter) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "SATINFO.ENG"));
 }
 
-TEST_F(KeplerScreen, NeverOpensForAnEmptyCatalogueOrTheSun) {
+TEST_F(ElementWindow, NeverOpensForAnEmptyCatalogueOrTheSun) {
     run(0, {});
     EXPECT_TRUE(p.seen.empty());
     s.catalog.slots.resize(1);
@@ -183,7 +183,7 @@ TEST_F(KeplerScreen, NeverOpensForAnEmptyCatalogueOrTheSun) {
     EXPECT_EQ(p.rowText(5), std::string(80, ' '));
 }
 
-TEST_F(KeplerScreen, EditChangesTheElementsInMemoryAndTheNextPassIsSearchedAgain) {
+TEST_F(ElementWindow, EditChangesTheElementsInMemoryAndTheNextPassIsSearchedAgain) {
     s.catalog[1].pass.aosTime = 9999;
     s.catalog[1].pass.aos = orbit::PassMark::Decay;
     // Field 1 left with Enter, the day of the epoch replaced by 22, then Esc ends the form.
@@ -195,7 +195,7 @@ TEST_F(KeplerScreen, EditChangesTheElementsInMemoryAndTheNextPassIsSearchedAgain
     EXPECT_EQ(seen(2, 9, 12, 27), "Epoch Julianday:  22.000000");
 }
 
-TEST_F(KeplerScreen, UnusableEditedElementsAreRefusedWithATone) {
+TEST_F(ElementWindow, UnusableEditedElementsAreRefusedWithATone) {
     const orbit::ElementSet before = s.catalog[1];
     // Down to the eccentricity (field 8), typed 2, Enter, Esc in the decay field.
     run(1, {"e", std::string(7, '\r') + std::string(13, '\b') + "2\r\x1b", "\x1b"});
@@ -208,7 +208,7 @@ TEST_F(KeplerScreen, UnusableEditedElementsAreRefusedWithATone) {
     EXPECT_EQ(seen(2, 15, 12, 30), "Eccentricity   :  0.0003646000");
 }
 
-TEST_F(KeplerScreen, APredictionIntoAFileKeepsItsTimeAndOneOnTheScreenMovesOn) {
+TEST_F(ElementWindow, APredictionIntoAFileKeepsItsTimeAndOneOnTheScreenMovesOn) {
     s.run.predicting = true;
     s.run.simulatedTime = 14631.5L;
     s.run.timeStep = 0.001L;
@@ -221,12 +221,12 @@ TEST_F(KeplerScreen, APredictionIntoAFileKeepsItsTimeAndOneOnTheScreenMovesOn) {
     EXPECT_GT(s.run.simulatedTime, 14631.5L);
 }
 
-TEST_F(KeplerScreen, WaitsBetweenUpdates) {
+TEST_F(ElementWindow, WaitsBetweenUpdates) {
     run(1, {"", "", "", "\x1b"});
     EXPECT_GE(p.elapsedMs(), 300) << "the loop waits instead of spinning";
 }
 
-TEST_F(KeplerScreen, TheRightButtonLeavesExceptOnTheInfoButton) {
+TEST_F(ElementWindow, TheRightButtonLeavesExceptOnTheInfoButton) {
     p.setMousePresent(true);
     s.kit.mousePresent = true;
     // Right button on the Info button (column 60, row 20), then elsewhere.
@@ -241,7 +241,7 @@ TEST_F(KeplerScreen, TheRightButtonLeavesExceptOnTheInfoButton) {
 
 // The notes in code page 437 with a line of 300 characters before the satellite's section:
 // opened at the section, left unchanged without a write, and written byte for byte.
-TEST_F(KeplerScreen, SatInfoRoundTrip) {
+TEST_F(ElementWindow, SatInfoRoundTrip) {
     const std::string longLine(300, 'x');
     const std::string original = "Notes for the station\r\n" + longLine + "\r\n" +
                                  "NOAA 15 weather satellite\r\n"
@@ -272,7 +272,7 @@ TEST_F(KeplerScreen, SatInfoRoundTrip) {
     EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "satinfo.eng");
 }
 
-TEST_F(KeplerScreen, WithoutASectionTheNoInformationWindowComesFirst) {
+TEST_F(ElementWindow, WithoutASectionTheNoInformationWindowComesFirst) {
     run(2, {"i", " ", "\x1b", "\x1b"});
     ASSERT_GE(p.seen.size(), 3u);
     EXPECT_NE(seen(1, 9).find(" Error!!! "), std::string::npos);

@@ -16,7 +16,7 @@
 #include "orbit/observer_geometry.h"
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
-#include "screens/tracking/tracking_loop.h"
+#include "screens/tracking/tracking_screen.h"
 #include "state/current_time.h"
 #include "state/model_setup.h"
 #include "state/program_state.h"

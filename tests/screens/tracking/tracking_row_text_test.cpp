@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "screens/tracking/tracking_colors.h"
+#include "screens/tracking/tracking_list.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Row colours, horizon crossings and trend arrows.
-#include "screens/tracking/horizon_rules.h"
+#include "screens/tracking/tracking_row.h"
 
 #include <gtest/gtest.h>
 

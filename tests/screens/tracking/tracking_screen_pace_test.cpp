@@ -1,6 +1,4 @@
 // The pace of the tracking loop: waits between passes, none while a prediction writes a file.
-#include "screens/tracking/tracking_pace.h"
-
 #include <gtest/gtest.h>
 
 #include "screens/tracking/tracking_screen.h"

@@ -1,5 +1,5 @@
 // The selection line texts in both languages.
-#include "screens/tracking/selection_line.h"
+#include "screens/tracking/tracking_list.h"
 
 #include <gtest/gtest.h>
 
