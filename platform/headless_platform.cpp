@@ -37,7 +37,6 @@ void HeadlessPlatform::pushMouse(MouseReading reading, int polls) {
 }
 
 std::optional<GraphicsRefusal> HeadlessPlatform::setMode(DisplayMode mode) {
-    graphicsClosed_ = false;
     if (mode == DisplayMode::Graphics && graphicsRefusal_) return graphicsRefusal_;
     return Display::setMode(mode);
 }

@@ -38,12 +38,10 @@ class HeadlessPlatform : public Display,
     // Without a hook a blocking read with no key left ends the run with an exception.
     void setOutOfKeys(std::function<void()> hook) { outOfKeys_ = std::move(hook); }
 
-    // The graphics mode as a terminal without a display would refuse it (nothing: granted),
-    // and the user closing the graphics window.
+    // The graphics mode as a terminal without a display would refuse it (nothing: granted).
     void setGraphicsRefusal(std::optional<GraphicsRefusal> refusal) {
         graphicsRefusal_ = std::move(refusal);
     }
-    void closeGraphicsWindow() { graphicsClosed_ = true; }
 
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
@@ -55,12 +53,10 @@ class HeadlessPlatform : public Display,
     std::uint8_t attrAt(int column, int row) const { return screen().at(column, row).attr; }
     const std::vector<ToneEvent>& tones() const { return tones_; }
     const std::vector<std::pair<int, std::uint8_t>>& portWrites() const { return portWrites_; }
-    int presentCount() const { return presentCount_; }
 
     // The devices.
-    void present() override { ++presentCount_; }
+    void present() override {}
     std::optional<GraphicsRefusal> setMode(DisplayMode mode) override;
-    bool graphicsClosed() const override { return graphicsClosed_; }
     bool keyPressed() override;
     std::uint8_t readKey() override;
     void flushKeys() override { keys_.clear(); }
@@ -93,9 +89,7 @@ class HeadlessPlatform : public Display,
     long double elapsedMs_ = 0;
     std::vector<ToneEvent> tones_;
     std::vector<std::pair<int, std::uint8_t>> portWrites_;
-    int presentCount_ = 0;
     std::optional<GraphicsRefusal> graphicsRefusal_;
-    bool graphicsClosed_ = false;
 };
 
 // Thrown by a blocking read on the headless backend when no scripted key is left

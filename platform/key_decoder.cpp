@@ -16,6 +16,7 @@ constexpr std::uint8_t kDelete = 127;
 constexpr DosKey ext(std::uint8_t scan) { return DosKey::extended(scan); }
 constexpr DosKey fkey(int n) { return DosKey::extended(std::uint8_t(scan::F1 + n - 1)); }
 
+// The sequences of xterm, tmux/screen, rxvt and the Linux console, known whatever TERM says.
 constexpr std::array kCommon = std::to_array<KeySequence>({
     // Cursor keys, normal and application mode.
     {"\x1b[A", ext(scan::Up)}, {"\x1b[B", ext(scan::Down)}, {"\x1b[D", ext(scan::Left)}, {"\x1b[C", ext(scan::Right)},
@@ -100,9 +101,6 @@ std::uint8_t altScanCode(std::uint8_t c) {
 
 }  // namespace
 
-std::span<const KeySequence> commonKeySequences() {
-    return kCommon;
-}
 std::span<const TerminfoKey> terminfoKeys() {
     return kTerminfo;
 }

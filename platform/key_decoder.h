@@ -34,8 +34,6 @@ struct TerminfoKey {
     DosKey key;
 };
 
-// The sequences of xterm, tmux/screen, rxvt and the Linux console, known whatever TERM says.
-std::span<const KeySequence> commonKeySequences();
 // The terminfo capabilities whose strings for the current TERM are added to the common ones.
 std::span<const TerminfoKey> terminfoKeys();
 
