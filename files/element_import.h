@@ -1,20 +1,30 @@
-// Fresh elements for one satellite from a two-line bulletin: asked for in the " Input "
-// window, put into the catalogue entry and written into ELEMENTE.DAT (the previous file is
-// kept as elemente.old).
+// Fresh elements for one satellite from a two-line bulletin: put into the catalogue entry and
+// written into ELEMENTE.DAT (the previous file is kept as elemente.old).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "files/settings.h"
 #include "orbit/element_set.h"
-#include "textui/text_kit.h"
 
 namespace files {
 
+enum class ImportOutcome {
+    Imported,
+    WorkFileRefused,  // the bulletin named is tmp.dat, the work file of the update
+    NoSuchFile,
+    NoSuchSatellite,
+    BadChecksum,
+    // The entry has the new elements, but ELEMENTE.DAT could not be replaced ...
+    FileNotUpdated,
+    NoTwoLineEntry,  // ... or holds no two-line pair of the satellite
+};
+
 // The entry in the slot takes the new elements and forgets its next pass (also in
 // passBackup, the copy kept while a prediction or the world map runs).
-void importElements(textui::TextKit& kit, const Settings& settings,
-                    orbit::SatelliteCatalog& catalog, std::vector<orbit::PassEvent>& passBackup,
-                    int slot);
+ImportOutcome importElements(const std::string& bulletinName, const Settings& settings,
+                             orbit::SatelliteCatalog& catalog,
+                             std::vector<orbit::PassEvent>& passBackup, int slot);
 
 }  // namespace files

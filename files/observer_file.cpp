@@ -6,11 +6,6 @@
 #include "files/key_line.h"
 #include "files/settings_file.h"
 #include "platform/file_system.h"
-#include "textui/boxes.h"
-#include "textui/console.h"
-#include "textui/keyboard.h"
-#include "textui/number_text.h"
-#include "textui/windows.h"
 
 namespace files {
 
@@ -22,8 +17,6 @@ constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kProgressEvery = 32;
 // Coordinates and heights no place on the Earth can have (degrees, metres).
 constexpr float kMaxLongitudeDeg = 180, kMaxLatitudeDeg = 90, kMaxHeightM = 100000;
-constexpr int kProgressColumn = 12;
-constexpr int kProgressRow = 2;
 
 // One entry line: 'name' longitude, latitude, height; — nothing for any other line.
 // A name that starts with "#" or with END marks a line that is not an entry.
@@ -51,20 +44,17 @@ std::optional<Site> parseSiteLine(bool english, const std::string& raw, int line
 
 }  // namespace
 
-void loadObserverList(textui::TextKit& kit, ObserverList& list, bool english) {
+void loadObserverList(ObserverList& list, bool english, textui::StatusSink& status,
+                      ReadProgress& progress) {
     if (list.count != 1) return;
-    textui::showStatus(kit, english ? "reading observers" : "Observer lesen");
+    status.show(english ? "reading observers" : "Observer lesen");
     const auto file = platform::TextReader::open(kFileName);
     if (!file) {
         list.count = 0;
-        textui::clearStatus(kit);
+        status.clear();
         return;
     }
-    textui::setColors(kit, textui::mapped(kit, 15), textui::mapped(kit, kit.mono ? 0 : 1));
-    textui::SavedRect saved;
-    textui::openWindow(kit, 20, 7, 60, 11, english ? " Loading Observer " : " Observer laden ",
-                       saved);
-    textui::writeAt(kit, 2, 2, "Observer: ");
+    progress.begin();
 
     std::vector<Site>& sites = list.sites;
     sites.clear();
@@ -76,25 +66,17 @@ void loadObserverList(textui::TextKit& kit, ObserverList& list, bool english) {
         auto site = parseSiteLine(english, raw, lineNumber);
         if (!site) continue;
         sites.push_back(std::move(*site));
-        if (sites.size() % kProgressEvery == 0)
-            textui::writeAt(kit, kProgressColumn, kProgressRow,
-                            textui::integerText(long(sites.size())));
-        if (textui::keyPressed(kit)) {
-            const std::uint8_t key = textui::readKey(kit);
-            if (key == 0 && textui::keyPressed(kit)) textui::readKey(kit);  // scan code
-            aborted = key == textui::kEsc;
-        }
+        if (sites.size() % kProgressEvery == 0) progress.entriesRead(sites.size());
+        aborted = progress.stopRequested();
     }
-    textui::writeAt(kit, kProgressColumn, kProgressRow, textui::integerText(long(sites.size())));
+    progress.entriesRead(sites.size());
     // One entry leaves the list "not loaded" (count 1), so it is read again next time.
     list.count = int(sites.size());
     if (sites.size() < 2) sites.clear();
     if (aborted) freeObserverList(list);
 
-    textui::setColors(kit, textui::mapped(kit, 0), textui::mapped(kit, 7));
-    textui::closeWindow(kit, saved);
-    textui::setFullWindow(kit);
-    textui::clearStatus(kit);
+    progress.end();
+    status.clear();
 }
 
 void freeObserverList(ObserverList& list) {

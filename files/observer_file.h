@@ -3,8 +3,9 @@
 
 #include <vector>
 
+#include "files/read_progress.h"
 #include "files/settings.h"
-#include "textui/text_kit.h"
+#include "textui/status_sink.h"
 
 namespace files {
 
@@ -14,9 +15,11 @@ struct ObserverList {
     int count = 1;
 };
 
-// Only when not loaded (count 1); a wrong line is shown in a window of the kit, in the
-// language of `english`.
-void loadObserverList(textui::TextKit& kit, ObserverList& list, bool english);
+// Only when not loaded (count 1); the status text while the file is looked for and the count
+// of places every 32 and at the end; a stop leaves the list not loaded. Throws FatalError for
+// a wrong line, in the language of `english`.
+void loadObserverList(ObserverList& list, bool english, textui::StatusSink& status,
+                      ReadProgress& progress);
 void freeObserverList(ObserverList& list);
 
 }  // namespace files

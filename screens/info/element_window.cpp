@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "files/element_import.h"
 #include "orbit/communication_distance.h"
 #include "orbit/pass_reset.h"
 #include "platform/cp437.h"
 #include "screens/info/element_form.h"
+#include "screens/info/element_import_window.h"
 #include "screens/info/sat_info_screen.h"
 #include "screens/tracking/tracking_list.h"
 #include "state/current_time.h"
@@ -256,8 +256,7 @@ void showElementWindow(state::ProgramState& s, int satellite) {
                 satInfoScreen(s, satellite);
                 break;
             case Action::Update:
-                files::importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup,
-                                      satellite);
+                importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup, satellite);
                 setInterior(s);
                 drawWindow(s, s.catalog[satellite]);
                 break;

@@ -6,6 +6,7 @@
 #include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "screens/dialogs/locator_window.h"
+#include "screens/dialogs/observer_loading.h"
 #include "screens/dialogs/prediction_start.h"
 #include "screens/dialogs/second_site.h"
 #include "screens/dialogs/setup_dialog.h"
@@ -53,7 +54,7 @@ void toggleTwoSites(state::ProgramState& s) {
     if (!s.run.twoSiteMode) {
         s.run.twoSiteMode = true;
         if (s.observerList.count == kObserverListNotRead)
-            files::loadObserverList(s.kit, s.observerList, s.settings.english);
+            loadObserverList(s.kit, s.observerList, s.settings.english);
         if (s.observerList.count > kObserverListNotRead) selectSecondSite(s);
     } else {
         s.run.twoSiteMode = false;

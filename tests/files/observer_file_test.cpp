@@ -6,19 +6,46 @@
 #include <vector>
 
 #include "files/fatal_error.h"
-#include "platform/headless_platform.h"
-#include "state/program_state.h"
+#include "files/read_progress.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
+#include "textui/status_sink.h"
 
 namespace {
+
+// The reader's progress as a list of events: "begin", the counts, "end"; a stop is requested
+// at the stopAfter-th question.
+struct RecordedProgress : files::ReadProgress {
+    void begin() override { events.push_back("begin"); }
+    void entriesRead(std::size_t count) override { events.push_back(std::to_string(count)); }
+    bool stopRequested() override { return ++questions == stopAfter; }
+    void end() override { events.push_back("end"); }
+    std::vector<std::string> events;
+    int questions = 0;
+    int stopAfter = 0;
+};
+
+// The status texts shown, an empty one for each clear.
+struct RecordedStatus : textui::StatusSink {
+    void show(const std::string& text) override { texts.push_back(text); }
+    void clear() override { texts.emplace_back(); }
+    std::vector<std::string> texts;
+};
+
+// What the tests read into, named as in the program state.
+struct Reader {
+    files::ObserverList observerList;
+    struct {
+        bool english = true;
+    } settings;
+};
 
 class ObserverFile : public ::testing::Test {
   protected:
     std::string load(const std::string& content) {
         dir.write("OBSERVER.DAT", content);
         return testing_files::fatalLineOf(
-            [&] { files::loadObserverList(s.kit, s.observerList, s.settings.english); });
+            [&] { files::loadObserverList(s.observerList, s.settings.english, status, progress); });
     }
     static std::string entries(int n) {
         std::string text;
@@ -27,8 +54,9 @@ class ObserverFile : public ::testing::Test {
     }
 
     testing_files::TempDir dir;
-    platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    RecordedStatus status;
+    RecordedProgress progress;
+    Reader s;
 };
 
 TEST_F(ObserverFile, ReadsEntryLinesAndIgnoresTheRest) {
@@ -88,54 +116,27 @@ TEST_F(ObserverFile, BadNumbersStopWithTheirMessage) {
 }
 
 TEST_F(ObserverFile, ProgressEveryThirtyTwoAndTheFinalCount) {
-    for (int c = 1; c <= 80; ++c)
-        for (int r = 1; r <= 25; ++r) p.screen().at(c, r) = {'.', 0x07};
-    ASSERT_EQ(load(entries(40)), "");
-    EXPECT_EQ(s.observerList.count, 40);
-    // The window is gone again and the status line is clear.
-    for (int r = 7; r <= 11; ++r) EXPECT_EQ(p.rowText(r), std::string(80, '.')) << r;
-    EXPECT_EQ(p.rowText(24, 10, 71), std::string(71, ' '));
+    ASSERT_EQ(load(entries(70)), "");
+    EXPECT_EQ(s.observerList.count, 70);
+    EXPECT_EQ(progress.events, (std::vector<std::string>{"begin", "32", "64", "70", "end"}));
+    EXPECT_EQ(progress.questions, 70);  // once after every entry, not after other lines
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"reading observers", ""}));
 }
 
-// Looks at the screen each time the reader tests for a key, while its window is open.
-class RecordingPlatform : public platform::HeadlessPlatform {
-  public:
-    bool keyPressed() override {
-        label = rowText(9, 22, 10);
-        counts.push_back(rowText(9, 32, 5));
-        return HeadlessPlatform::keyPressed();
-    }
-    std::string label;
-    std::vector<std::string> counts;
-};
-
-TEST(ObserverFileWindow, ShowsTheLabelAndEveryThirtySecondCount) {
-    testing_files::TempDir dir;
-    RecordingPlatform p;
-    state::ProgramState s{p};
-    std::string text;
-    for (int i = 1; i <= 40; ++i) text += "'P" + std::to_string(i) + "' 1, 2, 3;\n";
-    dir.write("observer.dat", text);
-    files::loadObserverList(s.kit, s.observerList, s.settings.english);
-    ASSERT_EQ(p.counts.size(), 40u);
-    EXPECT_EQ(p.label, "Observer: ");
-    EXPECT_EQ(p.counts[30].substr(0, 2), "  ");
-    EXPECT_EQ(p.counts[31].substr(0, 2), "32");
-    EXPECT_EQ(p.counts[39].substr(0, 2), "32");
+TEST_F(ObserverFile, GermanStatusAndNoProgressWithoutAFile) {
+    s.settings.english = false;
+    files::loadObserverList(s.observerList, s.settings.english, status, progress);
+    EXPECT_EQ(s.observerList.count, 0);
+    EXPECT_TRUE(progress.events.empty());
+    EXPECT_EQ(status.texts, (std::vector<std::string>{"Observer lesen", ""}));
 }
 
-TEST_F(ObserverFile, EscAbortsAndLeavesTheListUnloaded) {
-    p.pushKey(27);
+TEST_F(ObserverFile, AStopLeavesTheListUnloaded) {
+    progress.stopAfter = 3;
     ASSERT_EQ(load(entries(40)), "");
     EXPECT_EQ(s.observerList.count, 1);
     EXPECT_TRUE(s.observerList.sites.empty());
-}
-
-TEST_F(ObserverFile, OtherKeysDoNotAbort) {
-    p.pushKey('a');
-    p.pushExtendedKey(72);
-    ASSERT_EQ(load(entries(5)), "");
-    EXPECT_EQ(s.observerList.count, 5);
+    EXPECT_EQ(progress.events, (std::vector<std::string>{"begin", "3", "end"}));
 }
 
 TEST_F(ObserverFile, CountEncodesTheState) {
@@ -158,7 +159,7 @@ TEST_F(ObserverFile, CountEncodesTheState) {
 }
 
 TEST_F(ObserverFile, MissingFileGivesCountZero) {
-    files::loadObserverList(s.kit, s.observerList, s.settings.english);
+    files::loadObserverList(s.observerList, s.settings.english, status, progress);
     EXPECT_EQ(s.observerList.count, 0);
 }
 

@@ -68,7 +68,9 @@ TEST_F(SampleStation, ModeSchedulesAndObservers) {
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(39444)], 100), "U/V");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25544)], 200), "APR");
     EXPECT_EQ(files::modeFor(s.catalog[slotOf(25338)], 0), "---");
-    files::loadObserverList(s.kit, s.observerList, s.settings.english);
+    textui::NullStatusSink status;
+    files::NoReadProgress progress;
+    files::loadObserverList(s.observerList, s.settings.english, status, progress);
     EXPECT_GE(s.observerList.count, 40);
     const auto horizon = files::readHorizonProfile();
     ASSERT_TRUE(horizon.has_value());

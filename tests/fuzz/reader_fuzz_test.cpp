@@ -180,7 +180,9 @@ TEST(ReaderFuzz, ModeSchedules) {
 
 TEST(ReaderFuzz, ObserverList) {
     fuzz(4, "OBSERVER.DAT", kObserverSeed, [](state::ProgramState& s) {
-        files::loadObserverList(s.kit, s.observerList, s.settings.english);
+        textui::NullStatusSink status;
+        files::NoReadProgress progress;
+        files::loadObserverList(s.observerList, s.settings.english, status, progress);
         EXPECT_LE(s.observerList.sites.size(), 2000u);
         for (const auto& site : s.observerList.sites) EXPECT_LE(site.name.size(), 25u);
     });

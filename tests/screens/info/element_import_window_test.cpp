@@ -1,4 +1,4 @@
-#include "files/element_import.h"
+#include "screens/info/element_import_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "element_lines.h"
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
 #include "platform/headless_platform.h"
 #include "state/program_state.h"
+#include "tests/files/element_lines.h"
 #include "tests/files/temp_dir.h"
 #include "textui/pass_text.h"
 
@@ -115,7 +115,7 @@ class ElementImport : public ::testing::Test {
 
     void import(int slot, const std::string& typed) {
         p.pushKeys(typed + "\r");
-        files::importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup, slot);
+        screens::importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup, slot);
     }
 
     std::set<std::string> directoryNames() const {
@@ -433,7 +433,7 @@ TEST_F(ElementImport, TheWindowAsksForTheFileAndAnEmptyNameClosesIt) {
         EXPECT_EQ(p.attrAt(22, 12), 0x30);  // black on cyan
         p.pushKeys("\r");
     });
-    files::importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup, 1);
+    screens::importElements(s.kit, s.settings, s.catalog, s.tracking.passBackup, 1);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(p.shown.empty());
     EXPECT_EQ(p.rowText(11) + p.rowText(12), screenBefore);
