@@ -10,8 +10,8 @@
 #include "element_lines.h"
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 #include "textui/pass_text.h"
 
@@ -49,7 +49,7 @@ class ElementFile : public ::testing::Test {
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
 };
 
 TEST_F(ElementFile, OnlyEndGivesTheSunAlone) {
@@ -175,7 +175,7 @@ TEST(TwoLineFields, BlanksReadAsZerosAndErrorsAsZero) {
 
 TEST(TwoLineChecksum, DigitsAndMinusSignsCount) {
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
     EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line1));
     EXPECT_TRUE(files::lineChecksumOk(s.settings, kNoaa16Line2));
     std::string wrong = kNoaa16Line1;
@@ -196,7 +196,7 @@ struct PairCase {
 
 TEST(CheckTwoLineSet, AllRulesMustHold) {
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
     const std::string l1 = kNoaa16Line1, l2 = kNoaa16Line2;
     std::string badDigit = l1;
     badDigit[68] = badDigit[68] == '9' ? '0' : char(badDigit[68] + 1);

@@ -6,8 +6,8 @@
 
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -36,7 +36,7 @@ class ModeSchedules : public ::testing::Test {
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
 };
 
 TEST_F(ModeSchedules, WithoutAFileEverySatelliteShowsDashes) {

@@ -11,7 +11,7 @@
 #include "files/settings_file.h"
 #include "files/world_map.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -34,7 +34,7 @@ class SampleStation : public ::testing::Test {
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
 };
 
 TEST_F(SampleStation, SettingsDescribeTheClubStation) {

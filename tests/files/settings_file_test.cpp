@@ -9,8 +9,8 @@
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -29,7 +29,7 @@ class SettingsFile : public ::testing::Test {
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
 };
 
 TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
@@ -155,7 +155,7 @@ TEST_F(SettingsFile, EveryPhysicalLineIsCounted) {
 
 struct ValueCase {
     std::string line;
-    std::function<bool(const state::ProgramState&)> holds;
+    std::function<bool(const testing_files::ReaderState&)> holds;
     const char* what;
 };
 
@@ -360,7 +360,7 @@ TEST_F(SettingsFile, CharactersBeyondColumnEightyAreDiscarded) {
 
 TEST(ConfigError, FormsTheLineInEitherLanguage) {
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
     EXPECT_EQ(files::configErrorLine(s.settings.english, "satellit.ini", "Bad HEIGHT!!!", 7),
               "satellit.ini : line  7 : Bad HEIGHT!!!");
     s.settings.english = false;

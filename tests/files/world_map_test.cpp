@@ -7,7 +7,7 @@
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -30,7 +30,7 @@ class WorldMapFile : public ::testing::Test {
 
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
 };
 
 TEST_F(WorldMapFile, ReadsTheThreeKindsWithNegatedLongitudes) {

@@ -16,7 +16,7 @@
 #include "files/settings_file.h"
 #include "files/world_map.h"
 #include "platform/headless_platform.h"
-#include "state/program_state.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -121,13 +121,13 @@ std::string mutate(std::mt19937& rng, std::string text) {
 
 // Runs the reader on `kRunsPerReader` mutated files; only a FatalError may leave it.
 void fuzz(unsigned seed, const std::string& fileName, const std::string& seedText,
-          const std::function<void(state::ProgramState&)>& reader) {
+          const std::function<void(testing_files::ReaderState&)>& reader) {
     testing_files::TempDir dir;
     std::mt19937 rng(seed);
     for (int run = 0; run < kRunsPerReader; ++run) {
         dir.write(fileName, run == 0 ? std::string() : mutate(rng, seedText));
         platform::HeadlessPlatform p;
-        state::ProgramState s{p};
+        testing_files::ReaderState s{p};
         try {
             reader(s);
         } catch (const files::FatalError& e) {
@@ -138,7 +138,7 @@ void fuzz(unsigned seed, const std::string& fileName, const std::string& seedTex
 }
 
 TEST(ReaderFuzz, Settings) {
-    fuzz(1, "SATELLIT.INI", kSettingsSeed, [](state::ProgramState& s) {
+    fuzz(1, "SATELLIT.INI", kSettingsSeed, [](testing_files::ReaderState& s) {
         files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         EXPECT_EQ(s.settings.locator.size(), 6u);
         EXPECT_LE(s.settings.sequenceList.size(), 32u);
@@ -150,7 +150,7 @@ TEST(ReaderFuzz, Settings) {
 }
 
 TEST(ReaderFuzz, ElementFile) {
-    fuzz(2, "ELEMENTE.DAT", kElementSeed, [](state::ProgramState& s) {
+    fuzz(2, "ELEMENTE.DAT", kElementSeed, [](testing_files::ReaderState& s) {
         files::loadElementFile(s.kit, s.settings, s.catalog);
         for (int i = 1; i <= s.catalog.count(); ++i) {
             EXPECT_TRUE(files::satelliteElementsUsable(s.catalog[i])) << s.catalog[i].name;
@@ -161,7 +161,7 @@ TEST(ReaderFuzz, ElementFile) {
 }
 
 TEST(ReaderFuzz, ModeSchedules) {
-    fuzz(3, "SATMODE.DAT", kModeSeed, [](state::ProgramState& s) {
+    fuzz(3, "SATMODE.DAT", kModeSeed, [](testing_files::ReaderState& s) {
         for (const auto& [name, number] :
              {std::pair{"AO-7       ", 7530}, {"ISS (ZARYA)", 25544}}) {
             orbit::ElementSet e;
@@ -179,7 +179,7 @@ TEST(ReaderFuzz, ModeSchedules) {
 }
 
 TEST(ReaderFuzz, ObserverList) {
-    fuzz(4, "OBSERVER.DAT", kObserverSeed, [](state::ProgramState& s) {
+    fuzz(4, "OBSERVER.DAT", kObserverSeed, [](testing_files::ReaderState& s) {
         textui::NullStatusSink status;
         files::NoReadProgress progress;
         files::loadObserverList(s.observerList, s.settings.english, status, progress);
@@ -189,7 +189,7 @@ TEST(ReaderFuzz, ObserverList) {
 }
 
 TEST(ReaderFuzz, WorldMap) {
-    fuzz(5, "WELT.MAP", kWorldMapSeed, [](state::ProgramState& s) {
+    fuzz(5, "WELT.MAP", kWorldMapSeed, [](testing_files::ReaderState& s) {
         files::readWorldMap(s.kit, s.worldMap, s.settings.english);
         for (const auto* list :
              {&s.worldMap.landAreas, &s.worldMap.waterAreas, &s.worldMap.waterLines}) {
@@ -202,7 +202,7 @@ TEST(ReaderFuzz, WorldMap) {
 
 TEST(ReaderFuzz, HorizonProfile) {
     fuzz(6, "umgebung.dat", kHorizonSeed,
-         [](state::ProgramState&) { files::readHorizonProfile(); });
+         [](testing_files::ReaderState&) { files::readHorizonProfile(); });
 }
 
 TEST(ReaderFuzz, KeyLineConverters) {

@@ -17,9 +17,10 @@
 #include "graphics/map_background.h"
 #include "graphics/symbols.h"
 #include "orbit/day_number.h"
+#include "orbit/locate.h"
 #include "platform/framebuffer.h"
 #include "platform/headless_platform.h"
-#include "state/propagate.h"
+#include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
 
 namespace testing_graphics {
@@ -46,10 +47,23 @@ class SampleScene : public ::testing::Test {
         symbols = graphics::makeSymbols(canvas.colors);
         cursor.image = symbols.cursor;
     }
-    // The followed satellite (slot 1, the ISS) and the Sun at t.
+    // The followed satellite (slot 1, the ISS) and the Sun at t, seen from station 1, as the
+    // program keeps them.
     void propagateAt(long double t) {
-        state::propagateInto(s, t, 1, 1, false);
-        state::propagateInto(s, t, orbit::kSunSlot, 1, false);
+        s.sat = locateAt(1, t);
+        s.sun = locateAt(orbit::kSunSlot, t);
+    }
+    orbit::SatState locateAt(int slot, long double t) {
+        orbit::ElementSet& e = s.catalog[slot];
+        orbit::prepareElements(e, s.math);
+        orbit::SatState located =
+            orbit::locate(e, e.constants, s.observers[1], t, s.math, &s.earthRotation);
+        e.semiMajorAxis = located.semiMajorAxis;
+        if (s.settings.milesOn) {
+            located.height *= orbit::kMileFactor;
+            located.range *= orbit::kMileFactor;
+        }
+        return located;
     }
     graphics::MapScene mapScene() const { return {s.worldMap, s.settings, s.observers, false}; }
 
@@ -57,7 +71,7 @@ class SampleScene : public ::testing::Test {
     const long double t0 = orbit::dayNumberOfDate(2018, 1, 20) + 0.5L;
     testing_files::TempDir dir;
     platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+    testing_files::ReaderState s{p};
     std::optional<std::vector<files::HorizonPoint>> skyline;
     platform::Framebuffer fb;
     graphics::Canvas canvas{fb};

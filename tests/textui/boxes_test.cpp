@@ -28,7 +28,7 @@ TEST_F(BoxesTest, AskYesNoAnswersOnlyToItsKeys) {
     };
     for (const Case& c : cases) {
         platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
+        KitHolder st{hp};
         hp.pushKeys(c.keys);
         hp.pushKeys("!");  // must be left unread
         EXPECT_EQ(textui::askYesNo(st.kit, "Delete?"), c.yes) << c.keys;

@@ -34,7 +34,7 @@ TEST_F(KeyboardTest, ReadEditKeyTranslatesExtendedKeys) {
     };
     for (const Case& c : cases) {
         platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
+        KitHolder st{hp};
         hp.pushExtendedKey(c.scanCode);
         for (const std::uint8_t expected : c.keys)
             EXPECT_EQ(readEditKey(st.kit), expected) << "scan " << int(c.scanCode);
@@ -227,14 +227,14 @@ TEST_F(KeyboardTest, BeepAndSignals) {
     EXPECT_EQ(toneList(p), (std::vector<std::pair<int, int>>{{440, 0}, {0, 100}}));
 
     platform::HeadlessPlatform k;
-    state::ProgramState sk{k};
+    KitHolder sk{k};
     signalK(sk.kit);
     EXPECT_EQ(toneList(k), (std::vector<std::pair<int, int>>{
                                {1000, 0}, {0, 150}, {1000, 200}, {0, 250}, {1000, 300}, {0, 450}}));
     EXPECT_EQ(k.elapsedMs(), 500);
 
     platform::HeadlessPlatform sks;
-    state::ProgramState ssk{sks};
+    KitHolder ssk{sks};
     signalSK(ssk.kit);
     ASSERT_EQ(sks.tones().size(), 12u);
     EXPECT_EQ(sks.elapsedMs(), 300 + 500);
@@ -264,7 +264,7 @@ class TerminalWithLateMouse : public platform::HeadlessPlatform {
 
 TEST(WaitEvent, OnATerminalAClickEndsTheWaitEvenBeforeTheMouseWasKnown) {
     TerminalWithLateMouse terminal;
-    state::ProgramState st{terminal};
+    KitHolder st{terminal};
     textui::Event e;
     e.key = '?';
     waitEvent(st.kit, e);

@@ -41,7 +41,7 @@ TEST_F(LineInputTest, EditingKeys) {
     };
     for (const Case& c : cases) {
         platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
+        KitHolder st{hp};
         textui::gotoXY(st.kit, 5, 2);
         hp.pushKeys(c.keys);
         EXPECT_EQ(textui::readLine(st.kit, c.maxChars, c.initial), c.result) << c.keys;

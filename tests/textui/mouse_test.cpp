@@ -77,7 +77,7 @@ TEST(MousePointer, RangesInCellsArePixelRangesAndNothingReachesAMissingMouse) {
     for (const bool present : {true, false}) {
         RecordingMouse mouse;
         mouse.setMousePresent(present);
-        state::ProgramState st{mouse};
+        KitHolder st{mouse};
         textui::detectMouse(st.kit);
         textui::mouseRangeCells(st.kit, 1, 80, 2, 25);
         textui::mouseRange(st.kit, 0, 639, 0, 479);

@@ -1,7 +1,7 @@
 #include "textui/show_clock.h"
 
 #include "kit_fixture.h"
-#include "state/current_time.h"
+#include "orbit/day_number.h"
 #include "textui/console.h"
 
 using ShowClockTest = KitTest;
@@ -12,7 +12,7 @@ TEST_F(ShowClockTest, ClockIsWrittenAtColumn57OfRow1AndTheConsoleIsLeftAsItWas) 
     textui::setColors(s.kit, 1, 2);
     textui::setColors(s.kit, 14, 4);
     textui::gotoXY(s.kit, 3, 4);
-    textui::showClock(s.kit, state::currentTime(s));
+    textui::showClock(s.kit, orbit::dayNumberOfDate(1995, 5, 3) + 0.5L);
     EXPECT_EQ(text(57, 1, 24), "We, 03 MAY 95  12:00:00 ");
     EXPECT_EQ(cell(57, 1).attr, 0x17);
     EXPECT_EQ(cell(80, 1).attr, 0x17);
@@ -25,12 +25,10 @@ TEST_F(ShowClockTest, ClockIsWrittenAtColumn57OfRow1AndTheConsoleIsLeftAsItWas) 
     EXPECT_EQ(row(2), std::string(80, ' '));  // the cursor's wrap after column 80 scrolled nothing
 }
 
-TEST_F(ShowClockTest, GermanMonochromeAndTheSimulatedClock) {
+TEST_F(ShowClockTest, GermanMonochrome) {
     s.settings.english = false;
     s.settings.mono = true;
-    s.run.predicting = true;
-    s.run.simulatedTime = 6332.5L;
-    textui::showClock(s.kit, state::currentTime(s));
+    textui::showClock(s.kit, 6332.5L);
     EXPECT_EQ(text(57, 1, 24), "Mi, 03 MAI 95  12:00:00 ");
     EXPECT_EQ(cell(57, 1).attr, 0x70);
 }

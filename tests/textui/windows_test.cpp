@@ -32,7 +32,7 @@ TEST_F(WindowsTest, TitleIsCentredOnlyWhenTheTopRowIsLongEnough) {
     };
     for (const Case& c : cases) {
         platform::HeadlessPlatform hp;
-        state::ProgramState st{hp};
+        KitHolder st{hp};
         const std::string title(c.titleLength, 'T');
         textui::drawFrame(st.kit, c.x1, 1, c.x2, 5, title);
         const std::string top = hp.rowText(1);
