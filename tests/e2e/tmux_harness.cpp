@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/sample_station.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -242,7 +244,7 @@ std::optional<int> TmuxSession::childPid() const {
 }
 
 TemporaryCopy::TemporaryCopy(const std::string& from) : path_(makeTemporaryDirectory()) {
-    std::filesystem::copy(from, path_, std::filesystem::copy_options::recursive);
+    testing_sample::copySampleStation(from, path_);
 }
 
 TemporaryCopy::~TemporaryCopy() {

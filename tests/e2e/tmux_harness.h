@@ -76,7 +76,8 @@ class TmuxSession {
     bool started_ = false;
 };
 
-// A fresh temporary directory with the files of `from` copied in; removed by the destructor.
+// A fresh temporary directory with the station files of `from` copied in (see
+// tests/sample_station.h); removed by the destructor.
 class TemporaryCopy {
   public:
     explicit TemporaryCopy(const std::string& from);

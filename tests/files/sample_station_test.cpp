@@ -1,4 +1,6 @@
 // The bundled sample station reads without an error and gives what its comments promise.
+#include "tests/sample_station.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +21,7 @@ namespace {
 class SampleStation : public ::testing::Test {
   protected:
     SampleStation() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
-            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+        testing_sample::copySampleStation(std::string(CELVISTA_SOURCE_DIR) + "/sample", dir.path());
         files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         files::loadElementFile(s.kit, s.settings, s.catalog);
         files::loadModeSchedules(s.catalog, s.settings.english);

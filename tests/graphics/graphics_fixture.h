@@ -22,15 +22,14 @@
 #include "platform/headless_platform.h"
 #include "tests/files/reader_state.h"
 #include "tests/files/temp_dir.h"
+#include "tests/sample_station.h"
 
 namespace testing_graphics {
 
 class SampleScene : public ::testing::Test {
   protected:
     SampleScene() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
-            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+        testing_sample::copySampleStation(std::string(CELVISTA_SOURCE_DIR) + "/sample", dir.path());
         files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         files::loadElementFile(s.kit, s.settings, s.catalog);
         s.run.graphicsActive = true;

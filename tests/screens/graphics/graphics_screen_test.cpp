@@ -27,6 +27,7 @@
 #include "state/propagate.h"
 #include "tests/files/temp_dir.h"
 #include "tests/graphics/golden_image.h"
+#include "tests/sample_station.h"
 #include "tests/screens/tracking/tracking_fixture.h"
 #include "textui/number_text.h"
 
@@ -41,9 +42,7 @@ constexpr long double kSecond = 1.0L / 86400;
 class GraphicsScreenTest : public ::testing::Test {
   protected:
     GraphicsScreenTest() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(CELVISTA_SOURCE_DIR) + "/sample"))
-            std::filesystem::copy(entry.path(), dir.path() / entry.path().filename());
+        testing_sample::copySampleStation(std::string(CELVISTA_SOURCE_DIR) + "/sample", dir.path());
         std::filesystem::create_directory(dir.path() / "OUTPUT");
         files::loadSettings(s.settings, s.observers, s.prediction.incrementMinutes, s.math);
         files::loadElementFile(s.kit, s.settings, s.catalog);
