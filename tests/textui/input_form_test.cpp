@@ -342,3 +342,60 @@ TEST(InputForm, CursorWrapsAtTheFormWidth) {
     EXPECT_EQ(m.p.screen().cursorColumn, 2);  // after "d": position 5 is column 22 - 20
     EXPECT_EQ(m.p.screen().cursorRow, kValueRow + 1);
 }
+
+TEST(InputForm, ACursorAtTheFormWidthStaysOnTheFieldsRow) {
+    Machine m;
+    setFullWindow(m.s.kit);
+    FieldDescriptor d = field(FieldKind::Text, 8, 0, 8);
+    d.column = 15;  // the value starts at column 18 of a form 20 columns wide
+    const std::vector<FieldDescriptor> fields{d};
+    FormData data{std::string("ab")};
+    m.p.pushKeys("\r");
+    editField(m.s.kit, 1, data, fields, 20);
+    EXPECT_EQ(m.p.screen().cursorColumn, 20);  // after "ab": position 3 is the last column
+    EXPECT_EQ(m.p.screen().cursorRow, kValueRow);
+}
+
+TEST(InputForm, TheCursorStaysInsideAFullTextField) {
+    Machine m;
+    setFullWindow(m.s.kit);
+    const std::vector<FieldDescriptor> fields{field(FieldKind::Text, 4, 0, 4)};
+    FormData data{std::string("abcd")};
+    m.p.pushKeys(keys({kHome, kRight, kRight, kRight, kRight, kRight, kEnterKey}));
+    editField(m.s.kit, 1, data, fields, 60);
+    EXPECT_EQ(m.p.screen().cursorColumn, kValueColumn + 3);  // on the "d", not behind the field
+    EXPECT_EQ(fieldAs<std::string>(data, 1), "abcd");
+}
+
+// The value's colours while it is edited and after a real field is written again on leaving:
+// blue on the background, black in monochrome; the label stays black.
+TEST(InputForm, EditedValuesKeepTheValueColours) {
+    struct Case {
+        bool mono;
+        std::uint8_t background, value;
+    };
+    for (const Case c : {Case{false, 3, 0x31}, Case{true, 7, 0x70}}) {
+        Machine m;
+        m.s.settings.mono = c.mono;
+        setFullWindow(m.s.kit);
+        setColors(m.s.kit, 15, c.background);
+        std::vector<FieldDescriptor> fields{field(FieldKind::Text, 4, 0, 4),
+                                            field(FieldKind::Real, 5, 1, 5)};
+        fields[1].row = 3;
+        FormData data{std::string("ab"), 2.0L};
+        showForm(m.s.kit, data, fields);
+        setTextColor(m.s.kit, 0);  // what the caller left in force must not matter
+        m.p.pushKeys("x\r");
+        editField(m.s.kit, 1, data, fields, 60);
+        EXPECT_EQ(m.p.rowText(2, 5, 4), "abx_");
+        EXPECT_EQ(m.p.attrAt(7, 2), c.value) << c.mono;  // the typed "x"
+        EXPECT_EQ(m.p.attrAt(8, 2), c.value) << c.mono;  // the fill
+        setTextColor(m.s.kit, 0);
+        m.p.pushKeys("3\r");
+        editField(m.s.kit, 2, data, fields, 60);
+        EXPECT_EQ(m.p.rowText(3, 5, 5), " 23.0");
+        for (int column = 5; column <= 9; ++column)
+            EXPECT_EQ(m.p.attrAt(column, 3), c.value) << c.mono << " column " << column;
+        EXPECT_EQ(m.p.attrAt(2, 3), std::uint8_t(c.background << 4)) << c.mono;  // the label
+    }
+}
