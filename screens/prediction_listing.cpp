@@ -255,7 +255,7 @@ void openListingInEditor(state::ProgramState& s) {
     if (s.prediction.outputFile.empty()) return;
     editor::EditRequest request;
     request.fileName = files::ListingFile::pathFor(s.prediction.outputFile);
-    editor::editFile(s, request);
+    editor::editFile({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, request);
 }
 
 }  // namespace
