@@ -210,12 +210,12 @@ void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
         throw files::FatalError(trimmedMessage(s.batchResult.message));
 }
 
-void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments) {
+void startProgram(state::ProgramState& s, const std::string& batchFileName) {
     showStartScreen(s);
     readStartFiles(s);
     ensureOutputDirectory();
-    if (!arguments.empty()) {
-        runBatchJob(s, arguments.front());
+    if (!batchFileName.empty()) {
+        runBatchJob(s, batchFileName);
         return;
     }
 
