@@ -17,7 +17,7 @@
 #include "platform/file_system.h"
 #include "rotor/rotor_config_file.h"
 #include "rotor/rotor_drive.h"
-#include "screens/dialog_labels.h"
+#include "screens/dialogs/dialog_labels.h"
 #include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
 #include "textui/colors.h"
@@ -210,12 +210,12 @@ void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
         throw files::FatalError(trimmedMessage(s.batchResult.message));
 }
 
-void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments) {
+void startProgram(state::ProgramState& s, const std::string& batchFileName) {
     showStartScreen(s);
     readStartFiles(s);
     ensureOutputDirectory();
-    if (!arguments.empty()) {
-        runBatchJob(s, arguments.front());
+    if (!batchFileName.empty()) {
+        runBatchJob(s, batchFileName);
         return;
     }
 
