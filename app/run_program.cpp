@@ -11,6 +11,7 @@
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
+#include "platform/floating_point.h"
 #include "textui/console.h"
 
 namespace app {
@@ -44,6 +45,17 @@ int runProgram(int argc, char** argv) {
             return kExitUsage;
         case CommandLineRequest::Run:
             break;
+    }
+
+    // The orbit model's routines round in the processor's mode: to nearest, with the x87's
+    // full mantissa. Set before anything is computed; a processor that keeps another mode
+    // would give wrong positions.
+    if (!platform::setRoutineFloatingPoint()) {
+        std::fputs(
+            "celvista: the floating-point unit does not round to nearest with a 64-bit "
+            "mantissa.\n",
+            stderr);
+        return kExitFailure;
     }
 
     BackendChoice choice = makeBackend();

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "files/observer_file.h"
-#include "files/prediction_output.h"
 #include "files/settings.h"
 #include "files/world_map.h"
 #include "orbit/earth_rotation.h"
@@ -22,6 +21,7 @@
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
+#include "prediction/prediction_output.h"
 #include "state/editor_memory.h"
 #include "textui/text_kit.h"
 
