@@ -197,6 +197,7 @@ struct ProgramState {
     files::WorldMap worldMap;
     TrackingList tracking;
     RotorConfig rotor;
+    bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
