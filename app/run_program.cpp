@@ -31,13 +31,18 @@ void showFatalLine(state::ProgramState& s, const std::string& line) {
 
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    switch (commandLineRequest(arguments)) {
+    const CommandLine commandLine = parseCommandLine(arguments);
+    switch (commandLine.request) {
         case CommandLineRequest::Help:
-            std::fputs(usageText().c_str(), stdout);
+            std::fputs(helpText().c_str(), stdout);
             return kExitOk;
         case CommandLineRequest::Version:
             std::fputs(versionText().c_str(), stdout);
             return kExitOk;
+        case CommandLineRequest::Invalid:
+            std::fprintf(stderr, "celvista: %s\n%s", commandLine.error.c_str(),
+                         usageText().c_str());
+            return kExitUsage;
         case CommandLineRequest::Run:
             break;
     }
@@ -60,7 +65,7 @@ int runProgram(int argc, char** argv) {
     }
     const platform::Devices devices = choice.backend->devices();
     platform::Display& screen = devices.display;
-    if (!devices.input.interactive() && arguments.empty()) {
+    if (!devices.input.interactive() && commandLine.batchFile.empty()) {
         screen.shutdown();
         std::fputs("Celvista needs a terminal (or a batch file as its argument).\n", stderr);
         return kExitFailure;
@@ -69,7 +74,7 @@ int runProgram(int argc, char** argv) {
     state::ProgramState s{devices};
     try {
         initialiseModules(s);
-        startProgram(s, arguments);
+        startProgram(s, commandLine.batchFile);
     } catch (const files::FatalError& e) {
         showFatalLine(s, e.line());
         screen.shutdown();
