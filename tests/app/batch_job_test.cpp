@@ -13,7 +13,7 @@
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
-#include "screens/batch_run.h"
+#include "screens/tracking/batch_run.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
