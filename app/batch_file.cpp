@@ -5,6 +5,7 @@
 #include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings_file.h"
+#include "orbit/day_number.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
 
@@ -16,6 +17,7 @@ constexpr const char* kErrorFileName = "Batchdatei";
 constexpr std::size_t kNameWidth = 11;
 constexpr std::size_t kTextWidth = 30;
 constexpr long double kSecondsPerMinute = 60;
+constexpr long double kSecondsPerDay = 86400;
 
 struct Message {
     std::string_view english;
@@ -79,7 +81,9 @@ const KeyRule kRules[] = {
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
-     [](Reader& r, const KeyRule&, const Value& v) {
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         // A step of 0 or below, or one too small to move the clock, would never end the job.
+         if (!orbit::stepMovesClock(v.number / kSecondsPerDay)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;
          r.s.batch.incrementMinutes = v.number / kSecondsPerMinute;
      }},
