@@ -82,7 +82,7 @@ std::uint8_t Editor::readKey() {
         pendingKeys_.pop_front();
         return key;
     }
-    return textui::readEditKey(kit_);
+    return textui::readEditKey(kit_, textui::CtrlC::AsKey);
 }
 
 std::uint8_t Editor::readCommandKey() {

@@ -63,7 +63,7 @@ void Editor::markRows(int fromRow) {
 // any other is kept for the main loop.
 bool Editor::pollRepeat() {
     if (!pendingKeys_.empty() || !keyWaiting()) return false;
-    const std::uint8_t key = textui::readEditKey(kit_);
+    const std::uint8_t key = textui::readEditKey(kit_, textui::CtrlC::AsKey);
     if (key == st_.repeatKey) return true;
     pendingKeys_.push_back(key);
     return false;

@@ -36,10 +36,13 @@ void endWithoutPrediction(state::ProgramState& s) {
                text(s, " Satellite not found: ", " Satellit nicht gefunden: ") + job.satelliteName);
 }
 
+std::string stoppedText(const state::ProgramState& s) {
+    return text(s, " Prediction stopped!!!", " Vorhersage abgebrochen!!!");
+}
+
 void endAfterPrediction(state::ProgramState& s) {
     if (!s.listing.finished)
-        endJob(s, state::BatchOutcome::Stopped,
-               text(s, " Prediction stopped!!!", " Vorhersage abgebrochen!!!"));
+        endJob(s, state::BatchOutcome::Stopped, stoppedText(s));
     else if (s.listing.writeFailed)
         endJob(s, state::BatchOutcome::WriteFailed,
                text(s, " Listing incomplete: write error!!!",
@@ -57,6 +60,11 @@ void startJob(state::ProgramState& s, TrackingLoop& loop, int satellite) {
 }
 
 }  // namespace
+
+void noteBatchJobStopped(state::ProgramState& s) {
+    if (s.batchResult.outcome == state::BatchOutcome::Running)
+        s.batchResult = {state::BatchOutcome::Stopped, stoppedText(s)};
+}
 
 int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::BatchJob& job) {
     for (int slot = 1; slot <= catalog.count(); ++slot) {
