@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "editor/edit_file.h"
-#include "files/listing_file.h"
 #include "files/mode_schedule.h"
 #include "geo/great_circle.h"
 #include "platform/cp437.h"
-#include "screens/listing_lines.h"
-#include "screens/menu_bar.h"
-#include "screens/prediction_start.h"
-#include "screens/tracking/pass_backup.h"
+#include "prediction/listing_file.h"
+#include "prediction/listing_lines.h"
+#include "prediction/pass_backup.h"
+#include "screens/dialogs/prediction_start.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_colors.h"
 #include "screens/tracking/tracking_row_text.h"
 #include "screens/tracking/visible_pass_times.h"
@@ -308,7 +308,7 @@ void openListingInEditor(state::ProgramState& s) {
     if (s.prediction.outputFile.empty()) return;
     editor::EditRequest request;
     request.fileName = files::ListingFile::pathFor(s.prediction.outputFile);
-    editor::editFile(s, request);
+    editor::editFile({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, request);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "files/observer_file.h"
-#include "files/prediction_output.h"
 #include "files/settings.h"
 #include "files/world_map.h"
 #include "orbit/earth_rotation.h"
@@ -22,6 +21,7 @@
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
+#include "prediction/prediction_output.h"
 #include "state/editor_memory.h"
 #include "textui/text_kit.h"
 
@@ -116,6 +116,7 @@ struct BatchJob {
     bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
     std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
     std::string satelliteName;       // padded with blanks to 11 characters
+    std::string satelliteText;       // the name as given, up to 30 characters
     int days = 0;
     long double incrementMinutes = 60;
     long double minElevationDeg = 0;
@@ -208,6 +209,7 @@ struct ProgramState {
     files::WorldMap worldMap;
     TrackingList tracking;
     RotorConfig rotor;
+    bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "screens/batch_run.h"
-#include "screens/menu_actions.h"
-#include "screens/menu_bar.h"
+#include "prediction/pass_backup.h"
+#include "prediction/prediction_back_off.h"
+#include "screens/menu/menu_actions.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/prediction_listing.h"
-#include "screens/tracking/pass_backup.h"
-#include "screens/tracking/prediction_back_off.h"
+#include "screens/tracking/batch_run.h"
 #include "screens/tracking/rotor_row.h"
 #include "screens/tracking/selection_line.h"
 #include "screens/tracking/tracking_keys.h"
@@ -75,6 +75,16 @@ void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
     }
 }
 
+// Ctrl+C asks to end the program also while a prediction runs or two sites are shown; a batch
+// job that is ended so has no complete listing.
+void handleCtrlC(state::ProgramState& s, TrackingLoop& loop) {
+    loop.quitAsked = false;
+    loop.escPressed = false;
+    if (!askQuit(s)) return;
+    loop.ended = true;
+    if (s.batch.satelliteGiven) noteBatchJobStopped(s);
+}
+
 void endPass(state::ProgramState& s, TrackingLoop& loop) {
     if (loop.listRedrawn) {
         if (!s.settings.soundOn) s.settings.soundOn = loop.savedSoundOn;
@@ -86,7 +96,10 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
         loop.secondPass = true;
     }
     if (s.run.predicting) s.run.simulatedTime += s.run.timeStep;
-    if (loop.escPressed) handleEsc(s, loop);
+    if (loop.quitAsked)
+        handleCtrlC(s, loop);
+    else if (loop.escPressed)
+        handleEsc(s, loop);
 }
 
 }  // namespace
