@@ -102,8 +102,10 @@ bool rotorCanBeOn(state::ProgramState& s) {
 }
 
 // Beside the time shift field, with TIME = AUTO in force: "AUTO" and the time zone's offset
-// to the minute (the field shows whole hours), e.g. "AUTO +5:30"; otherwise blanks.
-void showTimeShiftNote(state::ProgramState& s, const SetupValues& v) {
+// to the minute (the field shows whole hours), e.g. "AUTO +5:30". A note shown before is
+// blanked when AUTO has gone; without AUTO the dialog stays as it always was.
+void showTimeShiftNote(state::ProgramState& s, const SetupValues& v, bool shownBefore) {
+    if (!v.timeShiftAuto && !shownBefore) return;
     std::string note(kTimeShiftNoteWidth, ' ');
     if (v.timeShiftAuto) {
         const long minutes = std::lround(v.timeShiftHours * 60);
@@ -112,7 +114,9 @@ void showTimeShiftNote(state::ProgramState& s, const SetupValues& v) {
                       std::labs(minutes) / 60, std::labs(minutes) % 60);
         note.replace(0, std::min(std::strlen(text), kTimeShiftNoteWidth), text);
     }
-    textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::Black),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::LightGrey : textui::color::Cyan));
     textui::writeAt(s.kit, kTimeShiftNoteColumn, kTimeShiftNoteRow, note);
 }
 
@@ -201,7 +205,7 @@ void setupDialog(state::ProgramState& s) {
     const SetupValues opened = setupValuesOf(s);
     textui::FormData data = setupFormData(opened);
 
-    showTimeShiftNote(s, opened);
+    showTimeShiftNote(s, opened, false);
     textui::setCursorShape(s.kit, textui::kCursorNormal);
     textui::editForm(s.kit, data, setupFields(s), kFormWidth);
     textui::setCursorShape(s.kit, textui::kCursorHidden);
@@ -212,7 +216,7 @@ void setupDialog(state::ProgramState& s) {
 
     buildDialogLabels(s);
     textui::showForm(s.kit, setupFormData(edited), setupFields(s));
-    showTimeShiftNote(s, edited);
+    showTimeShiftNote(s, edited, opened.timeShiftAuto);
     s.devices.clock.delayMs(kShownFormPauseMs);
 
     textui::closeWindow(s.kit, saved);
