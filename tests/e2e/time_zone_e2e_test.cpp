@@ -1,5 +1,7 @@
-// TIME = AUTO in the real program: at one frozen instant the tracking list is the same in
-// every time zone; with a numeric TIME it is not (the clock is then taken as written).
+// The installed program as a new user meets it: `cmake --install`, a station folder made with
+// --new-station (without ROTOR.INI, since the station has no rotator), and TIME = AUTO: at
+// one frozen instant the tracking list is the same in every time zone; with a numeric TIME
+// it is not (the clock is then taken as written).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,7 +43,8 @@ bool faketimeAvailable() {
 }
 
 // Rows 1 to 21 of the tracking list in `directory`, the clock frozen at the instant in `zone`.
-std::vector<std::string> trackingRows(const std::string& directory, const std::string& zone) {
+std::vector<std::string> trackingRows(const std::string& binary, const std::string& directory,
+                                      const std::string& zone) {
     const std::string command =
         "env TZ=" + e2e::shellQuote(zone) + " FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f " +
         e2e::shellQuote(wallClockIn(zone)) + " " + e2e::shellQuote(CELVISTA_BINARY);
@@ -69,18 +72,46 @@ void setTime(const std::string& directory, const std::string& value) {
     std::ofstream(file) << out.str();
 }
 
+struct Installed {
+    std::string prefix, binary, station;
+};
+
+// Installs the build into a prefix inside `work` and makes a station there with the
+// installed program.
+Installed installAndMakeStation(const std::string& work) {
+    Installed i{work + "/prefix", work + "/prefix/bin/celvista", work + "/home/station"};
+    const std::string install = "cmake --install " + e2e::shellQuote(CELVISTA_BUILD_DIR) +
+                                " --prefix " + e2e::shellQuote(i.prefix) + " >/dev/null";
+    EXPECT_EQ(std::system(install.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(i.binary));
+    EXPECT_TRUE(std::filesystem::is_regular_file(i.prefix + "/share/celvista/sample/SATELLIT.INI"));
+    const std::string make = "cd " + e2e::shellQuote(work) + " && " + e2e::shellQuote(i.binary) +
+                             " --new-station home/station > made.txt";
+    EXPECT_EQ(std::system(make.c_str()), 0);
+    std::ifstream in(work + "/made.txt");
+    std::ostringstream made;
+    made << in.rdbuf();
+    EXPECT_TRUE(made.str().starts_with("Station folder home/station made from the sample"))
+        << made.str();
+    EXPECT_FALSE(std::filesystem::exists(i.station + "/umgebung.dat"));
+    return i;
+}
+
 TEST(TimeZone, WithAutoTheListIsTheSameInEveryZone) {
     if (!faketimeAvailable()) GTEST_SKIP() << "faketime is not installed";
-    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
-    setTime(station.path(), "AUTO");
-    const std::vector<std::string> utc = trackingRows(station.path(), "UTC");
+    e2e::TemporaryCopy work(CELVISTA_SAMPLE_DIR);  // only a scratch folder here
+    const Installed installed = installAndMakeStation(work.path());
+    const std::string& binary = installed.binary;
+    const std::string& station = installed.station;
+    std::filesystem::remove(station + "/ROTOR.INI");
+    const std::vector<std::string> utc = trackingRows(binary, station, "UTC");
     EXPECT_EQ(utc[0].substr(56), "So, 21 JAN 18  12:00:00");
     for (const char* zone : {"America/New_York", "Asia/Kolkata", "Europe/Berlin"})
-        EXPECT_EQ(trackingRows(station.path(), zone), utc) << zone;
+        EXPECT_EQ(trackingRows(binary, station, zone), utc) << zone;
 
     // The same zone with TIME = 0 takes New York's wall clock for UTC: five hours off.
-    setTime(station.path(), "0");
-    const std::vector<std::string> fixed = trackingRows(station.path(), "America/New_York");
+    setTime(station, "0");
+    const std::vector<std::string> fixed = trackingRows(binary, station, "America/New_York");
     EXPECT_EQ(fixed[0].substr(56), "So, 21 JAN 18  07:00:00");
     EXPECT_NE(fixed[4], utc[4]);
 }
