@@ -1,5 +1,6 @@
 #include "screens/tracking/batch_run.h"
 
+#include "files/satellite_names.h"
 #include "platform/cp437.h"
 #include "prediction/listing_file.h"
 #include "screens/dialogs/satellite_search.h"
@@ -68,8 +69,9 @@ void noteBatchJobStopped(state::ProgramState& s) {
 int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::BatchJob& job) {
     for (int slot = 1; slot <= catalog.count(); ++slot) {
         const orbit::ElementSet& e = catalog[slot];
-        if (job.catalogNumber != 0 ? e.catalogNumber == job.catalogNumber
-                                   : e.name == job.satelliteName)
+        if (job.catalogNumber != 0
+                ? e.catalogNumber == job.catalogNumber
+                : e.name == job.satelliteName || files::namesSatellite(e, job.satelliteText))
             return slot;
     }
     return 0;
