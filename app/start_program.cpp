@@ -101,7 +101,7 @@ void initialiseModules(state::ProgramState& s) {
     s.observerList = files::ObserverList{};
     s.prediction = state::PredictionParameters{};
     screens::buildDialogLabels(s);
-    s.rotor = state::RotorConfig{};
+    s.rotor = files::RotorConfig{};
     s.rotorDrive.reset();
     s.batch = state::BatchJob{};
     s.batchResult = state::BatchResult{};
@@ -160,7 +160,7 @@ void showNotice(state::ProgramState& s) {
     showFileName(s, "ROTOR.INI");
     textui::clearToEndOfLine(s.kit);
     rotor::loadRotorConfig(s.kit, s.rotor, s.settings.english);
-    rotor::installRotorDrive(s, rotorDevices(s));
+    rotor::installRotorDrive(s.rotorDrive, rotorDevices(s));
 
     startScreenColor(s, textui::color::Black);
     textui::writeAt(s.kit, kLabelColumn, kFileRow,

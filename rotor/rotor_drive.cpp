@@ -4,15 +4,12 @@
 
 #include "platform/cp437.h"
 #include "rotor/port_bytes.h"
-#include "state/current_time.h"
 
 namespace rotor {
 
 using namespace platform::literals;
 
 namespace {
-
-constexpr long double kMsPerDay = 86400000;
 
 std::string linkText(const LinkStatus& status, bool english) {
     switch (status.fault) {
@@ -51,7 +48,7 @@ bool RotorDrive::portRetryWaiting(long double nowMs) const {
            nowMs - *portFailedMs_ < kPortRetryMs;
 }
 
-bool RotorDrive::send(const state::RotorConfig& config, long double azimuthDeg,
+bool RotorDrive::send(const files::RotorConfig& config, long double azimuthDeg,
                       long double elevationDeg, long double nowMs) {
     badPosition_ = false;
     if (rotator_) {
@@ -87,7 +84,7 @@ void RotorDrive::poll(long double nowMs) {
     if (radio_) radio_->poll(nowMs);
 }
 
-std::string RotorDrive::statusText(const state::RotorConfig& config, bool english) const {
+std::string RotorDrive::statusText(const files::RotorConfig& config, bool english) const {
     std::string text;
     if (badPosition_)
         text = english ? "Rotor: bad position" : std::string("Rotor: Position ungültig"_cp);
@@ -102,7 +99,7 @@ std::string RotorDrive::statusText(const state::RotorConfig& config, bool englis
     return text.substr(0, kMaxStatusLength);
 }
 
-std::optional<std::string> RotorDrive::takeStatusChange(const state::RotorConfig& config,
+std::optional<std::string> RotorDrive::takeStatusChange(const files::RotorConfig& config,
                                                         bool english) {
     std::string text = statusText(config, english);
     if (text == lastStatus_) return std::nullopt;
@@ -110,37 +107,30 @@ std::optional<std::string> RotorDrive::takeStatusChange(const state::RotorConfig
     return text;
 }
 
-RotorDrive& rotorDrive(state::ProgramState& s) {
-    if (!s.rotorDrive)
-        s.rotorDrive = std::make_unique<RotorDrive>(platformPortDevices(s.devices.port));
-    return static_cast<RotorDrive&>(*s.rotorDrive);
+namespace {
+void destroyDrive(RotorDrive* drive) {
+    delete drive;
+}
+}  // namespace
+
+RotorDrive& rotorDrive(state::RotorDriveOwner& owner, platform::ParallelPort& port) {
+    if (!owner) installRotorDrive(owner, platformPortDevices(port));
+    return *owner;
 }
 
-void installRotorDrive(state::ProgramState& s, RotorDevices devices) {
-    s.rotorDrive = std::make_unique<RotorDrive>(std::move(devices));
+void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices) {
+    owner = state::RotorDriveOwner(new RotorDrive(std::move(devices)), {&destroyDrive});
 }
 
-long double realClockTime(state::ProgramState& s) {
-    const bool predicting = s.run.predicting;
-    s.run.predicting = false;
-    const long double now = orbit::currentTime(s);
-    s.run.predicting = predicting;
-    return now;
-}
-
-long double realClockMs(state::ProgramState& s) {
-    return realClockTime(s) * kMsPerDay;
-}
-
-bool pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg) {
-    RotorDrive& drive = rotorDrive(s);
+bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
+                long double elevationDeg, long double steadyMs) {
     if (!std::isfinite(azimuthDeg) || !std::isfinite(elevationDeg)) {
         drive.noteBadPosition();
         return false;
     }
-    if (!drive.send(s.rotor, azimuthDeg, elevationDeg, realClockMs(s))) return false;
-    s.rotor.lastAzimuthDeg = azimuthDeg;
-    s.rotor.lastElevationDeg = elevationDeg;
+    if (!drive.send(config, azimuthDeg, elevationDeg, steadyMs)) return false;
+    config.lastAzimuthDeg = azimuthDeg;
+    config.lastElevationDeg = elevationDeg;
     return true;
 }
 

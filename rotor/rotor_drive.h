@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "files/rotor_config.h"
 #include "platform/parallel_port.h"
 #include "platform/stream_link.h"
 #include "rotor/network_radio.h"
@@ -32,12 +33,12 @@ struct RotorDevices {
 // The rotator interface on `port`, no daemons.
 RotorDevices platformPortDevices(platform::ParallelPort& port);
 
-class RotorDrive : public state::DeviceDrive {
+class RotorDrive {
   public:
     explicit RotorDrive(RotorDevices devices);
 
     // Sends a position (after the offsets); false when it could not be sent.
-    bool send(const state::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
+    bool send(const files::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
               long double nowMs);
     // True while a port that failed to open is not to be tried again yet.
     bool portRetryWaiting(long double nowMs) const;
@@ -47,9 +48,9 @@ class RotorDrive : public state::DeviceDrive {
     void poll(long double nowMs);
 
     // "" while everything works; otherwise the first fault, at most 28 characters.
-    std::string statusText(const state::RotorConfig& config, bool english) const;
+    std::string statusText(const files::RotorConfig& config, bool english) const;
     // The status text when it differs from the one returned last time.
-    std::optional<std::string> takeStatusChange(const state::RotorConfig& config, bool english);
+    std::optional<std::string> takeStatusChange(const files::RotorConfig& config, bool english);
 
     const NetworkRotator* networkRotator() const { return rotator_.get(); }
     const NetworkRadio* networkRadio() const { return radio_.get(); }
@@ -65,18 +66,15 @@ class RotorDrive : public state::DeviceDrive {
     std::string lastStatus_;
 };
 
-// The drive of the program state; without one installed, the rotator interface is on the
-// run's parallel port.
-RotorDrive& rotorDrive(state::ProgramState& s);
-void installRotorDrive(state::ProgramState& s, RotorDevices devices);
-
-// The real clock (also while a prediction runs) as a day number and in milliseconds.
-long double realClockTime(state::ProgramState& s);
-long double realClockMs(state::ProgramState& s);
+// The drive in `owner`; without one installed, the rotator interface is on `port`.
+RotorDrive& rotorDrive(state::RotorDriveOwner& owner, platform::ParallelPort& port);
+void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices);
 
 // Points the rotator at an azimuth and elevation (degrees): subtracts the offsets, limits and
 // sends; the last position sent becomes the one given. A position that is not a finite number
 // sends nothing, keeps the last position and shows a status. False when nothing was sent.
-bool pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg);
+// `steadyMs` is the steady clock's reading.
+bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
+                long double elevationDeg, long double steadyMs);
 
 }  // namespace rotor

@@ -110,7 +110,7 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.trackOn = edited.trackOn;
     t.footprintOn = edited.footprintOn;
     t.soundOn = edited.soundOn;
-    rotor::setRotorOn(s, edited.rotorOn);
+    rotor::setRotorOn(s.settings, s.run, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;  // the forms' yes/no texts follow at once
 }

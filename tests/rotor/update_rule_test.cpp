@@ -33,7 +33,7 @@ TEST(RotorUpdateDue, TimerMovementAndEitherRules) {
         {"either: neither", 2, kNow, 100, 20, kNow, 105, 25, false},
     };
     for (const DueCase& c : cases) {
-        state::RotorConfig config;
+        files::RotorConfig config;
         config.mode = c.mode;
         config.lastUpdateTime = c.lastUpdate;
         config.lastAzimuthDeg = c.lastAzimuthDeg;
@@ -45,7 +45,7 @@ TEST(RotorUpdateDue, TimerMovementAndEitherRules) {
 
 TEST(RotorUpdateDue, UpdateAtOnceIsDueInEveryMode) {
     for (int mode : {0, 1, 2}) {
-        state::RotorConfig config;
+        files::RotorConfig config;
         config.mode = mode;
         config.lastUpdateTime = kNow;
         config.lastAzimuthDeg = 100;
