@@ -142,11 +142,23 @@ class Daemon {
     bool ready_ = false;
 };
 
+// The links' clock: the real steady clock, moved on at once where a test skips a timer's
+// wait instead of sleeping through it.
+class ScriptedClock {
+  public:
+    long double nowMs() const { return steadyMs() + skippedMs_; }
+    void skip(long double ms) { skippedMs_ += ms; }
+
+  private:
+    long double skippedMs_ = 0;
+};
+
+// Polls until `done` or until `limitMs` have passed on the link's clock.
 template <class Link, class Done>
-bool pollUntil(Link& link, Done done, long double limitMs) {
-    const long double end = steadyMs() + limitMs;
-    while (steadyMs() < end) {
-        link.poll(steadyMs());
+bool pollUntil(Link& link, const ScriptedClock& clock, Done done, long double limitMs) {
+    const long double end = clock.nowMs() + limitMs;
+    while (clock.nowMs() < end) {
+        link.poll(clock.nowMs());
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -164,10 +176,11 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     const int port = freeLoopbackPort();
     auto daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
+    ScriptedClock clock;
     rotor::NetworkRotator rotator(connectorTo(port));
     rotator.point({8.5L, 4.25L});
     ASSERT_TRUE(pollUntil(
-        rotator, [&] { return rotator.lastCommandedDeg().has_value(); }, 3000));
+        rotator, clock, [&] { return rotator.lastCommandedDeg().has_value(); }, 3000));
     ASSERT_TRUE(rotator.range());
     EXPECT_EQ(rotator.range()->minAzimuthDeg, -180);  // the dummy's range
     EXPECT_EQ(rotator.range()->maxAzimuthDeg, 450);
@@ -175,7 +188,7 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     std::string position;
     for (int i = 0; i < 100 && position != "8.50\n4.25\n"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        rotator.poll(steadyMs());
+        rotator.poll(clock.nowMs());
         position = ask(port, "p");
     }
     EXPECT_EQ(position, "8.50\n4.25\n");
@@ -184,19 +197,24 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     daemon->stop();
     rotator.point({9, 5});
     EXPECT_TRUE(pollUntil(
-        rotator, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+        rotator, clock, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; },
+        3000));
     daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
-    // Opened again 5 s after the fault: the range is asked again and the latest target sent.
+    // Not opened again before 5 s after the fault; then the range is asked again and the
+    // latest target sent.
+    EXPECT_FALSE(pollUntil(
+        rotator, clock, [&] { return rotator.status().fault == rotor::LinkFault::None; }, 300));
+    clock.skip(rotor::kReopenDelayMs);
     ASSERT_TRUE(pollUntil(
-        rotator,
+        rotator, clock,
         [&] {
             return rotator.status().fault == rotor::LinkFault::None && rotator.range() &&
                    rotator.lastCommandedDeg() == 9;
         },
-        15000));
+        3000));
     EXPECT_TRUE(pollUntil(
-        rotator, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
+        rotator, clock, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
     EXPECT_EQ(position, "9.00\n5.00\n");
     EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
 }
@@ -207,14 +225,15 @@ TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
     const int port = freeLoopbackPort();
     Daemon daemon(kRigctld, port);
     ASSERT_TRUE(daemon.ready());
+    ScriptedClock clock;
     rotor::NetworkRadio radio(connectorTo(port));
     radio.tune(145812345);
     ASSERT_TRUE(pollUntil(
-        radio, [&] { return radio.lastSentHz() == 145812345; }, 3000));
+        radio, clock, [&] { return radio.lastSentHz() == 145812345; }, 3000));
     // The radio's connection is in the daemon's queue ahead of every read-back client.
     std::string frequency;
     EXPECT_TRUE(pollUntil(
-        radio, [&] { return (frequency = ask(port, "f")) == "145812345\n"; }, 3000));
+        radio, clock, [&] { return (frequency = ask(port, "f")) == "145812345\n"; }, 3000));
     EXPECT_EQ(frequency, "145812345\n");
     EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
 }
