@@ -4,9 +4,9 @@
 
 #include "files/fatal_error.h"
 #include "files/key_line.h"
-#include "files/listing_file.h"
 #include "files/settings_file.h"
 #include "platform/file_system.h"
+#include "prediction/listing_file.h"
 
 namespace app {
 

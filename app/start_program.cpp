@@ -17,7 +17,7 @@
 #include "platform/file_system.h"
 #include "rotor/rotor_config_file.h"
 #include "rotor/rotor_drive.h"
-#include "screens/dialog_labels.h"
+#include "screens/dialogs/dialog_labels.h"
 #include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
 #include "textui/colors.h"

@@ -1,5 +1,6 @@
 // The NASA two-line form: fixed columns, the line checksum and the pair test.
 #include <cmath>
+#include <cstdlib>
 
 #include "files/element_file.h"
 #include "files/key_line.h"
@@ -25,6 +26,10 @@ constexpr Field kArgPerigee{35, 8};
 constexpr Field kMeanAnomaly{44, 8};
 constexpr Field kMeanMotion{53, 11};
 constexpr Field kEpochRev{64, 5};
+constexpr int kClassificationColumn = 8;
+constexpr Field kMeanMotionDdot{45, 8};
+constexpr Field kBstar{54, 8};
+constexpr Field kElementSetNumber{65, 4};
 
 constexpr int kChecksumColumns = 68;
 constexpr int kCheckDigitColumn = 69;
@@ -50,6 +55,37 @@ bool columnIs(const std::string& line, int column, char c) {
 
 long double read(const std::string& line, Field f) {
     return fieldReal(line, f.firstColumn, f.width);
+}
+
+// The two-line exponent form "SMMMMMSE": sign, five digits after an implied point, the
+// exponent's sign and digit (" 38550-4" is 0.38550e-4). Made into decimal text so that the
+// library's conversion rounds the value once, exactly; a malformed field reads as zero.
+long double exponentField(const std::string& line, Field f) {
+    if (f.firstColumn < 1 || std::size_t(f.firstColumn) > line.size()) return 0;
+    std::string field = line.substr(std::size_t(f.firstColumn - 1), std::size_t(f.width));
+    field.resize(std::size_t(f.width), ' ');
+    const std::string mantissa = field.substr(0, field.size() - 2);
+    const char exponentSign = field[field.size() - 2];
+    const char exponentDigit = field[field.size() - 1];
+    std::string text;
+    std::string digits;
+    for (char c : mantissa) {
+        if (c == ' ') {
+            if (!digits.empty()) digits += '0';  // a blank among the digits reads as zero
+        } else if ((c == '-' || c == '+') && digits.empty() && text.empty()) {
+            text = c;
+        } else if (c >= '0' && c <= '9') {
+            digits += c;
+        } else {
+            return 0;
+        }
+    }
+    if (digits.empty()) return 0;
+    const bool exponentSignOk =
+        exponentSign == '-' || exponentSign == '+' || exponentSign == ' ' || exponentSign == '0';
+    if (!exponentSignOk || exponentDigit < '0' || exponentDigit > '9') return 0;
+    text += "0." + digits + "e" + (exponentSign == '-' ? "-" : "") + exponentDigit;
+    return std::strtold(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -139,6 +175,14 @@ void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::
     e.meanAnomaly = read(line2, kMeanAnomaly);
     e.meanMotion = read(line2, kMeanMotion);
     e.epochRev = read(line2, kEpochRev);
+    e.meanMotionDdot = exponentField(line1, kMeanMotionDdot);
+    e.bstar = exponentField(line1, kBstar);
+    e.classification = columnIs(line1, kClassificationColumn, ' ') ||
+                               line1.size() < std::size_t(kClassificationColumn)
+                           ? 'U'
+                           : line1[std::size_t(kClassificationColumn - 1)];
+    e.elementSetNumber =
+        std::int32_t(fieldInteger(line1, kElementSetNumber.firstColumn, kElementSetNumber.width));
 }
 
 }  // namespace files

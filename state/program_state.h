@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "files/observer_file.h"
-#include "files/prediction_output.h"
 #include "files/rotor_config.h"
 #include "files/settings.h"
 #include "files/world_map.h"
@@ -23,6 +22,7 @@
 #include "orbit/observer.h"
 #include "orbit/sat_state.h"
 #include "platform/devices.h"
+#include "prediction/prediction_output.h"
 #include "state/editor_memory.h"
 #include "textui/text_kit.h"
 

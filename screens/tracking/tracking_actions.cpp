@@ -2,9 +2,9 @@
 #include "screens/tracking/tracking_actions.h"
 
 #include "rotor/rotor_follow.h"
-#include "screens/graphics_screen.h"
-#include "screens/menu_actions.h"
-#include "screens/menu_bar.h"
+#include "screens/graphics/graphics_screen.h"
+#include "screens/menu/menu_actions.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_list.h"
 #include "state/current_time.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/cp437.h"
-#include "screens/hot_letters.h"
-#include "screens/satellite_search.h"
+#include "screens/dialogs/satellite_search.h"
+#include "screens/menu/hot_letters.h"
 #include "screens/tracking/list_scrolling.h"
 #include "screens/tracking/tracking_actions.h"
 #include "screens/tracking/tracking_list.h"

@@ -5,7 +5,7 @@
 
 #include "rotor/rotor_follow.h"
 #include "screens/cell_text.h"
-#include "screens/menu_bar.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_colors.h"
 #include "screens/tracking/tracking_headings.h"
 #include "screens/tracking/tracking_layout.h"

@@ -2,7 +2,7 @@
 // pointer moving the cursor over the names and the highlight over the menu items.
 #include "screens/tracking/tracking_mouse.h"
 
-#include "screens/menu_bar.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/tracking/list_scrolling.h"
 #include "screens/tracking/tracking_actions.h"
 #include "screens/tracking/tracking_layout.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "screens/batch_run.h"
-#include "screens/menu_actions.h"
-#include "screens/menu_bar.h"
+#include "prediction/pass_backup.h"
+#include "prediction/prediction_back_off.h"
+#include "screens/menu/menu_actions.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/prediction_listing.h"
-#include "screens/tracking/pass_backup.h"
-#include "screens/tracking/prediction_back_off.h"
+#include "screens/tracking/batch_run.h"
 #include "screens/tracking/rotor_row.h"
 #include "screens/tracking/selection_line.h"
 #include "screens/tracking/tracking_keys.h"

@@ -140,6 +140,42 @@ TEST_F(ElementFile, CenturyRuleOfTheTwoDigitYear) {
     }
 }
 
+struct ModelFieldCase {
+    std::string line1;
+    long double bstar, meanMotionDdot;
+    char classification;
+    std::int32_t elementSetNumber;
+};
+
+// Real line 1s (ISS 2018; sets of the SGP4 verification file with signed and positive
+// exponents, a negative second derivative and a classification other than U).
+TEST(TwoLineFields, ModelFieldsInTheExponentFormRoundOnce) {
+    const ModelFieldCase cases[] = {
+        {"1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992", 0.38550e-4L, 0,
+         'U', 999},
+        {"1 16925U 86065D   06151.67415771  .02550794 -30915-6  18784-3 0  4486", 0.18784e-3L,
+         -0.30915e-6L, 'U', 448},
+        {"1 23333U 94071A   94305.49999999 -.00172956  26967-3  10000-3 0    15", 0.10000e-3L,
+         0.26967e-3L, 'U', 1},
+        {"1 26536U 00055A   18020.92784558 -.00000002  00000-0 -22358+4 0  9998", -0.22358e4L, 0,
+         'U', 999},
+        {"1 88888S          80275.98708465  .00073094  13844-3  66816-4 0    87", 0.66816e-4L,
+         0.13844e-3L, 'S', 8},
+        {"1 88888U          80275.98708465  .00073094  1x844-3  6681-4  0    87", 0, 0, 'U', 8},
+    };
+    for (const auto& c : cases) {
+        orbit::ElementSet e;
+        files::parseTwoLineSet(c.line1, kNoaa16Line2, e);
+        EXPECT_EQ(e.bstar, c.bstar) << c.line1;
+        EXPECT_EQ(e.meanMotionDdot, c.meanMotionDdot) << c.line1;
+        EXPECT_EQ(e.classification, c.classification) << c.line1;
+        EXPECT_EQ(e.elementSetNumber, c.elementSetNumber) << c.line1;
+    }
+    orbit::ElementSet keywordDefault;
+    EXPECT_EQ(keywordDefault.bstar, 0);
+    EXPECT_EQ(keywordDefault.classification, 'U');
+}
+
 TEST(EpochFromYearDay, CountsFrom1978) {
     EXPECT_NEAR(double(files::epochFromYearDay(95, 123.5L)), 6332.5, 1e-12);
     EXPECT_NEAR(double(files::epochFromYearDay(78, 1)), 1.0, 1e-12);

@@ -16,7 +16,7 @@
 #include "orbit/observer_geometry.h"
 #include "orbit/sun_entry.h"
 #include "platform/headless_platform.h"
-#include "screens/dialog_labels.h"
+#include "screens/dialogs/dialog_labels.h"
 #include "state/model_setup.h"
 #include "state/program_state.h"
 #include "textui/console.h"

@@ -1,7 +1,7 @@
 // Cursor keys, page keys and the scroll marks of the tracking list.
 #include <gtest/gtest.h>
 
-#include "screens/menu_bar.h"
+#include "screens/menu/menu_bar.h"
 #include "textui/keyboard.h"
 #include "textui/pass_text.h"
 #include "tracking_fixture.h"

@@ -5,7 +5,7 @@
 #include "../../files/temp_dir.h"
 #include "orbit/sun_entry.h"
 #include "platform/cp437.h"
-#include "screens/menu_bar.h"
+#include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
 #include "textui/time_text.h"

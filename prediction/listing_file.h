@@ -1,0 +1,40 @@
+// The prediction listing file OUTPUT/<name>.SAT: code page 437 lines ended by CR LF, pages
+// ended by a form-feed line, and a record of whether everything reached the disk.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "prediction/prediction_output.h"
+
+namespace files {
+
+inline constexpr const char* kListingDirectory = "OUTPUT";
+inline constexpr std::size_t kListingNameWidth = 8;
+
+// A plain base name the listing may take: 1 to 8 letters, digits or the other characters a
+// DOS name allows; no blank, no dot, no path separator, no drive.
+bool plainListingName(std::string_view name);
+
+class ListingFile : public PredictionOutput {
+  public:
+    // Creates (or replaces) OUTPUT/<NAME>.SAT below the current directory; null when the name
+    // is not plain or the file cannot be created.
+    static std::unique_ptr<ListingFile> create(const std::string& baseName);
+    static std::string pathFor(const std::string& baseName);  // "OUTPUT/<NAME>.SAT"
+
+    void write(const std::string& text) override;
+    void writeLine(const std::string& text = {}) override;
+    bool failed() const override { return failed_ || (writer_ && writer_->failed()); }
+    bool close() override;
+
+  private:
+    explicit ListingFile(std::unique_ptr<platform::TextWriter> writer)
+        : writer_(std::move(writer)) {}
+    std::unique_ptr<platform::TextWriter> writer_;
+    bool failed_ = false;
+};
+
+}  // namespace files

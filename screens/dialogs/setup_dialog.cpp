@@ -1,0 +1,144 @@
+// The setup dialog and the effects of its values.
+#include "screens/dialogs/setup_dialog.h"
+
+#include <algorithm>
+
+#include "geo/locator.h"
+#include "orbit/observer_geometry.h"
+#include "platform/cp437.h"
+#include "rotor/rotor_follow.h"
+#include "screens/dialogs/dialog_labels.h"
+#include "screens/tracking/visible_pass_times.h"
+#include "state/model_setup.h"
+#include "textui/colors.h"
+#include "textui/console.h"
+#include "textui/keyboard.h"
+#include "textui/windows.h"
+
+namespace screens {
+
+namespace {
+
+constexpr int kWindowLeft = 10, kWindowTop = 7, kWindowRight = 70, kWindowBottom = 22;
+constexpr int kFormWidth = 60;
+constexpr int kShownFormPauseMs = 1000;
+constexpr int kStation = 1;
+constexpr long double kHoursPerDay = 24;
+constexpr long double kMaxTimeShiftHours = 12;
+constexpr int kMinFootprintPoints = 0, kMaxFootprintPoints = 255;
+
+std::string upperCase(const std::string& text) {
+    std::string upper;
+    for (const char c : text) upper += char(platform::asciiUpper(std::uint8_t(c)));
+    return upper;
+}
+
+// The station moves to the locator; with AOS on every satellite's next pass is searched again.
+void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn) {
+    s.settings.locator = locator;
+    orbit::Observer& station = s.observers[kStation];
+    geo::locatorToLonLat(locator, station.longitude, station.latitude);
+    orbit::prepareObserver(s, kStation);
+    if (!aosOn) return;
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
+        orbit::ElementSet& e = s.catalog[slot];
+        e.pass.los = orbit::PassMark::None;
+        e.pass.losTime = 0;
+        e.pass.aosTime = 0;
+        updatePassTimesOf(s, slot);
+    }
+}
+
+}  // namespace
+
+SetupValues setupValuesOf(const state::ProgramState& s) {
+    const files::Settings& t = s.settings;
+    SetupValues v;
+    v.locator = t.locator;
+    v.footprintPoints = std::int16_t(std::clamp(t.footprintPoints, -32768, 32767));
+    v.timeShiftHours = t.timeShiftDays * kHoursPerDay;
+    v.aosOn = t.aosOn;
+    v.trackOn = t.trackOn;
+    v.footprintOn = t.footprintOn;
+    v.soundOn = t.soundOn;
+    v.milesOn = t.milesOn;
+    v.rotorOn = t.rotorOn;
+    v.english = t.english;
+    return v;
+}
+
+textui::FormData setupFormData(const SetupValues& v) {
+    return {v.locator,     v.footprintPoints, v.timeShiftHours, v.aosOn,   v.trackOn,
+            v.footprintOn, v.soundOn,         v.milesOn,        v.rotorOn, v.english};
+}
+
+SetupValues takeSetupFormData(const textui::FormData& data) {
+    using namespace setupField;
+    auto yes = [&](int field) { return textui::fieldAs<bool>(data, field); };
+    SetupValues v;
+    v.locator = textui::fieldAs<std::string>(data, locator);
+    v.footprintPoints = textui::fieldAs<std::int16_t>(data, footprintPoints);
+    v.timeShiftHours = textui::fieldAs<long double>(data, timeShiftHours);
+    v.aosOn = yes(aosOn);
+    v.trackOn = yes(trackOn);
+    v.footprintOn = yes(footprintOn);
+    v.soundOn = yes(soundOn);
+    v.milesOn = yes(milesOn);
+    v.rotorOn = yes(rotorOn);
+    v.english = yes(english);
+    return v;
+}
+
+void applySetupValues(state::ProgramState& s, SetupValues& edited) {
+    files::Settings& t = s.settings;
+
+    // A locator that is no locator would put the station wherever the conversion lands:
+    // it is refused and the field shows the locator in force again.
+    const std::string locator = upperCase(edited.locator);
+    if (locator != t.locator && geo::locatorValid(locator)) moveStation(s, locator, edited.aosOn);
+    edited.locator = t.locator;
+
+    t.footprintPoints =
+        std::clamp(int(edited.footprintPoints), kMinFootprintPoints, kMaxFootprintPoints);
+
+    if (edited.timeShiftHours > kMaxTimeShiftHours || edited.timeShiftHours < -kMaxTimeShiftHours)
+        edited.timeShiftHours = t.timeShiftDays * kHoursPerDay;
+    else
+        t.timeShiftDays = edited.timeShiftHours / kHoursPerDay;
+
+    t.aosOn = edited.aosOn;
+    t.trackOn = edited.trackOn;
+    t.footprintOn = edited.footprintOn;
+    t.soundOn = edited.soundOn;
+    rotor::setRotorOn(s.settings, s.run, edited.rotorOn);
+    t.milesOn = edited.milesOn;
+    t.english = edited.english;  // the forms' yes/no texts follow at once
+}
+
+void setupDialog(state::ProgramState& s) {
+    using namespace platform::literals;
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::Black),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::LightGrey : textui::color::Cyan));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
+                       s.settings.english ? " Setup " : " Programmeinstellungen ", saved);
+    textui::FormData data = setupFormData(setupValuesOf(s));
+
+    textui::setCursorShape(s.kit, textui::kCursorNormal);
+    textui::editForm(s.kit, data, setupFields(s), kFormWidth);
+    textui::setCursorShape(s.kit, textui::kCursorHidden);
+
+    SetupValues edited = takeSetupFormData(data);
+    applySetupValues(s, edited);
+
+    buildDialogLabels(s);
+    textui::showForm(s.kit, setupFormData(edited), setupFields(s));
+    s.devices.clock.delayMs(kShownFormPauseMs);
+
+    textui::closeWindow(s.kit, saved);
+    textui::setFullWindow(s.kit);
+    if (!s.settings.mono) textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Black));
+}
+
+}  // namespace screens
