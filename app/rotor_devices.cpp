@@ -8,14 +8,13 @@ namespace app {
 
 rotor::RotorDevices rotorDevices(state::ProgramState& s) {
     rotor::RotorDevices devices = rotor::platformPortDevices(s.devices.port);
-    std::string error;
     if (!s.rotor.rotctldHost.empty()) {
         devices.networkRotator = true;
-        devices.rotctld = platform::tcpConnector(s.rotor.rotctldHost, s.rotor.rotctldPort, error);
+        devices.rotctld = platform::tcpConnector(s.rotor.rotctldHost, s.rotor.rotctldPort);
     }
     if (!s.rotor.rigctldHost.empty()) {
         devices.networkRadio = true;
-        devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort, error);
+        devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort);
     }
     return devices;
 }

@@ -26,6 +26,8 @@
 
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
+#include "rotor/rotor_context.h"
+#include "rotor/rotor_follow.h"
 
 namespace {
 
@@ -166,8 +168,7 @@ bool pollUntil(Link& link, const ScriptedClock& clock, Done done, long double li
 }
 
 std::unique_ptr<platform::StreamConnector> connectorTo(int port) {
-    std::string error;
-    return platform::tcpConnector("127.0.0.1", port, error);
+    return platform::tcpConnector("127.0.0.1", port);
 }
 
 TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
@@ -217,6 +218,80 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
         rotator, clock, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
     EXPECT_EQ(position, "9.00\n5.00\n");
     EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
+}
+
+// The program's drive following a satellite that stands still while the wall clock is frozen:
+// only the steady clock moves, and it alone times the links.
+class FrozenWallClock {
+  public:
+    explicit FrozenWallClock(int port) {
+        settings.rotorOn = true;
+        run.rotorTracking = true;
+        run.rotorSatellite = 1;
+        rotor::RotorDevices devices;
+        devices.networkRotator = true;
+        devices.rotctld = connectorTo(port);
+        rotor::installRotorDrive(owner, std::move(devices));
+    }
+    rotor::RotorContext context() {
+        return {config, *owner, settings, run, 1, [](long double) {
+                    orbit::SatState seen;
+                    seen.azimuth = 30;
+                    seen.elevation = 20;
+                    return seen;
+                }};
+    }
+    void pass() {
+        const rotor::ClockReadings now{kFrozenDay, clock.nowMs()};
+        rotor::serveRotorDrive(context(), now);
+        rotor::followRotor(context(), now);
+    }
+    static constexpr long double kFrozenDay = 17900.25L;
+    ScriptedClock clock;
+    files::RotorConfig config;
+    files::Settings settings;
+    state::RunState run;
+    state::RotorDriveOwner owner;
+};
+
+TEST(HamlibDaemons, WithTheWallClockFrozenARestartedRotctldIsDrivenAgainWithinTenSeconds) {
+    if (::access(kRotctld, X_OK) != 0)
+        GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    auto daemon = std::make_unique<Daemon>(kRotctld, port);
+    ASSERT_TRUE(daemon->ready());
+    FrozenWallClock program(port);
+    const rotor::NetworkRotator& rotator = *program.owner->networkRotator();
+    const auto passUntil = [&](auto done, long double limitMs) {
+        const long double end = program.clock.nowMs() + limitMs;
+        while (program.clock.nowMs() < end) {
+            program.pass();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    ASSERT_TRUE(passUntil([&] { return rotator.lastCommandedDeg() == 30; }, 3000));
+    daemon->stop();
+    ASSERT_TRUE(
+        passUntil([&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+    daemon = std::make_unique<Daemon>(kRotctld, port);
+    ASSERT_TRUE(daemon->ready());
+    const long double restartMs = program.clock.nowMs();
+    program.clock.skip(rotor::kReopenDelayMs);  // the reopen pause, on the steady clock only
+    // The new dummy starts at 0/0 and turns towards the target it was sent; it is asked only
+    // once the link has read the range and sent the target again.
+    std::string position;
+    EXPECT_TRUE(passUntil(
+        [&] {
+            if (rotator.status().fault != rotor::LinkFault::None || !rotator.range()) return false;
+            position = ask(port, "p");
+            return !position.empty() && position != "0.00\n0.00\n";
+        },
+        restartMs + 10000 - program.clock.nowMs()))
+        << position;
+    EXPECT_LE(program.clock.nowMs() - restartMs, 10000);
+    EXPECT_EQ(program.config.lastUpdateTime, FrozenWallClock::kFrozenDay);
 }
 
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
