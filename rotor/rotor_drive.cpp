@@ -48,11 +48,26 @@ bool RotorDrive::portRetryWaiting(long double nowMs) const {
            nowMs - *portFailedMs_ < kPortRetryMs;
 }
 
+void RotorDrive::planPass(const files::RotorConfig& config, const std::vector<CoursePoint>& course,
+                          int satellite, long double untilDay) {
+    planSatellite_ = satellite;
+    planUntilDay_ = untilDay;
+    if (!rotator_) return;
+    std::vector<CoursePoint> afterOffsets;
+    afterOffsets.reserve(course.size());
+    for (const CoursePoint& p : course) {
+        const RotatorAngles a = anglesAfterOffsets(config, p.azimuthDeg, p.elevationDeg);
+        afterOffsets.push_back({p.day, a.azimuthDeg, p.elevationDeg});
+    }
+    rotator_->planPass(std::move(afterOffsets));
+}
+
 bool RotorDrive::send(const files::RotorConfig& config, long double azimuthDeg,
-                      long double elevationDeg, long double nowMs) {
+                      long double elevationDeg, long double nowMs,
+                      std::optional<long double> planDay) {
     badPosition_ = false;
     if (rotator_) {
-        rotator_->point(anglesAfterOffsets(config, azimuthDeg, elevationDeg));
+        rotator_->point(anglesAfterOffsets(config, azimuthDeg, elevationDeg), planDay);
         rotator_->poll(nowMs);
         return true;
     }
@@ -123,12 +138,13 @@ void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices) {
 }
 
 bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
-                long double elevationDeg, long double steadyMs) {
+                long double elevationDeg, long double steadyMs,
+                std::optional<long double> planDay) {
     if (!std::isfinite(azimuthDeg) || !std::isfinite(elevationDeg)) {
         drive.noteBadPosition();
         return false;
     }
-    if (!drive.send(config, azimuthDeg, elevationDeg, steadyMs)) return false;
+    if (!drive.send(config, azimuthDeg, elevationDeg, steadyMs, planDay)) return false;
     config.lastAzimuthDeg = azimuthDeg;
     config.lastElevationDeg = elevationDeg;
     return true;

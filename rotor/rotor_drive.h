@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/rotor_config.h"
 #include "platform/parallel_port.h"
 #include "platform/stream_link.h"
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
+#include "rotor/pass_plan.h"
 #include "state/program_state.h"
 
 namespace rotor {
@@ -37,9 +39,21 @@ class RotorDrive {
   public:
     explicit RotorDrive(RotorDevices devices);
 
-    // Sends a position (after the offsets); false when it could not be sent.
+    // Sends a position (after the offsets); false when it could not be sent. `planDay` (the
+    // real clock) places a followed position in the planned pass.
     bool send(const files::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
-              long double nowMs);
+              long double nowMs, std::optional<long double> planDay = std::nullopt);
+    // True when the rotator plans its path for a pass (a rotctld rotator; the parallel
+    // interface keeps its own limits).
+    bool plansPasses() const { return rotator_ != nullptr; }
+    // The course of `satellite`'s pass, azimuths and elevations as the station sees them; the
+    // plan holds until `untilDay`.
+    void planPass(const files::RotorConfig& config, const std::vector<CoursePoint>& course,
+                  int satellite, long double untilDay);
+    // True while the plan made for `satellite` holds at `day`.
+    bool planHolds(int satellite, long double day) const {
+        return planSatellite_ == satellite && day <= planUntilDay_;
+    }
     // True while a port that failed to open is not to be tried again yet.
     bool portRetryWaiting(long double nowMs) const;
     void noteBadPosition() { badPosition_ = true; }
@@ -63,6 +77,8 @@ class RotorDrive {
     std::unique_ptr<NetworkRotator> rotator_;
     std::unique_ptr<NetworkRadio> radio_;
     bool badPosition_ = false;
+    int planSatellite_ = 0;
+    long double planUntilDay_ = 0;
     std::string lastStatus_;
 };
 
@@ -75,6 +91,7 @@ void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices);
 // sends nothing, keeps the last position and shows a status. False when nothing was sent.
 // `steadyMs` is the steady clock's reading.
 bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
-                long double elevationDeg, long double steadyMs);
+                long double elevationDeg, long double steadyMs,
+                std::optional<long double> planDay = std::nullopt);
 
 }  // namespace rotor

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geo/earth.h"
+#include "rotor/pass_plan.h"
 #include "rotor/rotor_drive.h"
 #include "rotor/update_rule.h"
 
@@ -16,6 +18,44 @@ constexpr long double kHzPerMHz = 1e6L;
 // The range rate for the radio is taken over this interval around now, so the tracking
 // list's own range-rate memory is left alone.
 constexpr long double kRateIntervalSeconds = 1;
+
+// The pass course: sampled this often, the next rise looked for this far ahead in these steps.
+constexpr long double kCourseStepDays = 10.0L / 86400;
+constexpr long double kRiseSearchStepDays = 30.0L / 86400;
+constexpr long double kRiseSearchDays = 1;
+constexpr long double kLongestPassDays = 1;  // a satellite that never sets: a day at a time
+
+// The course from just before the next rise (or from now, when the satellite is up) to just
+// after its set; empty when it does not rise within the search.
+std::vector<CoursePoint> passCourse(const SatelliteLocator& locate, long double now) {
+    std::vector<CoursePoint> course;
+    long double start = now;
+    if (!(locate(now).elevation > 0)) {
+        long double t = now;
+        while (!(locate(t).elevation > 0)) {
+            t += kRiseSearchStepDays;
+            if (t > now + kRiseSearchDays) return course;
+        }
+        start = std::max(now, t - kRiseSearchStepDays);
+    }
+    bool risen = false;
+    for (long double t = start; t <= start + kLongestPassDays; t += kCourseStepDays) {
+        const orbit::SatState seen = locate(t);
+        course.push_back({t, seen.azimuth, seen.elevation});
+        if (seen.elevation > 0)
+            risen = true;
+        else if (risen)
+            break;
+    }
+    return course;
+}
+
+void planPassWhenDue(const RotorContext& c, long double now) {
+    if (!c.drive.plansPasses() || c.drive.planHolds(c.run.rotorSatellite, now)) return;
+    const std::vector<CoursePoint> course = passCourse(c.locate, now);
+    c.drive.planPass(c.config, course, c.run.rotorSatellite,
+                     course.empty() ? now + kRiseSearchDays : course.back().day);
+}
 
 bool following(const RotorContext& c) {
     return c.run.rotorTracking && c.run.rotorSatellite >= 1 &&
@@ -50,8 +90,9 @@ std::optional<orbit::SatState> followRotor(const RotorContext& c, const ClockRea
         c.drive.portRetryWaiting(now.steadyMs))
         return std::nullopt;
     config.lastUpdateTime = now.realDay;
-    if (config.mode == kByTimer) seen = c.locate(now.realDay);
-    pointRotor(config, c.drive, seen.azimuth, seen.elevation, now.steadyMs);
+    planPassWhenDue(c, now.realDay);
+    if (config.mode == kByTimer || c.drive.plansPasses()) seen = c.locate(now.realDay);
+    pointRotor(config, c.drive, seen.azimuth, seen.elevation, now.steadyMs, now.realDay);
     return seen;
 }
 

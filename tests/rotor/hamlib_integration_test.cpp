@@ -15,7 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
@@ -220,11 +223,11 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
 }
 
-// The program's drive following a satellite that stands still while the wall clock is frozen:
-// only the steady clock moves, and it alone times the links.
-class FrozenWallClock {
+// The program's drive following a satellite on the clock readings the test gives: the wall
+// clock's day stands still unless the test moves it; the steady clock times the links.
+class FollowingProgram {
   public:
-    explicit FrozenWallClock(int port) {
+    explicit FollowingProgram(int port) {
         settings.rotorOn = true;
         run.rotorTracking = true;
         run.rotorSatellite = 1;
@@ -233,20 +236,23 @@ class FrozenWallClock {
         devices.rotctld = connectorTo(port);
         rotor::installRotorDrive(owner, std::move(devices));
     }
-    rotor::RotorContext context() {
-        return {config, *owner, settings, run, 1, [](long double) {
-                    orbit::SatState seen;
-                    seen.azimuth = 30;
-                    seen.elevation = 20;
-                    return seen;
-                }};
-    }
-    void pass() {
-        const rotor::ClockReadings now{kFrozenDay, clock.nowMs()};
+    rotor::RotorContext context() { return {config, *owner, settings, run, 1, locate}; }
+    // True when the rotator was pointed.
+    bool pass() {
+        const rotor::ClockReadings now{day, clock.nowMs()};
         rotor::serveRotorDrive(context(), now);
-        rotor::followRotor(context(), now);
+        return rotor::followRotor(context(), now).has_value();
     }
-    static constexpr long double kFrozenDay = 17900.25L;
+    const rotor::NetworkRotator& rotator() const { return *owner->networkRotator(); }
+
+    static constexpr long double kStartDay = 17900.25L;
+    long double day = kStartDay;
+    rotor::SatelliteLocator locate = [](long double) {
+        orbit::SatState seen;
+        seen.azimuth = 30;
+        seen.elevation = 20;
+        return seen;
+    };
     ScriptedClock clock;
     files::RotorConfig config;
     files::Settings settings;
@@ -254,27 +260,31 @@ class FrozenWallClock {
     state::RotorDriveOwner owner;
 };
 
+// Passes until `done` or until `limitMs` have passed on the steady clock.
+template <class Done>
+bool passUntil(FollowingProgram& program, Done done, long double limitMs) {
+    const long double end = program.clock.nowMs() + limitMs;
+    while (program.clock.nowMs() < end) {
+        program.pass();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 TEST(HamlibDaemons, WithTheWallClockFrozenARestartedRotctldIsDrivenAgainWithinTenSeconds) {
     if (::access(kRotctld, X_OK) != 0)
         GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
     const int port = freeLoopbackPort();
     auto daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
-    FrozenWallClock program(port);
-    const rotor::NetworkRotator& rotator = *program.owner->networkRotator();
-    const auto passUntil = [&](auto done, long double limitMs) {
-        const long double end = program.clock.nowMs() + limitMs;
-        while (program.clock.nowMs() < end) {
-            program.pass();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    };
-    ASSERT_TRUE(passUntil([&] { return rotator.lastCommandedDeg() == 30; }, 3000));
+    FollowingProgram program(port);
+    const rotor::NetworkRotator& rotator = program.rotator();
+    ASSERT_TRUE(passUntil(
+        program, [&] { return rotator.lastCommandedDeg() == 30; }, 3000));
     daemon->stop();
-    ASSERT_TRUE(
-        passUntil([&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+    ASSERT_TRUE(passUntil(
+        program, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
     daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
     const long double restartMs = program.clock.nowMs();
@@ -283,6 +293,7 @@ TEST(HamlibDaemons, WithTheWallClockFrozenARestartedRotctldIsDrivenAgainWithinTe
     // once the link has read the range and sent the target again.
     std::string position;
     EXPECT_TRUE(passUntil(
+        program,
         [&] {
             if (rotator.status().fault != rotor::LinkFault::None || !rotator.range()) return false;
             position = ask(port, "p");
@@ -291,7 +302,58 @@ TEST(HamlibDaemons, WithTheWallClockFrozenARestartedRotctldIsDrivenAgainWithinTe
         restartMs + 10000 - program.clock.nowMs()))
         << position;
     EXPECT_LE(program.clock.nowMs() - restartMs, 10000);
-    EXPECT_EQ(program.config.lastUpdateTime, FrozenWallClock::kFrozenDay);
+    EXPECT_EQ(program.config.lastUpdateTime, FollowingProgram::kStartDay);
+}
+
+// A pass from 356 degrees across north to 145 degrees, 12 minutes long, 40 degrees high,
+// followed on the movement rule with 5 degree steps.
+TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
+    if (::access(kRotctld, X_OK) != 0)
+        GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRotctld, port);
+    ASSERT_TRUE(daemon.ready());
+    FollowingProgram program(port);
+    constexpr long double kMinute = 1.0L / 1440, kPassMinutes = 12, kPi = 3.14159265358979L;
+    const long double aos = FollowingProgram::kStartDay + 2 * kMinute;
+    program.config.horizontalStepDeg = 5;
+    program.config.verticalStepDeg = 5;
+    program.locate = [aos](long double day) {
+        const long double f = (day - aos) / (kPassMinutes * kMinute);  // 0 at AOS, 1 at LOS
+        orbit::SatState seen;
+        seen.azimuth = std::fmod(356 + 149 * std::clamp<long double>(f, -0.2L, 1.2L) + 360, 360);
+        seen.elevation = 40 * std::sin(kPi * f);
+        return seen;
+    };
+    std::vector<std::pair<long double, long double>> commanded;  // azimuth, elevation
+    for (; program.day < aos + (kPassMinutes + 1) * kMinute; program.day += 5.0L / 86400) {
+        if (!program.pass()) continue;
+        const long double elevation = program.locate(program.day).elevation;
+        // Each position is sent before the next is taken (a repeated azimuth shows no change).
+        const auto before = program.rotator().lastCommandedDeg();
+        passUntil(
+            program,
+            [&] {
+                return program.rotator().lastCommandedDeg() &&
+                       (!before || program.rotator().lastCommandedDeg() != before);
+            },
+            300);
+        ASSERT_TRUE(program.rotator().lastCommandedDeg());
+        commanded.push_back({*program.rotator().lastCommandedDeg(), elevation});
+    }
+    ASSERT_GT(commanded.size(), 20u);
+    for (std::size_t i = 1; i < commanded.size(); ++i) {
+        if (commanded[i].second > 5 && commanded[i - 1].second > 5) {
+            EXPECT_LT(std::fabs(commanded[i].first - commanded[i - 1].first), 20)
+                << double(commanded[i - 1].first) << " to " << double(commanded[i].first);
+        }
+    }
+    EXPECT_EQ(program.rotator().status().fault, rotor::LinkFault::None) << "every command taken";
+    const auto risen = std::find_if(commanded.begin(), commanded.end(),
+                                    [](const auto& c) { return c.second >= 0; });
+    ASSERT_NE(risen, commanded.end());
+    EXPECT_LT(risen->first, 0) << "from AOS below north, near -4 rather than 356";
+    EXPECT_GT(commanded.back().first, 140);
 }
 
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
