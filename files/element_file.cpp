@@ -181,6 +181,9 @@ class ElementReader {
         // A decay rate larger than the mean motion would drive it below zero within a day.
         if (std::fabs(current().decayRate) > current().meanMotion)
             configError(settings_.english, kFileName, "Decay rate falsch!!!", decayRateLine_);
+        if (orbitCrossesSurface(current()))
+            configError(settings_.english, kFileName, "Eccentricity falsch!!!",
+                        eccentricityLine_ != 0 ? eccentricityLine_ : entryLine);
     }
 
     void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
@@ -216,6 +219,7 @@ class ElementReader {
                 case Key::Eccentricity:
                     if (!(v >= 0 && v < 1)) fail();
                     e.eccentricity = v;
+                    eccentricityLine_ = lineNumber_;
                     break;
                 case Key::ArgPerigee:
                     e.argPerigee = v;
@@ -263,6 +267,7 @@ class ElementReader {
     int rejected_ = 0;
     int keywordEntryLine_ = 0;  // line of the open keyword entry's SATELLITE line, 0 = none
     int decayRateLine_ = 0;     // line of the last DECAY RATE value
+    int eccentricityLine_ = 0;  // line of the last ECCENTRICITY value
 };
 
 }  // namespace

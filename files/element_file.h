@@ -38,8 +38,13 @@ inline constexpr long double kMaxMeanMotion = 20;
 // and a mean motion above 0. The Sun's entry is such a set.
 bool elementsUsable(const orbit::ElementSet& e);
 // True when a set read from a file can be an Earth satellite's: usable, a mean motion
-// between the limits above and a decay rate no larger in magnitude than the mean motion.
+// between the limits above, a decay rate no larger in magnitude than the mean motion, and an
+// orbit that does not pass through the Earth.
 bool satelliteElementsUsable(const orbit::ElementSet& e);
+// True when the orbit lies partly inside the Earth: its semi-major axis above the Earth's
+// radius and its perigee below it. No model gives such a set a meaning (with an eccentricity
+// near 1 its passes are no passes); a whole orbit inside the Earth is a decayed satellite.
+bool orbitCrossesSurface(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
 void applySequenceList(const Settings& settings, orbit::SatelliteCatalog& catalog);

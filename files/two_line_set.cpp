@@ -4,6 +4,7 @@
 
 #include "files/element_file.h"
 #include "files/key_line.h"
+#include "geo/earth.h"
 
 namespace files {
 
@@ -128,9 +129,20 @@ bool elementsUsable(const orbit::ElementSet& e) {
     return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
 }
 
+bool orbitCrossesSurface(const orbit::ElementSet& e) {
+    constexpr long double kEarthGravityKm3PerS2 = 398600.5L;
+    constexpr long double kTwoPi = 6.283185307179586476925L;
+    const long double radPerSecond = e.meanMotion * kTwoPi / geo::kSecondsPerDay;
+    if (!(radPerSecond > 0)) return false;
+    const long double semiMajorAxisKm =
+        std::cbrt(kEarthGravityKm3PerS2 / (radPerSecond * radPerSecond));
+    return semiMajorAxisKm >= geo::kEarthRadiusKm &&
+           semiMajorAxisKm * (1 - e.eccentricity) < geo::kEarthRadiusKm;
+}
+
 bool satelliteElementsUsable(const orbit::ElementSet& e) {
     return elementsUsable(e) && e.meanMotion >= kMinMeanMotion && e.meanMotion <= kMaxMeanMotion &&
-           std::fabs(e.decayRate) <= e.meanMotion;
+           std::fabs(e.decayRate) <= e.meanMotion && !orbitCrossesSurface(e);
 }
 
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {

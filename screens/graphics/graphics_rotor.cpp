@@ -35,9 +35,10 @@ void addRotorMessage(GraphicsScreen& g, const std::string& text) {
 }  // namespace
 
 RotorPointing manualPointing(int x, int y) {
-    long double azimuth = (x - kSkyLeft) / (long double)kSkyWidth * 360;
+    // Multiplied before dividing, so that pixels on whole degrees give them exactly.
+    long double azimuth = (x - kSkyLeft) * 360 / (long double)kSkyWidth;
     azimuth = azimuth >= 180 ? azimuth - 180 : azimuth + 180;
-    long double elevation = (kHorizonY - y) / 315.0L * 108;
+    long double elevation = (kHorizonY - y) * 108 / 315.0L;
     elevation = std::clamp<long double>(elevation, 0, 90);
     return {azimuth, elevation};
 }

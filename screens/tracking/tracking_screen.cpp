@@ -147,12 +147,16 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         if (s.run.predictionToFile && !followed) continue;
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
+        long double previousElevation = elevations.lastComputedDeg;
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            predictionStep(s, {elevations.observer1AzimuthDeg,
-                               backedOffElevation(s, satellite, elevations.observer1Deg),
-                               elevations.observer1Range, elevations.observer1Visibility});
+            const long double handedDeg = backedOffElevation(s, satellite, elevations.observer1Deg);
+            // After a back-off the elevation last computed is the one handed over, not the
+            // row's from before it (the two-site layout, which keeps observer 2's, has none).
+            if (!s.run.twoSiteMode) previousElevation = handedDeg;
+            predictionStep(s, {elevations.observer1AzimuthDeg, handedDeg, elevations.observer1Range,
+                               elevations.observer1Visibility});
         }
-        s.tracking.previousPassElevation = elevations.lastComputedDeg;
+        s.tracking.previousPassElevation = previousElevation;
         serveRow(s, loop);
         ++processedRows;
     }

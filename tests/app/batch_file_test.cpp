@@ -136,4 +136,27 @@ TEST_F(BatchFileTest, TheNameWithIniAppendedAndTheLineOfAMissingFile) {
               "Batchdatei : Zeile 0 : NONE.INI nicht gefunden!");
 }
 
+// A name with an extension is not given a second one; a name without one still is.
+TEST_F(BatchFileTest, ANameWithAnExtensionIsTakenAsWritten) {
+    dir.write("JOB.INI", "SATELLITE = NOAA 19;\n");
+    dir.write("NOAA.BAT.INI", "SATELLITE = NOAA 19;\n");
+    struct Case {
+        std::string name, line;
+    };
+    const Case cases[] = {
+        {"JOB.INI", ""},
+        {"./JOB", ""},
+        {"NOSUCH.INI", "Batchdatei : line  0 : NOSUCH.INI not found!"},
+        {"NOAA.BAT", "Batchdatei : line  0 : NOAA.BAT not found!"},
+        {"./NOSUCH", "Batchdatei : line  0 : ./NOSUCH.INI not found!"},
+        {"../wt.x/NOSUCH", "Batchdatei : line  0 : ../wt.x/NOSUCH.INI not found!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_files::fatalLineOf([&] { app::readBatchFile(s, c.name); }), c.line)
+            << c.name;
+    s.settings.english = false;
+    EXPECT_EQ(testing_files::fatalLineOf([&] { app::readBatchFile(s, "NOSUCH.INI"); }),
+              "Batchdatei : Zeile 0 : NOSUCH.INI nicht gefunden!");
+}
+
 }  // namespace

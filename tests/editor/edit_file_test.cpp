@@ -54,7 +54,7 @@ TEST(EditFile, AFailingSaveKeepsTheOriginalAndTellsTheUser) {
                   2);
     };
     setup.prepare = [](testing_files::TempDir& dir) { dir.write("other", "x"); };
-    const auto run = runEdit("abc\r\n", keys("X^KD"), true, setup);
+    const auto run = runEdit("abc\r\n", keys("X^KDJ"), true, setup);
     EXPECT_EQ(run.outcome, EditOutcome::SaveFailed);
     EXPECT_EQ(run.bytes, "abc\r\n");
     EXPECT_TRUE(shows(run.messages, "Fehler beim Speichern, Datei unver\x84ndert!!!"));
@@ -66,7 +66,8 @@ TEST(EditFile, AMissingFileIsCreatedWhenTextIsTyped) {
     state::ProgramState s{p};
     editor::EditRequest request;
     request.fileName = "NEU.TXT";
-    EXPECT_EQ(editor::editFile(s, request), EditOutcome::Saved);
+    EXPECT_EQ(editor::editFile({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, request),
+              EditOutcome::Saved);
     EXPECT_EQ(editor_testing::readBytes(dir.path() / "NEU.TXT"), "Hallo");
 }
 
@@ -85,15 +86,18 @@ TEST(EditFile, CtrlKWShowsAFailedWrite) {
     std::vector<std::string> screens;
     testing_files::TempDir dir;
     dir.write("T.SAT", "abcdef\r\n");
-    editor_testing::DripPlatform p(keys("^KW{Enter}^D^D{Enter}B.TXT{Enter}x{Esc}Q{Esc}"), true);
+    editor_testing::DripPlatform p(keys("^KW{Enter}^D^D{Enter}B.TXT{Enter}x{Esc}Q{Esc}J"), true);
     state::ProgramState s{p};
+    s.settings.english = false;
     editor::EditRequest request;
     request.fileName = "T.SAT";
     const editor::EditorProbe probe = [&](const editor::EditorState&, const editor::LineList&) {
         screens.push_back(p.screenText());
     };
     // The failing writer also refuses the final save.
-    EXPECT_EQ(editor::editFileProbed(s, request, failing, probe), EditOutcome::SaveFailed);
+    EXPECT_EQ(editor::editFileProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english},
+                                     request, failing, probe),
+              EditOutcome::SaveFailed);
     EXPECT_TRUE(shows(screens, "Datei nicht geschrieben! <ESC>"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "B.TXT"));
     // The message took the first Esc and ignored "x"; Q was typed at the block's end, the

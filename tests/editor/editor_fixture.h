@@ -133,6 +133,7 @@ struct EditRun {
 
 struct EditSetup {
     std::size_t memoryBudgetBytes = state::kDefaultMemoryBudgetBytes;
+    bool english = false;  // the German texts unless a test asks for the English ones
     platform::FileCalls* files = nullptr;
     std::function<void(testing_files::TempDir&)> prepare;  // more files in the directory
     std::function<void(testing_files::TempDir&, EditRun&)> inspect;
@@ -147,6 +148,7 @@ inline EditRun runEdit(const std::string& fileBytes, const std::string& keyScrip
     DripPlatform p(keyScript, onePerRead);
     state::ProgramState s{p};
     s.memoryBudgetBytes = setup.memoryBudgetBytes;
+    s.settings.english = setup.english;
     editor::EditRequest request;
     request.fileName = "T.SAT";
     EditRun run;
@@ -154,8 +156,8 @@ inline EditRun runEdit(const std::string& fileBytes, const std::string& keyScrip
     const editor::EditorProbe probe = [&p](const editor::EditorState&, const editor::LineList&) {
         p.lastScreen = p.screenText();
     };
-    run.outcome =
-        editor::editFileProbed(s, request, setup.files ? *setup.files : systemCalls, probe);
+    run.outcome = editor::editFileProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english},
+                                         request, setup.files ? *setup.files : systemCalls, probe);
     run.bytes = readBytes(dir.path() / "T.SAT");
     for (const auto& tone : p.tones()) run.bells += tone.frequencyHz == kBellHz ? 1 : 0;
     run.screen = p.lastScreen;

@@ -16,9 +16,10 @@ using editor_testing::keys;
 // The editor over a text in a window from column 11, row 3, `width` x `height` cells.
 struct Screen {
     Screen(const std::string& text, const std::string& script, int width = 40, int height = 20,
-           bool statusLine = true, bool mono = false)
+           bool statusLine = true, bool mono = false, bool english = false)
         : p(keys(script), true) {
         s.settings.mono = mono;
+        s.settings.english = english;
         for (auto& cell : p.screen().cells) cell = platform::Cell{'.', 0x07};
         textui::setWindow(s.kit, 11, 3, 10 + width, 2 + height);
         std::size_t at = 0;
@@ -32,7 +33,8 @@ struct Screen {
             screens.push_back(p.screenText());
         };
         platform::FileCalls files;
-        editor::editTextProbed(s, list, column, row, line, width, height, statusLine, files, probe);
+        editor::editTextProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, list,
+                               column, row, line, width, height, statusLine, files, probe);
     }
     std::string at(int x, int y, int width) const { return p.rowText(y, x, width); }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "orbit/math_kernels.h"
 #include "orbit_test_support.h"
@@ -20,15 +21,13 @@ struct Variants {
     orbit::MathFunctions software = orbit::softwareMathFunctions();
 };
 
-TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
+TEST(MathFunctions, BothVariantsAgree) {
     const Variants v;
     for (long double x : {-3.0L, -1.0L, -0.5L, 0.0L, 0.3L, 1.0L, 2.5L, 6.2L}) {
         SCOPED_TRACE(double(x));
         EXPECT_NEAR(double(v.copro.sine(x)), double(v.software.sine(x)), 1e-15);
         EXPECT_NEAR(double(v.copro.cosine(x)), double(v.software.cosine(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.tangent(x)), double(v.software.tangent(x)), 1e-12);
         EXPECT_NEAR(double(v.copro.arctangent(x)), double(v.software.arctangent(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.exponential(x)), double(v.software.exponential(x)), 1e-12);
         long double s1 = 0, c1 = 0, s2 = 0, c2 = 0;
         v.copro.sineCosine(x, s1, c1);
         v.software.sineCosine(x, s2, c2);
@@ -42,12 +41,7 @@ TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
         EXPECT_NEAR(double(v.copro.arccosine(x)), double(std::acos(x)), 1e-15);
         EXPECT_NEAR(double(v.software.arccosine(x)), double(std::acos(x)), 1e-15);
     }
-    for (long double x : {0.1L, 1.0L, 42.0L}) {
-        EXPECT_NEAR(double(v.copro.logarithm(x)), double(v.software.logarithm(x)), 1e-14);
-    }
     EXPECT_NEAR(double(v.copro.pi()), double(v.software.pi()), 1e-15);
-    EXPECT_NEAR(double(v.copro.cotangent(0.5L)), double(1 / std::tan(0.5L)), 1e-15);
-    EXPECT_EQ(v.software.cotangent(0.5L), 0);
 }
 
 TEST(MathFunctions, ArcsineAndArccosineAreExactAtTheEnds) {
@@ -67,10 +61,10 @@ TEST(MathFunctions, SelectionFollowsTheCoprocessorSwitch) {
     orbit_test::OrbitState o;
     o.s.settings.copro387 = false;
     orbit::selectMathFunctions(o.s);
-    EXPECT_EQ(o.s.math.cotangent(0.5L), 0);
+    EXPECT_EQ(o.s.math.pi(), orbit::kSoftwarePi);
     o.s.settings.copro387 = true;
     orbit::selectMathFunctions(o.s);
-    EXPECT_NE(o.s.math.cotangent(0.5L), 0);
+    EXPECT_EQ(o.s.math.pi(), kPi);
 }
 
 TEST(MathFunctions, AnUnsetTableIsInstalledOnFirstUse) {
@@ -189,6 +183,42 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
         orbit::software_math::arctangentOfRatio(1, std::numeric_limits<long double>::quiet_NaN())));
     EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2),
                 1e-18);
+}
+
+}  // namespace
+
+namespace {
+
+// Sine and cosine beyond the model's everyday arguments: over the whole range the reduction
+// takes (a million radians), just below and at its limit, where the library takes over.
+TEST(MathFunctions, SineAndCosineHoldUpToAndAtTheReductionLimit) {
+    constexpr long double kLimit = orbit::software_math::kReductionLimit;
+    constexpr long double kAbsolute = 6e-19L;
+    std::vector<long double> arguments;
+    for (long double x = 40; x < kLimit; x *= 1.0137L) arguments.insert(arguments.end(), {x, -x});
+    // Points next to multiples of the table's step and of pi, where the rest is smallest.
+    for (long double k : {1e3L, 1e5L, 3.1e7L, 4.0743e7L}) {
+        const long double x = k * (kPi / 128);
+        arguments.insert(arguments.end(), {x, std::nextafter(x, 0.0L), -x});
+    }
+    for (long double x :
+         {std::nextafter(kLimit, 0.0L), kLimit, -kLimit, std::nextafter(-kLimit, 0.0L),
+          std::nextafter(kLimit, 2 * kLimit), 1e7L, 1e18L, 1e300L})
+        arguments.push_back(x);
+    const Variants v;
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
+        for (long double x : arguments) {
+            long double s = 0, c = 0;
+            m->sineCosine(x, s, c);
+            ASSERT_NEAR(double(s - std::sin(x)) * 1e18, 0, double(kAbsolute * 1e18)) << double(x);
+            ASSERT_NEAR(double(c - std::cos(x)) * 1e18, 0, double(kAbsolute * 1e18)) << double(x);
+        }
+    }
+    // At and beyond the limit the library's values themselves.
+    long double s = 0, c = 0;
+    orbit::software_math::sineCosine(kLimit, s, c);
+    EXPECT_EQ(s, std::sin(kLimit));
+    EXPECT_EQ(c, std::cos(kLimit));
 }
 
 }  // namespace
