@@ -72,6 +72,8 @@ class HeadlessPlatform : public Display,
     MouseMotion mouseMotion() override;
     void mouseMoveTo(int xPixels, int yPixels) override;
     LocalClockReading localClock() override;
+    // The virtual time that delays and waits have taken; setting the clock leaves it alone.
+    long double steadyMs() override { return elapsedMs_; }
     void delayMs(int ms) override;
     void toneOn(int frequencyHz) override;
     void toneOff() override;
