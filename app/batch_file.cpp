@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings_file.h"
+#include "orbit/day_number.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
 
@@ -16,6 +18,7 @@ constexpr const char* kErrorFileName = "Batchdatei";
 constexpr std::size_t kNameWidth = 11;
 constexpr std::size_t kTextWidth = 30;
 constexpr long double kSecondsPerMinute = 60;
+constexpr long double kSecondsPerDay = 86400;
 
 struct Message {
     std::string_view english;
@@ -65,6 +68,7 @@ const KeyRule kRules[] = {
      kSatelliteMessage,
      [](Reader& r, const KeyRule&, const Value& v) {
          r.s.batch.satelliteName = v.text.substr(0, kNameWidth);
+         r.s.batch.satelliteText = v.text;
      }},
     {{"KATALOG", "CATALOG"},
      Kind::CatalogNumber,
@@ -79,7 +83,9 @@ const KeyRule kRules[] = {
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
-     [](Reader& r, const KeyRule&, const Value& v) {
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         // A step of 0 or below, or one too small to move the clock, would never end the job.
+         if (!orbit::stepMovesClock(v.number / kSecondsPerDay)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;
          r.s.batch.incrementMinutes = v.number / kSecondsPerMinute;
      }},
@@ -129,8 +135,9 @@ Value convert(Reader& r, const KeyRule& rule, const std::string& text) {
             break;
         }
         case Kind::CatalogNumber: {
-            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago.
-            const auto value = files::longIntegerValue(text);
+            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago;
+            // the Alpha-5 form ("A0544") as two-line sets write numbers from 100000.
+            const auto value = files::catalogNumberValue(files::upperCaseAscii(text));
             if (!value) r.fail(rule.message);
             v.number = *value;
             break;
@@ -151,11 +158,23 @@ Value convert(Reader& r, const KeyRule& rule, const std::string& text) {
     return v;
 }
 
+// Whether the last part of a path names an extension, as "JOB.INI" or "./jobs/noaa.bat" do.
+bool hasExtension(const std::string& name) {
+    const std::size_t base =
+        name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1;
+    const std::size_t dot = name.find_last_of('.');
+    return dot != std::string::npos && dot > base;
+}
+
+// A name with an extension is taken as written; DOS's ".INI" is tried only for a name
+// without one.
 std::unique_ptr<platform::TextReader> openBatchFile(const state::ProgramState& s,
                                                     const std::string& name) {
     if (auto file = platform::TextReader::open(name)) return file;
-    if (auto file = platform::TextReader::open(name + ".INI")) return file;
-    batchError(s, name + (s.settings.english ? ".INI not found!" : ".INI nicht gefunden!"), 0);
+    const std::string tried = hasExtension(name) ? name : name + ".INI";
+    if (tried != name)
+        if (auto file = platform::TextReader::open(tried)) return file;
+    batchError(s, tried + (s.settings.english ? " not found!" : " nicht gefunden!"), 0);
 }
 
 void finishJob(prediction::BatchJob& job) {
@@ -163,7 +182,10 @@ void finishJob(prediction::BatchJob& job) {
     job.satelliteName.resize(kNameWidth, ' ');
     if (job.outputFile.size() > prediction::kListingNameWidth)
         job.outputFile.resize(prediction::kListingNameWidth);
-    if (job.catalogNumber != 0) job.satelliteName.clear();
+    if (job.catalogNumber != 0) {
+        job.satelliteName.clear();
+        job.satelliteText.clear();
+    }
 }
 
 }  // namespace

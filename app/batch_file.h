@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Fills s.batch from the file of that name, or of that name with ".INI"; every error ends the
-// program through batchError. INCREMENT also sets Settings' incrementSeconds.
+// Fills s.batch from the file of that name, or, for a name without an extension, of that name
+// with ".INI"; every error ends the program through batchError. INCREMENT also sets Settings'
+// incrementSeconds.
 void readBatchFile(state::ProgramState& s, const std::string& name);
 // Throws the fatal line "Batchdatei : line  <n> : <message>" (German "Zeile ").
 [[noreturn]] void batchError(const state::ProgramState& s, const std::string& message,

@@ -1,13 +1,58 @@
 #include "app/command_line.h"
 
+#include <string_view>
+
 namespace app {
 
-CommandLineRequest commandLineRequest(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return CommandLineRequest::Run;
+namespace {
+
+// The program's own options. Any other first argument that begins with "-" is refused, so
+// that a mistyped option is not taken for the name of a batch file.
+struct Option {
+    std::string_view name;
+    std::string_view shortName;  // "" when there is none
+    CommandLineRequest request;
+    std::string_view valueName;  // "" for an option without a value
+};
+
+constexpr Option kOptions[] = {
+    {"--help", "-h", CommandLineRequest::Help, ""},
+    {"--version", "-V", CommandLineRequest::Version, ""},
+    {"--new-station", "", CommandLineRequest::NewStation, "DIR"},
+};
+
+const Option* optionNamed(std::string_view argument) {
+    for (const Option& o : kOptions)
+        if (argument == o.name || (!o.shortName.empty() && argument == o.shortName)) return &o;
+    return nullptr;
+}
+
+CommandLine invalid(std::string error) {
+    CommandLine c;
+    c.request = CommandLineRequest::Invalid;
+    c.error = std::move(error);
+    return c;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine c;
+    if (arguments.empty()) return c;
     const std::string& first = arguments.front();
-    if (first == "--help" || first == "-h") return CommandLineRequest::Help;
-    if (first == "--version" || first == "-V") return CommandLineRequest::Version;
-    return CommandLineRequest::Run;
+    if (first.size() < 2 || first[0] != '-') {
+        c.batchFile = first;  // further arguments are ignored
+        return c;
+    }
+    const Option* option = optionNamed(first);
+    if (!option) return invalid("unknown option " + first);
+    c.request = option->request;
+    if (!option->valueName.empty()) {
+        if (arguments.size() < 2 || arguments[1].empty())
+            return invalid(first + " needs " + std::string(option->valueName));
+        c.argument = arguments[1];
+    }
+    return c;
 }
 
 std::string versionText() {
@@ -15,16 +60,23 @@ std::string versionText() {
 }
 
 std::string usageText() {
-    return R"(Usage: celvista              track satellites in real time (needs a terminal)
-       celvista BATCHFILE    write one pass prediction and end
-       celvista --help       show this text
-       celvista --version    show the version
+    return R"(Usage: celvista                    track satellites in real time (needs a terminal)
+       celvista BATCHFILE          write one pass prediction and end
+       celvista --new-station DIR  make a station folder DIR from the sample station
+       celvista --help             show the arguments, backends and environment
+       celvista --version          show the version
+)";
+}
 
+std::string helpText() {
+    return usageText() + R"(
 Celvista reads SATELLIT.INI, ELEMENTE.DAT and SATMODE.DAT from the current
-directory and writes its prediction listings into OUTPUT/<name>.SAT.
+directory (a station folder) and writes its prediction listings into
+OUTPUT/<name>.SAT.
 
-A batch file (BATCHFILE, or BATCHFILE.INI when that does not exist) holds one
-key a line, "KEY = value;", in the syntax of SATELLIT.INI:
+A batch file is taken as written when its name has an extension (JOB.INI);
+a name without one is tried as written, then with ".INI" (JOB, then JOB.INI).
+It holds one key a line, "KEY = value;", in the syntax of SATELLIT.INI:
   SATELLITE (SATELLIT)   name of the satellite as in ELEMENTE.DAT
   CATALOG (KATALOG)      catalogue number; takes precedence over the name
   DAYS (TAGE)            duration of the prediction in days (at least 1)
@@ -40,13 +92,31 @@ Example:
   INCREMENT = 120;
   OUTFILE = NOAA19;
 
+--new-station DIR makes the folder DIR (new or empty) with the sample station's
+SATELLIT.INI (every key explained; TIME = AUTO;), ROTOR.INI (used only with
+ROTOR = 1;), OBSERVER.DAT, SATMODE.DAT, WELT.MAP and ELEMENTE.DAT, and says
+what to change next.
+
+Backends (CELVISTA_BACKEND):
+  terminal     full screen in the terminal; the default on a terminal
+  unattended   no terminal: the real clock, no keys; the default otherwise
+               (batch jobs from cron)
+  headless     a virtual clock and no devices, for tests
+  window       one SDL window on the desktop (needs DISPLAY or WAYLAND_DISPLAY)
+
+Environment:
+  CELVISTA_BACKEND   the backend, as above
+  TERM               the terminal's type (not "dumb")
+  LANG, LC_ALL       a UTF-8 locale shows line drawing, arrows, the degree sign
+                     and umlauts; otherwise ASCII look-alikes are shown
+  TZ                 the time zone that TIME = AUTO; in SATELLIT.INI follows
+                     (the system's own zone when TZ is not set)
+  DISPLAY, WAYLAND_DISPLAY  the desktop for the window and the graphics screen
+  SDL_AUDIODRIVER    SDL's sound driver in the window; "dummy" silences the tones
+
 Exit status: 0 when the program or the batch job ended normally (the listing
 is complete); 1 on an error in a file, a satellite not found, or a listing
-that could not be created or written.
-
-Environment: CELVISTA_BACKEND chooses the backend: terminal (the default on a
-terminal), unattended (the default without one: real clock, no keyboard),
-headless (virtual clock, for tests).
+that could not be created or written; 2 on a command line it does not take.
 )";
 }
 

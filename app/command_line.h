@@ -1,5 +1,5 @@
-// The command line's own options: --help and --version; any other first argument names a
-// batch file.
+// The command line: the program's own options, kept in one table, and the batch file that
+// any other first argument names.
 #pragma once
 
 #include <string>
@@ -7,10 +7,22 @@
 
 namespace app {
 
-enum class CommandLineRequest { Run, Help, Version };
+enum class CommandLineRequest { Run, Help, Version, NewStation, Invalid };
 
-CommandLineRequest commandLineRequest(const std::vector<std::string>& arguments);
-std::string usageText();    // UTF-8, for standard output
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::Run;
+    std::string batchFile;  // Run: the batch file, or empty for the tracking list
+    std::string argument;   // the value of an option that takes one
+    std::string error;      // Invalid: the one-line error, without the program's name
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();    // the synopsis, for standard error after an invalid command line
+std::string helpText();     // the synopsis and the details, UTF-8, for standard output
 std::string versionText();  // one line
+
+// Exit status of a command line the program does not understand.
+inline constexpr int kExitUsage = 2;
 
 }  // namespace app

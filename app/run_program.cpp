@@ -7,10 +7,12 @@
 
 #include "app/backend_factory.h"
 #include "app/command_line.h"
+#include "app/new_station.h"
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
+#include "platform/floating_point.h"
 #include "textui/console.h"
 
 namespace app {
@@ -30,15 +32,39 @@ void showFatalLine(state::ProgramState& s, const std::string& line) {
 
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    switch (commandLineRequest(arguments)) {
+    const CommandLine commandLine = parseCommandLine(arguments);
+    switch (commandLine.request) {
         case CommandLineRequest::Help:
-            std::fputs(usageText().c_str(), stdout);
+            std::fputs(helpText().c_str(), stdout);
             return kExitOk;
         case CommandLineRequest::Version:
             std::fputs(versionText().c_str(), stdout);
             return kExitOk;
+        case CommandLineRequest::NewStation: {
+            std::string out, err;
+            const int status =
+                makeNewStation(commandLine.argument, sampleStationCandidates(), out, err);
+            std::fputs(out.c_str(), stdout);
+            std::fputs(err.c_str(), stderr);
+            return status;
+        }
+        case CommandLineRequest::Invalid:
+            std::fprintf(stderr, "celvista: %s\n%s", commandLine.error.c_str(),
+                         usageText().c_str());
+            return kExitUsage;
         case CommandLineRequest::Run:
             break;
+    }
+
+    // The orbit model's routines round in the processor's mode: to nearest, with the x87's
+    // full mantissa. Set before anything is computed; a processor that keeps another mode
+    // would give wrong positions.
+    if (!platform::setRoutineFloatingPoint()) {
+        std::fputs(
+            "celvista: the floating-point unit does not round to nearest with a 64-bit "
+            "mantissa.\n",
+            stderr);
+        return kExitFailure;
     }
 
     BackendChoice choice = makeBackend();
@@ -48,7 +74,7 @@ int runProgram(int argc, char** argv) {
     }
     const platform::Devices devices = choice.backend->devices();
     platform::Display& screen = devices.display;
-    if (!devices.input.interactive() && arguments.empty()) {
+    if (!devices.input.interactive() && commandLine.batchFile.empty()) {
         screen.shutdown();
         std::fputs("Celvista needs a terminal (or a batch file as its argument).\n", stderr);
         return kExitFailure;
@@ -57,7 +83,7 @@ int runProgram(int argc, char** argv) {
     state::ProgramState s{devices};
     try {
         initialiseModules(s);
-        startProgram(s, arguments);
+        startProgram(s, commandLine.batchFile);
     } catch (const files::FatalError& e) {
         showFatalLine(s, e.line());
         screen.shutdown();

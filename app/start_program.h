@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "state/program_state.h"
 
@@ -12,8 +11,9 @@ namespace app {
 
 // Sets the defaults that the start-up gives before SATELLIT.INI is read.
 void initialiseModules(state::ProgramState& s);
-// The whole run; throws files::FatalError for a fatal error.
-void startProgram(state::ProgramState& s, const std::vector<std::string>& arguments);
+// The whole run: the batch job of the named file, or without a name the tracking list;
+// throws files::FatalError for a fatal error.
+void startProgram(state::ProgramState& s, const std::string& batchFileName);
 
 // The steps of the run, in the order startProgram takes them.
 void showStartScreen(state::ProgramState& s);  // the frame over the whole screen, the title

@@ -24,8 +24,10 @@ struct BulletinPair {
 };
 
 // Of the name lines that match the entry and are followed by a pair that passes
-// checkTwoLineSet, the first whose pair carries the entry's catalogue number, failing that
-// the first. BadChecksum when names matched but no pair passed.
+// checkTwoLineSet, the first whose pair carries the entry's catalogue number; only for an
+// entry without a number (0, as a keyword entry may be), failing that the first.
+// BadChecksum when names matched but no pair passed (pairs of another number left aside),
+// NoSuchSatellite when no name matched or only pairs of other numbers did.
 BulletinPair findInBulletin(const Settings& settings, const std::vector<std::string>& lines,
                             const orbit::ElementSet& entry);
 

@@ -9,6 +9,7 @@
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
+#include "files/satellite_names.h"
 #include "orbit/pass_reset.h"
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
@@ -51,8 +52,8 @@ ImportOutcome importElements(const std::string& bulletinName, const Settings& se
 
     const auto oldFile = platform::readWholeFile(kElementFile);
     if (!oldFile) return ImportOutcome::FileNotUpdated;
-    const ElementFileText newFile =
-        replaceElementLines(*oldFile, entry.name, previousNumber, pair.line1, pair.line2);
+    const ElementFileText newFile = replaceElementLines(*oldFile, std::string(fullNameOf(entry)),
+                                                        previousNumber, pair.line1, pair.line2);
     // Without a replaced pair the new file would equal the old one, and rotating it would
     // push the real backup out of elemente.old.
     if (newFile.replacedPairs == 0) return ImportOutcome::NoTwoLineEntry;

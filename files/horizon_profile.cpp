@@ -28,6 +28,10 @@ std::optional<float> nextNumber(const std::string& line, std::size_t& i) {
 
 }  // namespace
 
+bool horizonProfileOpens() {
+    return platform::TextReader::open(kFileName) != nullptr;
+}
+
 std::optional<std::vector<HorizonPoint>> readHorizonProfile() {
     const auto file = platform::TextReader::open(kFileName);
     if (!file) return std::nullopt;

@@ -14,5 +14,7 @@ struct HorizonPoint {
 // The points of umgebung.dat in file order, or nothing when the file cannot be opened.
 // A line that does not start with two numbers is skipped; text after them is ignored.
 std::optional<std::vector<HorizonPoint>> readHorizonProfile();
+// Whether umgebung.dat can be opened now.
+bool horizonProfileOpens();
 
 }  // namespace files

@@ -52,6 +52,12 @@ std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double l
                       truncated((90 - lat) * kMapHeight / 180) + int(kMapTop)};
 }
 
+MapPosition mapPositionAt(int x, int y) {
+    // Multiplied before dividing: (x - 10) * 360 is exact, so the quotient is exact whenever
+    // it is whole.
+    return {(x - kMapLeft) * 360 / kMapWidth - 180, 90 - (y - kMapTop) * 180 / kMapHeight};
+}
+
 std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point) {
     return projectMap(-(long double)point.negatedLongitudeDeg, point.latitudeDeg);
 }

@@ -19,6 +19,13 @@ std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double l
 // A point of WELT.MAP, whose longitude is kept negated.
 std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point);
 
+// The point of the map under a pixel, the inverse of projectMap; formed so that a pixel
+// on a whole degree (x 400 is 54 E) gives that degree exactly.
+struct MapPosition {
+    long double longitudeEastDeg = 0, latitudeDeg = 0;
+};
+MapPosition mapPositionAt(int x, int y);
+
 // The sky: north at x 310, east 460, west 160, south at both ends; elevation 0 at y 320.
 std::optional<PixelPoint> projectSky(long double azimuthDeg, long double elevationDeg);
 // The skyline of umgebung.dat: azimuth -180 .. 180 from the left end, no 5-pixel offset in y.

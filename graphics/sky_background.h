@@ -15,7 +15,7 @@ namespace graphics {
 
 struct SkyScene {
     const files::Settings& settings;
-    // umgebung.dat as read when the view was selected; nothing when it could not be opened.
+    // umgebung.dat as read for this drawing; nothing when it is not drawn.
     const std::optional<std::vector<files::HorizonPoint>>& skyline;
     bool predicting = false;
     std::string_view rotorLabel = " (R)otor man.  ";

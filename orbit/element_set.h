@@ -9,7 +9,6 @@
 
 namespace orbit {
 
-inline constexpr int kCatalogCapacity = 700;
 inline constexpr int kSunSlot = 0;
 inline constexpr int kMaxModes = 10;
 
@@ -55,19 +54,25 @@ struct ElementConstants {
 };
 
 struct ElementSet {
-    std::int32_t catalogNumber = 0;  // five-digit numbers fit
+    std::int32_t catalogNumber = 0;  // Alpha-5 numbers (to 339 999) and beyond fit
     std::string name;                // upper case; exactly 11 characters after loading
+    std::string fullName;            // the whole name as read, upper case; may be empty
     long double raan = 0;            // degrees
     long double argPerigee = 0;      // degrees
     long double semiMajorAxis = 0;   // km, written by every propagation
     long double inclination = 0;     // degrees
     long double epochYear = 0;       // years since 1900 after the century rule
-    long double decayRate = 0;       // rev/day^2
+    long double decayRate = 0;       // rev/day^2 as the two-line field states it, i.e. n'/2
     long double epoch = 0;           // day number
     long double eccentricity = 0;
     long double meanMotion = 0;  // rev/day
     long double epochRev = 0;
-    long double meanAnomaly = 0;     // degrees
+    long double meanAnomaly = 0;  // degrees
+    // Kept for the SGP4 model; zero (and 'U') where the keyword form has no such field.
+    long double bstar = 0;           // 1/earth radii
+    long double meanMotionDdot = 0;  // rev/day^3 as the two-line field states it, i.e. n''/6
+    char classification = 'U';
+    std::int32_t elementSetNumber = 0;
     long double lastRange = 0;       // km, previous range-rate sample
     long double lastRangeTime = 0;   // day number of that sample; Sun entry: cache time
     long double lastElevation = 0;   // degrees, observer 1, for rise/set detection

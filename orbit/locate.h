@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 #include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
@@ -35,8 +36,13 @@ ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m);
 // constants were made from, without the slow loads of extended values into the processor's
 // registers. Unlike ==, it tells -0 from +0 and takes a NaN as equal to its own bits (the
 // constants made from it are then the same ones again).
+// Where long double is another format than the x87's, all its bytes are its value.
+inline constexpr std::size_t kValueBytes =
+    std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= 10
+        ? 10
+        : sizeof(long double);
+static_assert(kValueBytes <= sizeof(long double));
 inline bool sameValue(const long double& a, const long double& b) {
-    constexpr std::size_t kValueBytes = 10;
     return std::memcmp(&a, &b, kValueBytes) == 0;
 }
 inline bool constantsMatch(const ElementSet& e, const MathFunctions& m) {

@@ -1,6 +1,5 @@
 // The two tables of elementary functions: the coprocessor's, with the processor's pi, and the
-// software routines'. Both give the same results within rounding, apart from the unused
-// cotangent.
+// software routines'. Both give the same results within rounding.
 #include "orbit/math_functions.h"
 
 #include "orbit/math_kernels.h"
@@ -12,21 +11,16 @@ MathFunctions coprocessorMathFunctions() {
     using namespace coprocessor_math;
     return {software_math::sine,
             software_math::cosine,
-            tangent,
-            cotangent,
             software_math::arctangent,
             arcsine,
             arccosine,
-            exponential,
-            logarithm,
             pi,
             software_math::sineCosine};
 }
 
 MathFunctions softwareMathFunctions() {
     using namespace software_math;
-    return {sine,      cosine,      tangent,   cotangent, arctangent, arcsine,
-            arccosine, exponential, logarithm, pi,        sineCosine};
+    return {sine, cosine, arctangent, arcsine, arccosine, pi, sineCosine};
 }
 
 MathFunctions mathFunctionsFor(bool coprocessor) {

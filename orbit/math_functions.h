@@ -9,13 +9,9 @@ namespace orbit {
 struct MathFunctions {
     long double (*sine)(long double) = nullptr;
     long double (*cosine)(long double) = nullptr;
-    long double (*tangent)(long double) = nullptr;
-    long double (*cotangent)(long double) = nullptr;
     long double (*arctangent)(long double) = nullptr;
     long double (*arcsine)(long double) = nullptr;
     long double (*arccosine)(long double) = nullptr;
-    long double (*exponential)(long double) = nullptr;
-    long double (*logarithm)(long double) = nullptr;
     long double (*pi)() = nullptr;
     void (*sineCosine)(long double, long double&, long double&) = nullptr;
 };

@@ -4,11 +4,40 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace orbit {
 
+// The routines' reductions, constants and error bounds hold for the x87's extended real with
+// its 64-bit mantissa, in the processor's rounding to nearest (set at start-up); where long
+// double is another format they give way to the library's functions.
+inline constexpr bool kExtendedRoutines =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::radix == 2;
+
 inline constexpr long double kSoftwarePi = 3.141592653589793L;
+
+// The library's functions at the precision of long double. Where long double has a double's
+// format (-mlong-double-64), the C library's long double entries still take the x87 format,
+// so that the double entries are the right ones.
+inline constexpr bool kLongDoubleIsDouble =
+    std::numeric_limits<long double>::digits == std::numeric_limits<double>::digits;
+inline long double librarySine(long double x) {
+    if constexpr (kLongDoubleIsDouble) return std::sin(double(x));
+    return std::sin(x);
+}
+inline long double libraryCosine(long double x) {
+    if constexpr (kLongDoubleIsDouble) return std::cos(double(x));
+    return std::cos(x);
+}
+inline long double libraryArctangent(long double x) {
+    if constexpr (kLongDoubleIsDouble) return std::atan(double(x));
+    return std::atan(x);
+}
+inline long double librarySquareRoot(long double x) {
+    if constexpr (kLongDoubleIsDouble) return std::sqrt(double(x));
+    return std::sqrt(x);
+}
 
 // Arguments of arcsine and arccosine that rounding pushed just past +-1 count as +-1.
 inline long double clampUnit(long double x) {
@@ -86,16 +115,26 @@ inline void kernelSineCosine(long double r, long double& sinR, long double& cosR
     cosRMinusOne = r2 * (-0.5 + r2 * (c4 + r2 * (c6 + r2 * c8)));
 }
 
+// The nearest whole number: adding 1.5 * 2^63 rounds to a whole number in the processor's
+// rounding to nearest, without a switch of its rounding mode. That needs a mantissa of 64 bits
+// exactly: the checks below fail to compile where the shift would round elsewhere.
+inline constexpr long double kRoundingShift = 0x1.8p63L;
+constexpr long double shiftRounded(long double x) {
+    return (x + kRoundingShift) - kRoundingShift;
+}
+static_assert(!kExtendedRoutines ||
+              (shiftRounded(2.5L) == 2 && shiftRounded(3.5L) == 4 && shiftRounded(-0.75L) == -1 &&
+               shiftRounded(1.25L) == 1 && shiftRounded(4.0e7L + 0.5L) == 4.0e7L));
+static_assert(!kExtendedRoutines || 0x1.68c234c4c6628b80dcp-45L != 0x1.68c234c4c6628p-45L,
+              "the step's low part needs its 64 bits");
+
 inline void sineCosine(long double x, long double& sinX, long double& cosX) {
-    if (!(std::fabs(x) < kReductionLimit)) {
-        sinX = std::sin(x);
-        cosX = std::cos(x);
+    if (!kExtendedRoutines || !(std::fabs(x) < kReductionLimit)) {
+        sinX = librarySine(x);
+        cosX = libraryCosine(x);
         return;
     }
-    // The nearest whole number of steps: adding 1.5 * 2^63 rounds to a whole number in the
-    // processor's rounding to nearest, without a switch of its rounding mode.
-    constexpr long double kRoundingShift = 0x1.8p63L;
-    const long double steps = (x * kStepsPerRadian + kRoundingShift) - kRoundingShift;
+    const long double steps = shiftRounded(x * kStepsPerRadian);
     const auto j = std::size_t((long long)double(steps) & (kStepsPerTurn - 1));
     const long double r = (x - steps * kStepHigh) - steps * kStepLow;
     long double sinR = 0, cosRMinusOne = 0;
@@ -114,15 +153,6 @@ inline long double cosine(long double x) {
     sineCosine(x, s, c);
     return c;
 }
-inline long double tangent(long double x) {
-    long double s = 0, c = 0;
-    sineCosine(x, s, c);
-    return s / c;
-}
-inline long double cotangent(long double) {
-    return 0;
-}  // no computation uses it
-
 // Arctangents: atan c of the nearest 128th c from a table, plus atan t of the rest by its
 // series, with t = (y - c x) / (x + c y) for the ratio y / x in 0..1, so that a ratio costs
 // one division; beyond 1, pi/2 - atan(x / y).
@@ -200,6 +230,7 @@ inline bool firstQuadrantAngle(long double y, long double x, long double& angle)
 
 // atan(y / x) for x != 0 (y / x in -infinity..infinity; NaN stays NaN).
 inline long double arctangentOfRatio(long double y, long double x) {
+    if constexpr (!kExtendedRoutines) return libraryArctangent(y / x);
     long double angle = 0;
     if (firstQuadrantAngle(y, x, angle)) return (x < 0) != (y < 0) ? -angle : angle;
     if (std::isnan(y) || std::isnan(x)) return y + x;
@@ -218,19 +249,13 @@ inline long double arcsine(long double x) {
     x = clampUnit(x);
     if (x == 1) return kSoftwarePi / 2;
     if (x == -1) return -kSoftwarePi / 2;
-    return arctangentOfRatio(x, std::sqrt(1 - x * x));
+    return arctangentOfRatio(x, librarySquareRoot(1 - x * x));
 }
 inline long double arccosine(long double x) {
     x = clampUnit(x);
     if (x == 1) return 0;
     if (x == -1) return kSoftwarePi;
-    return kSoftwarePi / 2 - arctangentOfRatio(x, std::sqrt(1 - x * x));
-}
-inline long double exponential(long double x) {
-    return std::exp(x);
-}
-inline long double logarithm(long double x) {
-    return std::log(x);
+    return kSoftwarePi / 2 - arctangentOfRatio(x, librarySquareRoot(1 - x * x));
 }
 inline long double pi() {
     return kSoftwarePi;
@@ -238,68 +263,31 @@ inline long double pi() {
 
 }  // namespace software_math
 
-// The coprocessor variant: the processor's pi, tangent and base-2 exponential and logarithm.
-// Its table takes sine, cosine and arctangent from the routines above, which are as exact as the
-// processor's instructions (within a few units in the last place of an extended real) and
-// several times faster than them: fsincos and fpatan run as long microcode on current
-// processors, and the model needs seven of them a step.
+// The coprocessor variant: the processor's pi. Its table takes sine, cosine and arctangent from
+// the routines above, which are as exact as the processor's instructions (within a few units
+// in the last place of an extended real) and several times faster than them: fsincos and
+// fpatan run as long microcode on current processors, and the model needs seven of them a step.
 namespace coprocessor_math {
+inline long double pi() {
 #if defined(__x86_64__) || defined(__i386__)
-// The x87 instructions take arguments below 2^63 in magnitude; larger ones go to the library.
-constexpr long double kX87TrigLimit = 9.2233720368547758e18L;
-inline long double tangent(long double x) {
-    if (!(std::fabs(x) < kX87TrigLimit)) return std::tan(x);
-    long double r;
-    asm("fptan\n\tfstp %%st(0)" : "=t"(r) : "0"(x));
-    return r;
-}
-inline long double logarithm(long double x) {
-    long double r;
-    asm("fyl2x" : "=t"(r) : "0"(x), "u"(std::numbers::ln2_v<long double>) : "st(1)");
-    return r;
-}
-inline long double exponential(long double x) {
-    const long double t = x * std::numbers::log2e_v<long double>;
-    if (!(std::fabs(t) < 16384)) return std::exp(x);
-    long double whole;
-    asm("frndint" : "=t"(whole) : "0"(t));
-    long double fraction;
-    asm("f2xm1" : "=t"(fraction) : "0"(t - whole));  // 2^f - 1 for |f| <= 1/2
-    long double r;
-    asm("fscale" : "=t"(r) : "0"(fraction + 1), "u"(whole));
-    return r;
-}
-inline long double pi() {
-    long double r;
-    asm("fldpi" : "=t"(r));
-    return r;
-}
-#else
-inline long double tangent(long double x) {
-    return std::tan(x);
-}
-inline long double logarithm(long double x) {
-    return std::log(x);
-}
-inline long double exponential(long double x) {
-    return std::exp(x);
-}
-inline long double pi() {
-    return std::numbers::pi_v<long double>;
-}
+    if constexpr (kExtendedRoutines) {
+        long double r;
+        asm("fldpi" : "=t"(r));
+        return r;
+    }
 #endif
-inline long double cotangent(long double x) {
-    return 1 / tangent(x);
+    return std::numbers::pi_v<long double>;
 }
 // Arctangents of x / sqrt(1 - x^2) and its inverse placed by quadrant: exact at +-1 and 0,
 // with pi of extended precision.
 inline long double arcsine(long double x) {
     x = clampUnit(x);
-    return software_math::arctangentOfRatio(x, std::sqrt(1 - x * x));
+    return software_math::arctangentOfRatio(x, librarySquareRoot(1 - x * x));
 }
 inline long double arccosine(long double x) {
     x = clampUnit(x);
-    const long double a = software_math::arctangentOfRatio(std::sqrt(1 - x * x), std::fabs(x));
+    const long double a =
+        software_math::arctangentOfRatio(librarySquareRoot(1 - x * x), std::fabs(x));
     return x < 0 ? std::numbers::pi_v<long double> - a : a;
 }
 }  // namespace coprocessor_math

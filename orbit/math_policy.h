@@ -11,22 +11,9 @@
 
 namespace orbit {
 
-// Each gives sine and cosine together, the arctangent of a ratio y / x, the arcsine, pi, and
-// arcsineOfRatio: arcsin(y / r) of a point whose other components' squares add up to
+// Each variant gives sine and cosine together, the arctangent of a ratio y / x, the arcsine,
+// pi, and arcsineOfRatio: arcsin(y / r) of a point whose other components' squares add up to
 // acrossSquared (r^2 - y^2).
-struct TableMath {
-    const MathFunctions& m;
-    void sineCosine(long double x, long double& s, long double& c) const { m.sineCosine(x, s, c); }
-    long double arctangentOfRatio(long double y, long double x) const {
-        return m.arctangent(y / x);
-    }
-    long double arcsine(long double x) const { return m.arcsine(x); }
-    long double arcsineOfRatio(long double y, long double r, long double) const {
-        return m.arcsine(y / r);
-    }
-    long double pi() const { return m.pi(); }
-};
-
 // The two variants share the routines of sine, cosine and arctangent; each has its own
 // arcsine and pi.
 template <long double (*Arcsine)(long double), long double (*Pi)()>
@@ -42,7 +29,7 @@ struct RoutineMath {
     // The arctangent of y over the point's distance across, with one division in place of
     // two and no 1 - x^2; the same within rounding.
     long double arcsineOfRatio(long double y, long double, long double acrossSquared) const {
-        return software_math::arctangentOfRatio(y, std::sqrt(acrossSquared));
+        return software_math::arctangentOfRatio(y, librarySquareRoot(acrossSquared));
     }
     long double pi() const { return Pi(); }
 
@@ -56,12 +43,11 @@ struct RoutineMath {
 using CoprocessorMath = RoutineMath<coprocessor_math::arcsine, coprocessor_math::pi>;
 using SoftwareMath = RoutineMath<software_math::arcsine, software_math::pi>;
 
-// The variant's inlined functions when the table holds one of the two, else the table.
+// The variant's inlined functions: the table is always one of the two (mathFunctionsFor).
 template <class Step>
 auto withMathOf(const MathFunctions& m, Step step) {
     if (CoprocessorMath::heldBy(m)) return step(CoprocessorMath{});
-    if (SoftwareMath::heldBy(m)) return step(SoftwareMath{});
-    return step(TableMath{m});
+    return step(SoftwareMath{});
 }
 
 // Angle of (x, y) in radians, 0 <= angle < 2 pi.

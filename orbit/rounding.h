@@ -8,10 +8,11 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace orbit {
 
-#if defined(__x86_64__) || defined(__i386__)
+#if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
 // x rounded to an integer in the current rounding mode (to nearest: it is never changed).
 inline long double nearestWhole(long double x) {
     long double r;

@@ -6,10 +6,23 @@
 namespace state {
 
 long double currentTime(ProgramState& s) {
-    if (s.run.predicting) return s.run.simulatedTime;
+    return s.run.predicting ? s.run.simulatedTime : realTime(s);
+}
+
+long double realTime(ProgramState& s) {
     const platform::LocalClockReading now = s.devices.clock.localClock();
     return orbit::dayNumberOfDate(now.year, now.month, now.day) +
-           now.secondsOfDay / geo::kSecondsPerDay - s.settings.timeShiftDays;
+           now.secondsOfDay / geo::kSecondsPerDay - timeShiftDaysOf(s.settings, now);
+}
+
+long double timeShiftDaysOf(const files::Settings& settings,
+                            const platform::LocalClockReading& reading) {
+    if (!settings.timeShiftAuto) return settings.timeShiftDays;
+    return reading.utcOffsetSeconds / geo::kSecondsPerDay;
+}
+
+long double timeShiftInForceDays(ProgramState& s) {
+    return timeShiftDaysOf(s.settings, s.devices.clock.localClock());
 }
 
 orbit::ClockParts clockParts(ProgramState& s) {

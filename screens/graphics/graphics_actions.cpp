@@ -2,8 +2,11 @@
 #include "screens/graphics/graphics_actions.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "files/horizon_profile.h"
 #include "files/world_map.h"
 #include "graphics/buttons.h"
 #include "graphics/map_background.h"
@@ -42,8 +45,8 @@ void flashScreenButton(state::ProgramState& s, GraphicsScreen& g, graphics::Widg
     graphics::flashButton(g.canvas, g.cursor, devices, place.x, place.y, place.label, {}, false);
 }
 
-void readSkyline(GraphicsScreen& g) {
-    g.skyline = files::readHorizonProfile();
+void testSkyline(GraphicsScreen& g) {
+    g.skylineOpens = files::horizonProfileOpens();
 }
 
 void drawPicture(state::ProgramState& s, GraphicsScreen& g) {
@@ -53,8 +56,10 @@ void drawPicture(state::ProgramState& s, GraphicsScreen& g) {
         graphics::drawMapBackground(g.canvas, g.cursor, mapScene(s));
         graphics::restoreMovingItems(g.canvas, g.map, g.symbols, s.settings);
     } else {
+        const std::optional<std::vector<files::HorizonPoint>> skyline =
+            g.skylineOpens ? files::readHorizonProfile() : std::nullopt;
         graphics::drawSkyBackground(g.canvas, g.cursor, g.symbols, g.sky,
-                                    {s.settings, g.skyline, s.run.predicting, g.rotorLabel});
+                                    {s.settings, skyline, s.run.predicting, g.rotorLabel});
     }
     forgetShownTexts(g);
     showHeading(s, g);
@@ -68,7 +73,7 @@ void redrawAll(state::ProgramState& s, GraphicsScreen& g) {
 
 void switchView(state::ProgramState& s, GraphicsScreen& g) {
     s.run.mapView = !s.run.mapView;
-    if (!s.run.mapView) readSkyline(g);
+    if (!s.run.mapView) testSkyline(g);
     redrawAll(s, g);
 }
 

@@ -18,8 +18,9 @@ void flashScreenButton(state::ProgramState& s, GraphicsScreen& g, graphics::Widg
 // message list on request.
 void drawPicture(state::ProgramState& s, GraphicsScreen& g);
 void redrawAll(state::ProgramState& s, GraphicsScreen& g);
-// umgebung.dat, read when the horizon view is selected.
-void readSkyline(GraphicsScreen& g);
+// Whether umgebung.dat opens, tested when the horizon view is selected; the picture then
+// reads it afresh each time it is drawn, so that an edited skyline shows after "*".
+void testSkyline(GraphicsScreen& g);
 
 void switchView(state::ProgramState& s, GraphicsScreen& g);
 void faster(state::ProgramState& s, GraphicsScreen& g, graphics::WidgetDevices& devices);

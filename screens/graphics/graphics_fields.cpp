@@ -6,6 +6,7 @@
 #include "files/mode_schedule.h"
 #include "geo/great_circle.h"
 #include "geo/locator.h"
+#include "graphics/map_projection.h"
 #include "graphics/text_field.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
@@ -27,7 +28,6 @@ using graphics::Color;
 constexpr std::uint8_t kArrowUp = 24, kArrowDown = 25;
 constexpr std::size_t kHeadingWidth = 20;
 constexpr int kCharPixels = 8;
-constexpr int kMapLeft = 10, kMapTop = 5, kMapWidth = 600, kMapHeight = 350;
 
 bool cursorOver(const GraphicsScreen& g, int x, int y, std::size_t characters) {
     const int half = graphics::kCursorHalf;
@@ -151,8 +151,7 @@ void updateClockFields(state::ProgramState& s, GraphicsScreen& g) {
 }
 
 void updateMouseFields(state::ProgramState& s, GraphicsScreen& g, int x, int y) {
-    const long double longitude = (x - kMapLeft) / (long double)kMapWidth * 360 - 180;
-    const long double latitude = 90 - (y - kMapTop) / (long double)kMapHeight * 180;
+    const auto [longitude, latitude] = graphics::mapPositionAt(x, y);
     const orbit::Observer& station = s.observers[1];
     showField(g, 285, 426, textui::fixed(longitude, 6, 2), g.shown.mouseLongitude, Color::Blue,
               Color::LightGray);

@@ -6,6 +6,7 @@
 
 #include "geo/locator.h"
 #include "graphics/buttons.h"
+#include "graphics/map_projection.h"
 #include "graphics/message_list.h"
 #include "graphics/screen_layout.h"
 #include "graphics/scroll_bar.h"
@@ -33,8 +34,7 @@ bool insideMap(int x, int y) {
 
 // A click on the map makes the clicked point the second station.
 void placeSecondStation(state::ProgramState& s, GraphicsScreen& g) {
-    const long double longitude = (g.mouseX - kMapLeft) / (long double)kMapWidth * 360 - 180;
-    const long double latitude = 90 - (g.mouseY - kMapTop) / (long double)kMapHeight * 180;
+    const auto [longitude, latitude] = graphics::mapPositionAt(g.mouseX, g.mouseY);
     s.settings.locator2 = geo::lonLatToLocator(longitude, latitude).substr(0, 6);
     orbit::Observer& second = s.observers[2];
     second.longitude = longitude;
@@ -175,11 +175,11 @@ void ScreenWidgetDevices::click() {
 void handleGraphicsMouse(state::ProgramState& s, GraphicsScreen& g,
                          graphics::WidgetDevices& devices) {
     textui::mouseState(s.kit, g.mouseButtons, g.mouseX, g.mouseY);
-    if (g.firstPass || g.mouseX != g.cursor.drawnX || g.mouseY != g.cursor.drawnY) {
-        graphics::moveCursor(g.canvas, g.cursor, g.mouseX, g.mouseY);
-        if (s.run.mapView && insideMap(g.mouseX, g.mouseY))
-            updateMouseFields(s, g, g.mouseX, g.mouseY);
-    }
+    const bool moved = g.firstPass || g.mouseX != g.cursor.drawnX || g.mouseY != g.cursor.drawnY;
+    if (moved) graphics::moveCursor(g.canvas, g.cursor, g.mouseX, g.mouseY);
+    // A full redraw empties the fields; they are filled again without waiting for a move.
+    if (s.run.mapView && insideMap(g.mouseX, g.mouseY) && (moved || g.shown.mouseLongitude.empty()))
+        updateMouseFields(s, g, g.mouseX, g.mouseY);
     if (g.mouseButtons == kLeftButton)
         leftButton(s, g, devices);
     else if (g.mouseButtons == kRightButton)

@@ -129,7 +129,7 @@ bool enterGraphicsScreen(state::ProgramState& s, GraphicsScreen& g, int satellit
     g.previousAzimuth = g.current.azimuth;
     g.previousElevation = g.current.elevation;
 
-    if (!s.run.mapView) readSkyline(g);
+    if (!s.run.mapView) testSkyline(g);
     drawPicture(s, g);
 
     g.messages = graphics::newMessageList();

@@ -3,11 +3,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "files/horizon_profile.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_cursor.h"
 #include "graphics/map_view.h"
@@ -46,8 +43,8 @@ struct GraphicsScreen {
     graphics::SymbolImages symbols;
     graphics::MapViewState map;
     graphics::SkyViewState sky;
-    // umgebung.dat as read when the horizon view was selected; nothing when it did not open.
-    std::optional<std::vector<files::HorizonPoint>> skyline;
+    // Whether umgebung.dat opened when the horizon view was selected.
+    bool skylineOpens = false;
     graphics::MessageList messages;
     ShownTexts shown;
 

@@ -121,12 +121,26 @@ void drawWindow(state::ProgramState& s, const orbit::ElementSet& e) {
     drawDistanceLabel(s);
 }
 
-void drawLiveValues(state::ProgramState& s, int satellite) {
+// What the live fields showed last: a shorter value is padded with blanks over the rest of a
+// longer one (a present day past 999, a phase below 0 after an edit).
+struct LiveFieldLengths {
+    std::size_t phase = 0, azimuth = 0, elevation = 0, distance = 0, present = 0;
+};
+
+void writeLiveField(state::ProgramState& s, int column, int row, std::string text,
+                    std::size_t& shownLength) {
+    const std::size_t length = text.size();
+    if (length < shownLength) text.append(shownLength - length, ' ');
+    shownLength = length;
+    textui::writeAt(s.kit, column, row, text);
+}
+
+void drawLiveValues(state::ProgramState& s, int satellite, LiveFieldLengths& shown) {
     state::propagateInto(s, state::currentTime(s), satellite, kObserver, false);
     const orbit::SatState& sat = s.sat;
     const orbit::ElementSet& e = s.catalog[satellite];
     setValueColors(s);
-    textui::writeAt(s.kit, kPhaseColumn, kPhaseRow, textui::fixed(sat.phase, 3, 0));
+    writeLiveField(s, kPhaseColumn, kPhaseRow, textui::fixed(sat.phase, 3, 0), shown.phase);
 
     setWindowColors(s);
     textui::writeAt(s.kit, 1, kAngleRow, "Azimuth        : ");
@@ -136,16 +150,20 @@ void drawLiveValues(state::ProgramState& s, int satellite) {
 
     setValueColors(s);
     if (!s.settings.mono) setAccentColor(s, sat.elevation >= 0 ? slot::White : slot::Yellow);
-    textui::writeAt(s.kit, kAngleValueColumn, kAngleRow, textui::fixed(sat.azimuth, 6, 2));
+    writeLiveField(s, kAngleValueColumn, kAngleRow, textui::fixed(sat.azimuth, 6, 2),
+                   shown.azimuth);
     const long double distance = orbit::communicationDistance(
         state::mathFunctions(s), s.settings.milesOn, sat.elevation, sat.height, sat.range);
-    textui::writeAt(s.kit, kDistanceValueColumn, kElevationRow,
-                    textui::fixed(distance, 6, 0) + (s.settings.milesOn ? "mi" : "km"));
-    textui::writeAt(s.kit, kAngleValueColumn, kElevationRow, textui::fixed(sat.elevation, 6, 2));
+    writeLiveField(s, kDistanceValueColumn, kElevationRow,
+                   textui::fixed(distance, 6, 0) + (s.settings.milesOn ? "mi" : "km"),
+                   shown.distance);
+    writeLiveField(s, kAngleValueColumn, kElevationRow, textui::fixed(sat.elevation, 6, 2),
+                   shown.elevation);
 
     if (!s.settings.mono) setAccentColor(s, slot::White);
-    textui::writeAt(s.kit, kPresentColumn, kPresentRow,
-                    textui::fixed(dayOfEpochYear(state::currentTime(s), e.epochYear), 10, 7));
+    writeLiveField(s, kPresentColumn, kPresentRow,
+                   textui::fixed(dayOfEpochYear(state::currentTime(s), e.epochYear), 10, 7),
+                   shown.present);
 }
 
 // A key, if one is waiting. An extended key's scan code is read as such, never as a letter.
@@ -239,8 +257,9 @@ void showElementWindow(state::ProgramState& s, int satellite) {
                        title(s.catalog[satellite]), saved);
     drawWindow(s, s.catalog[satellite]);
 
+    LiveFieldLengths shown;
     for (;;) {
-        drawLiveValues(s, satellite);
+        drawLiveValues(s, satellite, shown);
         Action action = keyAction(s, satellite);
         if (action == Action::None) action = mouseAction(s);
         if (action == Action::Leave) break;

@@ -9,6 +9,7 @@
 #include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_list.h"
 #include "screens/tracking/tracking_row.h"
+#include "state/current_time.h"
 
 namespace screens {
 
@@ -43,7 +44,7 @@ void toggleMark(state::ProgramState& s) {
 
 void toggleRotorTracking(state::ProgramState& s) {
     if (!s.settings.rotorOn || s.run.predicting || !hasCursorSatellite(s)) return;
-    rotor::switchRotorTracking(s, s.run.cursorSatellite);
+    rotor::switchRotorTracking(s.rotor, s.run, s.run.cursorSatellite, state::realTime(s));
     drawStatusLine(s);
 }
 

@@ -74,6 +74,16 @@ void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
     }
 }
 
+// Ctrl+C asks to end the program also while a prediction runs or two sites are shown; a batch
+// job that is ended so has no complete listing.
+void handleCtrlC(state::ProgramState& s, TrackingLoop& loop) {
+    loop.quitAsked = false;
+    loop.escPressed = false;
+    if (!askQuit(s)) return;
+    loop.ended = true;
+    if (s.batch.satelliteGiven) noteBatchJobStopped(s);
+}
+
 void endPass(state::ProgramState& s, TrackingLoop& loop) {
     if (loop.listRedrawn) {
         if (!s.settings.soundOn) s.settings.soundOn = loop.savedSoundOn;
@@ -85,7 +95,10 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
         loop.secondPass = true;
     }
     if (s.run.predicting) s.run.simulatedTime += s.run.timeStep;
-    if (loop.escPressed) handleEsc(s, loop);
+    if (loop.quitAsked)
+        handleCtrlC(s, loop);
+    else if (loop.escPressed)
+        handleEsc(s, loop);
 }
 
 }  // namespace
@@ -146,14 +159,19 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         if (s.run.predictionToFile && !followed) continue;
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
+        long double previousElevation = elevations.lastComputedDeg;
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            const prediction::ListingSighting station1{
-                elevations.observer1AzimuthDeg,
-                prediction::backedOffElevation(s, satellite, elevations.observer1Deg),
-                elevations.observer1Range, elevations.observer1Visibility};
+            const long double handedDeg =
+                prediction::backedOffElevation(s, satellite, elevations.observer1Deg);
+            // After a back-off the elevation last computed is the one handed over, not the
+            // row's from before it (the two-site layout, which keeps observer 2's, has none).
+            if (!s.run.twoSiteMode) previousElevation = handedDeg;
+            const prediction::ListingSighting station1{elevations.observer1AzimuthDeg, handedDeg,
+                                                       elevations.observer1Range,
+                                                       elevations.observer1Visibility};
             if (prediction::predictionStep(s, station1)) endPredictionOnScreen(s);
         }
-        s.tracking.previousPassElevation = elevations.lastComputedDeg;
+        s.tracking.previousPassElevation = previousElevation;
         serveRow(s, loop);
         ++processedRows;
     }
@@ -228,8 +246,10 @@ constexpr int kSignalHz = 1000, kSignalMs = 50, kSilenceMs = 50;
 }  // namespace
 
 void serveRotorOnList(state::ProgramState& s) {
-    rotor::serveRotorDrive(s);
-    if (rotor::followRotor(s)) {
+    const rotor::RotorContext c = rotor::rotorContext(s);
+    const rotor::ClockReadings now = rotor::readClocks(s);
+    rotor::serveRotorDrive(c, now);
+    if (rotor::followRotor(c, now)) {
         setColorPair(s, slot::Yellow, s.settings.mono ? slot::Black : slot::LightGrey);
         putText(s, layout::kRotorStatusColumn, layout::kRotorStatusRow,
                 "Rotor: " + s.catalog[s.run.rotorSatellite].name + " (^R - " +
@@ -238,9 +258,9 @@ void serveRotorOnList(state::ProgramState& s) {
             textui::beep(s.kit, kSignalHz, kSignalMs);
             s.devices.clock.delayMs(kSilenceMs);
         }
-        rotor::takeRotorStatusChange(s);  // drawStatusLine shows the status as it is now
+        rotor::takeRotorStatusChange(c);  // drawStatusLine shows the status as it is now
         drawStatusLine(s);
-    } else if (rotor::takeRotorStatusChange(s)) {
+    } else if (rotor::takeRotorStatusChange(c)) {
         drawStatusLine(s);
     }
 }

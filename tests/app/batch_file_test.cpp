@@ -122,6 +122,15 @@ TEST_F(BatchFileTest, ACatalogNumberTakesPrecedenceAndHasThirtyTwoBits) {
     s.batch = {};
     ASSERT_EQ(read("CATALOG = 0;\nDAYS = 1;\n"), "");
     EXPECT_FALSE(s.batch.satelliteGiven);
+    for (const char* alpha5 : {"KATALOG = A0544;\n", "KATALOG = a0544;\n"}) {
+        s.batch = {};
+        ASSERT_EQ(read(alpha5), "") << alpha5;
+        EXPECT_EQ(s.batch.catalogNumber, 100544) << alpha5;
+    }
+    s.batch = {};
+    ASSERT_EQ(read("SATELLITE = JAS-2 (FO-29);\n"), "");
+    EXPECT_EQ(s.batch.satelliteName, "JAS-2 (FO-2");
+    EXPECT_EQ(s.batch.satelliteText, "JAS-2 (FO-29)");
 }
 
 TEST_F(BatchFileTest, TheNameWithIniAppendedAndTheLineOfAMissingFile) {
@@ -134,6 +143,29 @@ TEST_F(BatchFileTest, TheNameWithIniAppendedAndTheLineOfAMissingFile) {
     s.settings.english = false;
     EXPECT_EQ(testing_files::fatalLineOf([&] { app::readBatchFile(s, "NONE"); }),
               "Batchdatei : Zeile 0 : NONE.INI nicht gefunden!");
+}
+
+// A name with an extension is not given a second one; a name without one still is.
+TEST_F(BatchFileTest, ANameWithAnExtensionIsTakenAsWritten) {
+    dir.write("JOB.INI", "SATELLITE = NOAA 19;\n");
+    dir.write("NOAA.BAT.INI", "SATELLITE = NOAA 19;\n");
+    struct Case {
+        std::string name, line;
+    };
+    const Case cases[] = {
+        {"JOB.INI", ""},
+        {"./JOB", ""},
+        {"NOSUCH.INI", "Batchdatei : line  0 : NOSUCH.INI not found!"},
+        {"NOAA.BAT", "Batchdatei : line  0 : NOAA.BAT not found!"},
+        {"./NOSUCH", "Batchdatei : line  0 : ./NOSUCH.INI not found!"},
+        {"../wt.x/NOSUCH", "Batchdatei : line  0 : ../wt.x/NOSUCH.INI not found!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing_files::fatalLineOf([&] { app::readBatchFile(s, c.name); }), c.line)
+            << c.name;
+    s.settings.english = false;
+    EXPECT_EQ(testing_files::fatalLineOf([&] { app::readBatchFile(s, "NOSUCH.INI"); }),
+              "Batchdatei : Zeile 0 : NOSUCH.INI nicht gefunden!");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
+#include "screens/tracking/batch_run.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
@@ -149,6 +150,54 @@ TEST(BatchJob, ANameMatchesByNameOnlyAndOnlyTheFirstMatchIsPredicted) {
     EXPECT_NE(listing.find("Satellite: NOAA 19"), std::string::npos);
     EXPECT_NE(listing.find("*** End of Prediction ***"), std::string::npos);
     EXPECT_GT(std::count(listing.begin(), listing.end(), '\n'), 10);
+}
+
+// SATELLITE names an entry by its whole name, its 11-character form or its designation; the
+// 11-character cut of a long name matches as it always did. KATALOG takes the Alpha-5 form.
+TEST(BatchJob, ANameMatchesByEachOfItsForms) {
+    orbit::SatelliteCatalog catalog;
+    orbit::ElementSet e;
+    e.name = "ISS        ";
+    e.catalogNumber = 25544;
+    catalog.slots.push_back(e);
+    e.name = "FO-29      ";
+    e.fullName = "JAS-2 (FO-29)";
+    e.catalogNumber = 124278;
+    catalog.slots.push_back(e);
+    for (const char* given : {"JAS-2 (FO-29)", "FO-29", "jas-2 (fo-29)"}) {
+        prediction::BatchJob job;
+        job.satelliteName = std::string(given).substr(0, 11);
+        job.satelliteName.resize(11, ' ');
+        job.satelliteText = given;
+        EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2) << given;
+    }
+    prediction::BatchJob job;
+    job.satelliteName = "JAS-2      ";
+    job.satelliteText = "JAS-2";
+    EXPECT_EQ(screens::findBatchSatellite(catalog, job), 0);
+    job.catalogNumber = 124278;
+    EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2);
+}
+
+// One catalogue as a three-line file and in the three OMM forms: the same listings byte for
+// byte, for a satellite named by its designation and for one named by its catalogue number.
+TEST(BatchListings, EveryElementFormGivesTheSameListings) {
+    const std::filesystem::path omm = std::filesystem::path(CELVISTA_FIXTURES_DIR) / "omm";
+    std::vector<std::string> listings;
+    for (const char* form : {"tle", "json", "csv", "xml"}) {
+        SampleRun r;
+        r.dir.write("ELEMENTE.DAT", readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(r.run("SATELLITE = AO-7;\nDAYS = 1;\n"), "") << form;
+        SampleRun second;
+        second.dir.write("ELEMENTE.DAT",
+                         readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(second.run("KATALOG = 24278;\nDAYS = 1;\nKURZFORM = 1;\n"), "") << form;
+        listings.push_back(r.listing("OUT") + second.listing("OUT"));
+    }
+    EXPECT_NE(listings[0].find("Satellite: AO-7"), std::string::npos);
+    EXPECT_NE(listings[0].find("24278"), std::string::npos);
+    EXPECT_GT(std::count(listings[0].begin(), listings[0].end(), '\n'), 20);
+    for (std::size_t i = 1; i < listings.size(); ++i) EXPECT_EQ(listings[i], listings[0]) << i;
 }
 
 TEST(BatchJob, WithoutDaysTheListingEndsAfterItsHeading) {

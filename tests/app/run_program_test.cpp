@@ -47,9 +47,9 @@ TEST_F(RunProgramTest, AFatalLineEndsTheRunWithStatusOneAndStaysReadable) {
         std::string line;
     };
     const Case cases[] = {
-        {appFixture("SATELLIT.INI"), "Batchdatei : line  0 : job.bat.INI not found!\n"},
+        {appFixture("SATELLIT.INI"), "Batchdatei : line  0 : job.bat not found!\n"},
         {appFixture("SATELLIT.INI") + "ENGLISH = 0;\n",
-         "Batchdatei : Zeile 0 : job.bat.INI nicht gefunden!\n"},
+         "Batchdatei : Zeile 0 : job.bat nicht gefunden!\n"},
         {"ENGLISH = 0;\nHEIGHT = x;\n", "satellit.ini : Zeile 2 : Höhe falsch!!!\n"},
     };
     for (const Case& c : cases) {

@@ -87,6 +87,15 @@ TEST(CommandLine, HelpAndVersionTouchNoStationFile) {
     EXPECT_EQ(version.out, "celvista 2.3a\n");
 }
 
+TEST(CommandLine, AMistypedOptionIsRefusedWithStatusTwo) {
+    const std::string empty = std::filesystem::temp_directory_path().string();
+    const ProgramRun run = runWithoutTerminal(empty, "--frobnicate");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("celvista: unknown option --frobnicate\nUsage: celvista "))
+        << run.err;
+}
+
 TEST(BatchJob, TheSampleJobAtATerminal) {
     e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
     const std::string command =

@@ -46,6 +46,45 @@ TEST_F(GoldenPictures, WorldMapInMonochrome) {
     EXPECT_TRUE(testing_graphics::matchesGolden(fb, "world_map_mono"));
 }
 
+// Objects of WELT.MAP reaching past 180 degrees: placed by the plain formula, cut at the edge
+// of the map, and the part beyond it drawn at the other edge; nothing spans the map.
+TEST_F(GoldenPictures, ObjectsPastTheDateLineAreCutAtTheEdges) {
+    constexpr std::uint8_t kGreen = 2, kLightBlue = 9;
+    const auto object = [](std::initializer_list<std::pair<float, float>> points) {
+        files::MapObject o;
+        for (const auto& [lon, lat] : points) o.points.push_back({-lon, lat});
+        return o;
+    };
+    s.settings.qthList.clear();
+    s.observers[1].latitude = s.observers[2].latitude = -80;
+    makeSymbols();
+    // Latitude 65 is row 53; latitude 30 row 121.
+    struct Case {
+        std::vector<files::MapObject> land, lines;
+        int row;
+        std::uint8_t edges, between;
+    } cases[] = {
+        {{object({{170, 70}, {190, 70}, {190, 60}, {170, 60}})}, {}, 53, kGreen, kLightBlue},
+        {{object({{-190, 70}, {-170, 70}, {-170, 60}, {-190, 60}})}, {}, 53, kGreen, kLightBlue},
+        {{object({{-180, 40}, {180, 40}, {180, 20}, {-180, 20}})},
+         {object({{170, 30}, {190, 30}})},
+         121,
+         kLightBlue,
+         kGreen},
+    };
+    for (const Case& c : cases) {
+        s.worldMap = {c.land, {}, c.lines};
+        graphics::drawMapBackground(canvas, cursor, mapScene());
+        // 170 E is x 593 (583.3 + 10), 190 E wrapped to -170 is x 26 (16.7 + 10).
+        for (int x = 593; x <= 610; ++x) EXPECT_EQ(fb.pixel(x, c.row), c.edges) << x;
+        for (int x = 11; x <= 26; ++x) EXPECT_EQ(fb.pixel(x, c.row), c.edges) << x;
+        for (int x = 27; x <= 592; ++x) {
+            if (x == 310) continue;  // the dotted meridian
+            ASSERT_EQ(fb.pixel(x, c.row), c.between) << x;
+        }
+    }
+}
+
 TEST_F(GoldenPictures, HorizonViewWithTheDaysPasses) {
     makeSymbols();
     graphics::SkyViewState sky;

@@ -12,6 +12,19 @@ using graphics::PixelPoint;
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
 
+// Every pixel on a whole degree gives that degree exactly, and projects back onto itself.
+TEST(Projection, MapPositionsOnTheGridPixelsAreExact) {
+    for (int x = 10; x <= 610; x += 5) {
+        for (int y = 5; y <= 355; y += 35) {
+            const auto [lon, lat] = graphics::mapPositionAt(x, y);
+            EXPECT_EQ(lon, (x - 10) / 5 * 3 - 180) << x;
+            EXPECT_EQ(lat, 90 - (y - 5) / 35 * 18) << y;
+            EXPECT_EQ(graphics::projectMap(lon, lat), (PixelPoint{x, y})) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(graphics::mapPositionAt(400, 215).longitudeEastDeg, 54);
+}
+
 TEST(Projection, MapCases) {
     struct Case {
         long double lon, lat;

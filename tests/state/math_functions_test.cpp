@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "orbit/math_kernels.h"
 #include "orbit_test_support.h"
@@ -15,20 +16,32 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
+// The library's values at the precision of long double (see librarySine).
+long double libraryArcsine(long double x) {
+    if constexpr (orbit::kLongDoubleIsDouble) return std::asin(double(x));
+    return std::asin(x);
+}
+long double libraryArccosine(long double x) {
+    if constexpr (orbit::kLongDoubleIsDouble) return std::acos(double(x));
+    return std::acos(x);
+}
+
+#define SKIP_UNLESS_EXTENDED_ROUTINES() \
+    if (!orbit::kExtendedRoutines)      \
+    GTEST_SKIP() << "long double is not the x87's extended real: the library's functions run"
+
 struct Variants {
     orbit::MathFunctions copro = orbit::coprocessorMathFunctions();
     orbit::MathFunctions software = orbit::softwareMathFunctions();
 };
 
-TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
+TEST(MathFunctions, BothVariantsAgree) {
     const Variants v;
     for (long double x : {-3.0L, -1.0L, -0.5L, 0.0L, 0.3L, 1.0L, 2.5L, 6.2L}) {
         SCOPED_TRACE(double(x));
         EXPECT_NEAR(double(v.copro.sine(x)), double(v.software.sine(x)), 1e-15);
         EXPECT_NEAR(double(v.copro.cosine(x)), double(v.software.cosine(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.tangent(x)), double(v.software.tangent(x)), 1e-12);
         EXPECT_NEAR(double(v.copro.arctangent(x)), double(v.software.arctangent(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.exponential(x)), double(v.software.exponential(x)), 1e-12);
         long double s1 = 0, c1 = 0, s2 = 0, c2 = 0;
         v.copro.sineCosine(x, s1, c1);
         v.software.sineCosine(x, s2, c2);
@@ -37,17 +50,12 @@ TEST(MathFunctions, BothVariantsAgreeExceptForTheCotangent) {
     }
     for (long double x : {-1.0L, -0.99L, -0.5L, 0.0L, 0.7L, 1.0L}) {
         SCOPED_TRACE(double(x));
-        EXPECT_NEAR(double(v.copro.arcsine(x)), double(std::asin(x)), 1e-15);
-        EXPECT_NEAR(double(v.software.arcsine(x)), double(std::asin(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.arccosine(x)), double(std::acos(x)), 1e-15);
-        EXPECT_NEAR(double(v.software.arccosine(x)), double(std::acos(x)), 1e-15);
-    }
-    for (long double x : {0.1L, 1.0L, 42.0L}) {
-        EXPECT_NEAR(double(v.copro.logarithm(x)), double(v.software.logarithm(x)), 1e-14);
+        EXPECT_NEAR(double(v.copro.arcsine(x)), double(libraryArcsine(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arcsine(x)), double(libraryArcsine(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.arccosine(x)), double(libraryArccosine(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arccosine(x)), double(libraryArccosine(x)), 1e-15);
     }
     EXPECT_NEAR(double(v.copro.pi()), double(v.software.pi()), 1e-15);
-    EXPECT_NEAR(double(v.copro.cotangent(0.5L)), double(1 / std::tan(0.5L)), 1e-15);
-    EXPECT_EQ(v.software.cotangent(0.5L), 0);
 }
 
 TEST(MathFunctions, ArcsineAndArccosineAreExactAtTheEnds) {
@@ -67,10 +75,10 @@ TEST(MathFunctions, SelectionFollowsTheCoprocessorSwitch) {
     orbit_test::OrbitState o;
     o.s.settings.copro387 = false;
     state::selectMathFunctions(o.s);
-    EXPECT_EQ(o.s.math.cotangent(0.5L), 0);
+    EXPECT_EQ(o.s.math.pi(), orbit::kSoftwarePi);
     o.s.settings.copro387 = true;
     state::selectMathFunctions(o.s);
-    EXPECT_NE(o.s.math.cotangent(0.5L), 0);
+    EXPECT_EQ(o.s.math.pi(), kPi);
 }
 
 TEST(MathFunctions, AnUnsetTableIsInstalledOnFirstUse) {
@@ -108,6 +116,7 @@ namespace {
 // precision; its pi is the processor's, so that its arccosine and angles round the circle hold
 // it too.
 TEST(MathFunctions, CoprocessorVariantHoldsLongDoublePrecision) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
     const orbit::MathFunctions m = orbit::coprocessorMathFunctions();
     constexpr long double kRelative = 4e-19L;
     const auto near = [](long double got, long double want, long double scale) {
@@ -142,6 +151,7 @@ TEST(MathFunctions, CoprocessorVariantHoldsLongDoublePrecision) {
 
 // The software routines against the library over many arguments, to long double precision.
 TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
     const orbit::MathFunctions m = orbit::softwareMathFunctions();
     constexpr long double kRelative = 4e-19L;
     const auto near = [](long double got, long double want, long double scale) {
@@ -189,6 +199,43 @@ TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
         orbit::software_math::arctangentOfRatio(1, std::numeric_limits<long double>::quiet_NaN())));
     EXPECT_NEAR(double(m.arctangent(std::numeric_limits<long double>::infinity())), double(kPi / 2),
                 1e-18);
+}
+
+}  // namespace
+
+namespace {
+
+// Sine and cosine beyond the model's everyday arguments: over the whole range the reduction
+// takes (a million radians), just below and at its limit, where the library takes over.
+TEST(MathFunctions, SineAndCosineHoldUpToAndAtTheReductionLimit) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
+    constexpr long double kLimit = orbit::software_math::kReductionLimit;
+    constexpr long double kAbsolute = 6e-19L;
+    std::vector<long double> arguments;
+    for (long double x = 40; x < kLimit; x *= 1.0137L) arguments.insert(arguments.end(), {x, -x});
+    // Points next to multiples of the table's step and of pi, where the rest is smallest.
+    for (long double k : {1e3L, 1e5L, 3.1e7L, 4.0743e7L}) {
+        const long double x = k * (kPi / 128);
+        arguments.insert(arguments.end(), {x, std::nextafter(x, 0.0L), -x});
+    }
+    for (long double x :
+         {std::nextafter(kLimit, 0.0L), kLimit, -kLimit, std::nextafter(-kLimit, 0.0L),
+          std::nextafter(kLimit, 2 * kLimit), 1e7L, 1e18L, 1e300L})
+        arguments.push_back(x);
+    const Variants v;
+    for (const orbit::MathFunctions* m : {&v.copro, &v.software}) {
+        for (long double x : arguments) {
+            long double s = 0, c = 0;
+            m->sineCosine(x, s, c);
+            ASSERT_NEAR(double(s - std::sin(x)) * 1e18, 0, double(kAbsolute * 1e18)) << double(x);
+            ASSERT_NEAR(double(c - std::cos(x)) * 1e18, 0, double(kAbsolute * 1e18)) << double(x);
+        }
+    }
+    // At and beyond the limit the library's values themselves.
+    long double s = 0, c = 0;
+    orbit::software_math::sineCosine(kLimit, s, c);
+    EXPECT_EQ(s, std::sin(kLimit));
+    EXPECT_EQ(c, std::cos(kLimit));
 }
 
 }  // namespace

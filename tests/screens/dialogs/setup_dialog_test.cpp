@@ -91,6 +91,53 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
         << "the title stays as it was opened";
 }
 
+// ROTOR.INI is read when the setup switches the rotator on; a file that cannot be read is
+// shown in an error window, and the rotator stays off.
+TEST_F(SetupDialogTest, SwitchingTheRotorOnReadsRotorIni) {
+    struct Case {
+        std::string file;  // "" for no ROTOR.INI
+        bool english;
+        std::string line, after;
+    };
+    const Case cases[] = {
+        {"", true, "rotor.ini rotor.ini : line  0 : not found!", "Rotor stays off!!!"},
+        {"# rotator\nMODE = 0;\nTIMER = x;\n", true, "rotor.ini : line  3 : Bad TIMER!!",
+         "Rotor stays off!!!"},
+        {"", false, "rotor.ini rotor.ini : Zeile 0 : nicht gefunden!", "Rotor bleibt aus!!!"},
+        {"MODE = 0;\nTIMER = 20;\n", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        s.settings.rotorOn = false;
+        s.settings.english = c.english;
+        s.rotorConfigRead = false;
+        s.rotor = files::RotorConfig{};
+        screensSeen.clear();
+        directory.remove("ROTOR.INI");
+        if (!c.file.empty()) directory.write("ROTOR.INI", c.file);
+        answer({toField(9) + "y" + kEnter + kEnter, "x"});
+        open();
+        answers.clear();
+        EXPECT_EQ(s.settings.rotorOn, c.line.empty()) << c.line;
+        EXPECT_EQ(s.rotorConfigRead, c.line.empty()) << c.line;
+        if (c.line.empty()) {
+            EXPECT_EQ(s.rotor.mode, 0);
+            EXPECT_EQ(s.rotor.timerSeconds, 20);
+            EXPECT_EQ(screensSeen.size(), 1u) << "no error window";
+            continue;
+        }
+        EXPECT_EQ(s.rotor.mode, 1) << "a bad file changes nothing";
+        ASSERT_EQ(screensSeen.size(), 2u) << c.line;
+        const std::vector<std::string>& box = screensSeen[1];
+        EXPECT_NE(box[9].find(c.english ? " Error!!! " : " Achtung!!! "), std::string::npos)
+            << box[9];
+        EXPECT_EQ(box[10].substr(13, c.line.size()), c.line);
+        EXPECT_EQ(box[11].substr(13, c.after.size()), c.after);
+        ASSERT_FALSE(shownAtTheEnd.empty());
+        EXPECT_EQ(inside(shownAtTheEnd, 25, 10, 16),
+                  c.english ? "Rotor on? : NO  " : "Rotor ein?: NEIN");
+    }
+}
+
 TEST_F(SetupDialogTest, FootprintPointsAreHeldToAByte) {
     struct Case {
         std::string typed;
@@ -123,6 +170,41 @@ TEST_F(SetupDialogTest, TimeShiftBeyondTwelveHoursIsRefused) {
         EXPECT_EQ(s.settings.timeShiftDays, c.shiftDays) << c.typed;
         EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 17), "Time Shift  : " + c.shown) << c.typed;
     }
+}
+
+// With TIME = AUTO the field shows the time zone's offset in force, and a note beside it gives
+// it to the minute; a number typed there replaces AUTO, one out of range is refused.
+TEST_F(SetupDialogTest, TimeShiftAutoShowsTheOffsetInForce) {
+    struct Case {
+        std::string typed;  // "" leaves the field as it is
+        bool automatic;
+        long double shiftDays;
+        std::string field, note;
+    };
+    const Case cases[] = {
+        {"", true, 0, "  6", "AUTO +5:30 "},
+        {"13", true, 0, "  6", "AUTO +5:30 "},
+        {"2-", false, -2.0L / 24, " -2", "           "},
+    };
+    for (const Case& c : cases) {
+        s.settings.timeShiftAuto = true;
+        s.settings.timeShiftDays = 0;
+        p.setUtcOffsetSeconds(19800);
+        screensSeen.clear();
+        answer({c.typed.empty() ? kEsc : typeInto(3, c.typed)});
+        open();
+        ASSERT_FALSE(screensSeen.empty());
+        EXPECT_EQ(inside(screensSeen[0], 25, 4, 29), "Time Shift  :   6 AUTO +5:30 ") << c.typed;
+        EXPECT_EQ(s.settings.timeShiftAuto, c.automatic) << c.typed;
+        EXPECT_EQ(s.settings.timeShiftDays, c.shiftDays) << c.typed;
+        EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 29), "Time Shift  : " + c.field + " " + c.note)
+            << c.typed;
+    }
+    p.setUtcOffsetSeconds(-4 * 3600);
+    s.settings.timeShiftAuto = true;
+    answer({kEsc});
+    open();
+    EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 29), "Time Shift  :  -4 AUTO -4:00 ");
 }
 
 TEST_F(SetupDialogTest, ANewLocatorMovesTheStationAndSearchesEveryPassAgain) {

@@ -304,6 +304,26 @@ TEST_F(GraphicsScreenTest, StoppingThePredictionGivesBackThePassDataAndLeavingWi
         ASSERT_EQ(s.catalog[slot].pass.aos, orbit::PassMark::None) << slot;
 }
 
+// The horizon view reads umgebung.dat for every picture: an edited skyline shows after "*".
+TEST_F(GraphicsScreenTest, TheSkylineIsReadAgainForEachPicture) {
+    constexpr std::uint8_t kWhite = 15;
+    const auto whiteBetween = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            if (fb().pixel(x, y) == kWhite) return true;
+        return false;
+    };
+    dir.write("umgebung.dat", "-180 0\n0 10\n180 0\n");
+    ASSERT_TRUE(enter(false));
+    pass();
+    // At azimuth -90 the line from (10, 315) to north at 10 degrees (y 285) passes y 300.
+    EXPECT_TRUE(whiteBetween(160, 298, 302));
+    dir.write("umgebung.dat", "-180 0\n0 60\n180 0\n");
+    key('*');
+    pass(2);
+    EXPECT_TRUE(whiteBetween(160, 225, 229)) << "towards 60 degrees at north (y 140)";
+    EXPECT_FALSE(whiteBetween(160, 298, 302));
+}
+
 TEST_F(GraphicsScreenTest, MouseOnTheMap) {
     ASSERT_TRUE(enter(true));
     p.pushMouse({0, 310, 180}, 1);
@@ -323,6 +343,42 @@ TEST_F(GraphicsScreenTest, MouseOnTheMap) {
     p.pushMouse({2, 460, 80}, 1);
     pass();
     EXPECT_TRUE(g.quit);
+}
+
+// x 400 is 54 E and y 215 18 S exactly: the field, the locator and the station's mark agree.
+TEST_F(GraphicsScreenTest, AClickOnAGridPixelGivesWholeDegrees) {
+    constexpr std::uint8_t kYellow = 14;
+    ASSERT_TRUE(enter(true));
+    p.pushMouse({0, 400, 215}, 1);
+    pass();
+    EXPECT_EQ(g.shown.mouseLongitude, " 54.00");
+    EXPECT_EQ(g.shown.mouseLocator, "  LH72");
+    click(400, 215);
+    pass(2);
+    EXPECT_EQ(s.observers[2].longitude, 54);
+    EXPECT_EQ(s.observers[2].latitude, -18);
+    EXPECT_EQ(s.settings.locator2.substr(0, 4), "LH72");
+    EXPECT_EQ(fb().pixel(400, 215), kYellow) << "the second station's mark";
+}
+
+// After a full redraw the mouse fields are filled in the next pass, the mouse left where it is.
+TEST_F(GraphicsScreenTest, TheMouseFieldsComeBackAfterARedraw) {
+    ASSERT_TRUE(enter(true));
+    p.pushMouse({0, 310, 180}, 1);
+    pass();
+    ASSERT_EQ(g.shown.mouseLocator, "  JJ00");
+    for (const std::string keys : {"*", "T", "\t\t"}) {
+        for (const char k : keys) {
+            key(std::uint8_t(k));
+            pass();
+        }
+        EXPECT_TRUE(g.shown.mouseLongitude.empty()) << keys << ": redrawn";
+        pass();
+        EXPECT_EQ(g.shown.mouseLongitude, "  0.00") << keys;
+        EXPECT_EQ(g.shown.mouseLatitude, "  0.00") << keys;
+        EXPECT_EQ(g.shown.mouseLocator, "  JJ00") << keys;
+        EXPECT_FALSE(g.shown.mouseDistance.empty()) << keys;
+    }
 }
 
 TEST_F(GraphicsScreenTest, ButtonsActLikeTheirKeys) {
@@ -353,11 +409,13 @@ TEST_F(GraphicsScreenTest, ManualPointingThroughTheMouse) {
         long double azimuth, elevation;
     };
     const Case cases[] = {{310, 320, 0, 0},   {10, 320, 180, 0}, {460, 320, 90, 0},
-                          {160, 400, 270, 0}, {310, 5, 0, 90},   {310, 215, 0, 36}};
+                          {160, 400, 270, 0}, {310, 5, 0, 90},   {310, 215, 0, 36},
+                          {85, 250, 225, 24}, {400, 320, 54, 0}};
     for (const Case& c : cases) {
         const screens::RotorPointing to = screens::manualPointing(c.x, c.y);
-        EXPECT_NEAR(double(to.azimuthDeg), double(c.azimuth), 1e-9) << c.x << "," << c.y;
-        EXPECT_NEAR(double(to.elevationDeg), double(c.elevation), 1e-9) << c.x << "," << c.y;
+        // Pixels on whole degrees give them exactly.
+        EXPECT_EQ(to.azimuthDeg, c.azimuth) << c.x << "," << c.y;
+        EXPECT_EQ(to.elevationDeg, c.elevation) << c.x << "," << c.y;
     }
     s.settings.rotorOn = true;
     ASSERT_TRUE(enter(false));

@@ -1,8 +1,10 @@
 #include "screens/info/element_import_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -208,8 +210,10 @@ TEST(BulletinSearch, TheEntrysOwnNumberWinsThenTheFirstGoodPair) {
         {"a longer name with another number first",
          bulletinOf("AO-710", other) + bulletinOf("AO-71", good), true, BulletinOutcome::Found,
          good.line1},
-        {"only another number", bulletinOf("AO-710", other), true, BulletinOutcome::Found,
-         other.line1},
+        {"only another number", bulletinOf("AO-710", other), true, BulletinOutcome::NoSuchSatellite,
+         ""},
+        {"another number, then damaged", bulletinOf("AO-710", other) + bulletinOf("AO-71", damaged),
+         true, BulletinOutcome::BadChecksum, ""},
         {"damaged, then good", bulletinOf("AO-71", damaged) + bulletinOf("AO-71", good), true,
          BulletinOutcome::Found, good.line1},
         {"damaged only", bulletinOf("AO-71", damaged), true, BulletinOutcome::BadChecksum, ""},
@@ -224,6 +228,9 @@ TEST(BulletinSearch, TheEntrysOwnNumberWinsThenTheFirstGoodPair) {
         EXPECT_EQ(found.outcome, c.outcome) << c.what;
         EXPECT_EQ(found.line1, c.line1) << c.what;
     }
+    // An entry without a number (a keyword entry may have none) takes the first good pair.
+    entry.catalogNumber = 0;
+    EXPECT_EQ(search(bulletinOf("AO-710", other) + bulletinOf("AO-71", good)).line1, other.line1);
     entry.name = std::string(11, ' ');
     EXPECT_EQ(search(bulletinOf("", good)).outcome, BulletinOutcome::NoSuchSatellite);
 }
@@ -244,11 +251,16 @@ TEST(ElementFileUpdate, OnlyThePairWithTheEntrysNumberChangesByteForByte) {
         "# a comment in small letters\n" + name +
         "1 25338U 98030A   18020.96742132  .00000016  00000-0  25641-4 0  9995\n"
         "2 25338  98.7766  37.2459 0009629 297.3801  62.6398 14.25835947 23784";
-    const std::string after = "\nEND\nNOAA 15\n1 25338U\n2 25338\n";
+    const std::string after = "\nEND\nNOAA 15 [B]\n1 25338U\n2 25338\n";
     const auto result =
         files::replaceElementLines(text + after, "NOAA 15 [B]", 25338, "1 NEW", "2 NEW");
     EXPECT_EQ(result.replacedPairs, 1);
     EXPECT_EQ(result.text, "# a comment in small letters\n" + name + "1 NEW\n2 NEW" + after);
+    const std::string afterEnde = "\nEnde\nNOAA 15 [B]\n1 25338U\n2 25338\n";
+    const auto german =
+        files::replaceElementLines(text + afterEnde, "NOAA 15 [B]", 25338, "1 NEW", "2 NEW");
+    EXPECT_EQ(german.replacedPairs, 1);
+    EXPECT_EQ(german.text, "# a comment in small letters\n" + name + "1 NEW\n2 NEW" + afterEnde);
 }
 
 TEST_F(ElementImport, ReplacesOnlyTheTargetPairKeepsTheOldFileAndAReloadAgrees) {
@@ -332,6 +344,126 @@ TEST_F(ElementImport, AKeywordEntryIsUpdatedInMemoryOnlyAndTheFilesAreNotRotated
     EXPECT_TRUE(p.showed("new elements in memory only"));
 }
 
+// The fixture catalogue's lines, LF ends taken off.
+std::vector<std::string> fixtureLines() {
+    std::vector<std::string> lines;
+    std::istringstream in(readBytes(CELVISTA_SOURCE_DIR "/tests/fixtures/elements-2018-01.tle"));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Real bulletins that carry the entry's name but only other satellites' numbers: the entry,
+// ELEMENTE.DAT and elemente.old stay as they were, and the user reads that the satellite is
+// not in the bulletin.
+TEST_F(ElementImport, APairOfAnotherNumberIsNeverTaken) {
+    const auto lines = sampleLines();
+    const std::size_t ao71 = sampleEntry("AO-71", "37854");
+    std::string otherSl14;  // every SL-14 R/B of the catalogue but 18749
+    const auto fixture = fixtureLines();
+    for (std::size_t i = 0; i + 2 < fixture.size(); ++i)
+        if (fixture[i] == "SL-14 R/B" && fixture[i + 1].substr(2, 5) != "18749")
+            otherSl14 += bulletinOf(fixture[i], {fixture[i + 1], fixture[i + 2]});
+    ASSERT_FALSE(otherSl14.empty());
+    struct Case {
+        std::string name;
+        std::int32_t number;
+        std::string bulletin;
+    };
+    const Case cases[] = {
+        {"AO-7 ", 7530, bulletinOf("AO-71", {lines[ao71 + 1], lines[ao71 + 2]})},
+        {"SL-14 R/B", 18749, otherSl14},
+    };
+    for (const Case& c : cases) {
+        dir.write("keps.txt", c.bulletin);
+        const int slot = slotOf(c.name, c.number);
+        const orbit::ElementSet before = s.catalog[slot];
+        p.shown.clear();
+        import(slot, "keps.txt");
+        EXPECT_TRUE(p.showed("no such satellite!!!")) << c.name;
+        expectSameElements(s.catalog[slot], before);
+        EXPECT_EQ(bytes("ELEMENTE.DAT"), sampleElementFile()) << c.name;
+        EXPECT_FALSE(exists("elemente.old")) << c.name;
+    }
+}
+
+// An entry without a number takes the bulletin's pair, and its old pair in the file is the
+// one that carries the old number.
+TEST_F(ElementImport, TheOldPairIsFoundByTheOldNumber) {
+    const auto lines = sampleLines();
+    const std::size_t ao85 = sampleEntry("AO-85", "40967");
+    const Pair unnumbered{patched(lines[ao85 + 1], 3, "00000"),
+                          patched(lines[ao85 + 2], 3, "00000")};
+    const std::string withEntry = sampleElementFile().substr(0, sampleElementFile().rfind("END")) +
+                                  bulletinOf("HOMEMADE", unnumbered) + "END\r\n";
+    dir.write("ELEMENTE.DAT", withEntry);
+    files::loadElementFile(s.kit, s.settings, s.catalog);
+    const Pair fresh = newerPair(ao85);
+    dir.write("keps.txt", bulletinOf("HOMEMADE", fresh));
+    const int slot = slotOf("HOMEMADE", 0);
+
+    import(slot, "keps.txt");
+
+    EXPECT_EQ(s.catalog[slot].catalogNumber, 40967);
+    EXPECT_EQ(bytes("ELEMENTE.DAT"),
+              sampleElementFile().substr(0, sampleElementFile().rfind("END")) +
+                  bulletinOf("HOMEMADE", fresh) + "END\r\n");
+    EXPECT_EQ(bytes("elemente.old"), withEntry);
+}
+
+// A catalogue as it comes: the long name line "OSCAR 7 (AO-7)" is found by a bulletin that
+// names the satellite by its designation or by its whole name, and only its pair changes.
+TEST_F(ElementImport, AWholeNameAndItsDesignationFindTheEntry) {
+    auto fixture = fixtureLines();
+    fixture.resize(300);
+    const auto join = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        return text;
+    };
+    ASSERT_EQ(fixture[267], "OSCAR 7 (AO-7)");
+    for (const char* bulletinName : {"AO-7", "OSCAR 7 (AO-7)"}) {
+        dir.write("ELEMENTE.DAT", join(fixture));
+        dir.remove("elemente.old");
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+        const int slot = slotOf("AO-7 ", 7530);
+        const Pair fresh{patched(fixture[268], 19, "18025.50000000"),
+                         patched(fixture[269], 44, "123.4567")};
+        dir.write("keps.txt", bulletinOf(bulletinName, fresh));
+        p.shown.clear();
+        import(slot, "keps.txt");
+        auto expected = fixture;
+        expected[268] = fresh.line1;
+        expected[269] = fresh.line2;
+        EXPECT_EQ(bytes("ELEMENTE.DAT"), join(expected)) << bulletinName;
+        EXPECT_EQ(s.catalog[slot].meanAnomaly, 123.4567L) << bulletinName;
+        EXPECT_TRUE(p.shown.empty()) << bulletinName;
+    }
+}
+
+// A tmp.dat left as a link leads nowhere: the link is taken away, its target keeps its bytes,
+// and the update is made in a new work file.
+TEST_F(ElementImport, ATmpDatLinkIsNeverFollowed) {
+    const fs::path victim = dir.path().string() + "-victim.txt";  // beside the folder
+    std::ofstream(victim, std::ios::binary) << "not an element file\n";
+    const std::size_t nameLine = sampleEntry("AO-71", "37854");
+    const Pair fresh = newerPair(nameLine);
+    dir.write("keps.txt", bulletinOf("AO-71", fresh));
+    fs::create_symlink(victim, dir.path() / "tmp.dat");
+
+    import(slotOf("AO-71", 37854), "keps.txt");
+
+    EXPECT_EQ(readBytes(victim), "not an element file\n");
+    fs::remove(victim);
+    EXPECT_EQ(fs::symlink_status(dir.path() / "ELEMENTE.DAT").type(), fs::file_type::regular);
+    EXPECT_EQ(bytes("ELEMENTE.DAT"), sampleWith(nameLine, fresh));
+    EXPECT_EQ(bytes("elemente.old"), sampleElementFile());
+    EXPECT_EQ(directoryNames(),
+              (std::set<std::string>{"ELEMENTE.DAT", "elemente.old", "keps.txt"}));
+}
+
 // After each failure ELEMENTE.DAT and elemente.old are as before, no work file is left, the
 // entry has the new elements and the user is told that they are in memory only.
 TEST_F(ElementImport, InjectedFailuresLeaveTheElementFileIntact) {
@@ -343,8 +475,11 @@ TEST_F(ElementImport, InjectedFailuresLeaveTheElementFileIntact) {
     const Case cases[] = {
         {"a directory named tmp.dat",
          [](const fs::path& d) { fs::create_directory(d / "tmp.dat"); }},
-        {"tmp.dat linked to /dev/full",
-         [](const fs::path& d) { fs::create_symlink("/dev/full", d / "tmp.dat"); }},
+        {"tmp.dat cannot be written whole (a file size limit)",
+         [](const fs::path&) {
+             const rlimit small{4096, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         }},
         {"ELEMENTE.DAT removed before the import",
          [](const fs::path& d) { fs::remove(d / "ELEMENTE.DAT"); }, true},
         {"elemente.old a directory that cannot be replaced",
@@ -356,6 +491,9 @@ TEST_F(ElementImport, InjectedFailuresLeaveTheElementFileIntact) {
          [](const fs::path& d) { fs::create_hard_link(d / "ELEMENTE.DAT", d / "tmp.dat"); }},
     };
     const std::size_t nameLine = sampleEntry("AO-71", "37854");
+    std::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
     for (const Case& c : cases) {
         testing_files::TempDir caseDir;
         caseDir.write("ELEMENTE.DAT", sampleElementFile());
@@ -371,6 +509,7 @@ TEST_F(ElementImport, InjectedFailuresLeaveTheElementFileIntact) {
         const fs::file_type backupBefore = typeOf("elemente.old");
 
         import(slot, "keps.txt");
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
 
         if (c.elementFileRemoved) {
             EXPECT_FALSE(fs::exists(caseDir.path() / "ELEMENTE.DAT")) << c.what;

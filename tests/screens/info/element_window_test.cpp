@@ -195,6 +195,18 @@ TEST_F(ElementWindow, EditChangesTheElementsInMemoryAndTheNextPassIsSearchedAgai
     EXPECT_EQ(seen(2, 9, 12, 27), "Epoch Julianday:  22.000000");
 }
 
+// An epoch year of 1957 puts the present moment 22 000 days into the "epoch year"; back at
+// 2018 the shorter day leaves no digits of the longer one behind.
+TEST_F(ElementWindow, ShorterLiveValuesClearTheRestOfLongerOnes) {
+    run(1, {"e", "\b\b57\x1b", "e", "\b\b18\x1b", "\x1b"});
+    ASSERT_EQ(p.seen.size(), 5u);
+    EXPECT_EQ(seen(2, 9, 46, 9), "22301.500") << "1957 to 2018 January 21, 12:00";
+    EXPECT_EQ(seen(4, 9, 46, 6), "21.500");
+    EXPECT_EQ(seen(4, 9, 46, 10).find(' '), std::string::npos) << seen(4, 9, 46, 13);
+    EXPECT_EQ(seen(4, 9, 56, 3), "   ") << seen(4, 9, 46, 13);
+    EXPECT_EQ(seen(4, 9, 12, 27), "Epoch Julianday:  20.898088");
+}
+
 TEST_F(ElementWindow, UnusableEditedElementsAreRefusedWithATone) {
     const orbit::ElementSet before = s.catalog[1];
     // Down to the eccentricity (field 8), typed 2, Enter, Esc in the decay field.
@@ -256,7 +268,7 @@ TEST_F(ElementWindow, SatInfoRoundTrip) {
     run(1, {"i", "\x1b", "\x1b"});
     // The header is file line 5, the editor's node 6 (the long line takes two nodes).
     ASSERT_GE(p.seen.size(), 2u);
-    EXPECT_NE(seen(1, 4).find("Zeile 6 "), std::string::npos) << seen(1, 4);
+    EXPECT_NE(seen(1, 4).find("Line 6 "), std::string::npos) << seen(1, 4);
     EXPECT_NE(seen(1, 3).find(" Info "), std::string::npos);
     struct stat after {};
     ::stat(path.c_str(), &after);
