@@ -24,6 +24,8 @@ struct Settings {
     int footprintPoints = 50;
     long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
     long double incrementSeconds = 0;
+    // Element sets older than this (days before the time shown) are marked; 0: never.
+    long double elementAgeDays = 0;
     bool aosOn = false;
     bool soundOn = true;
     bool trackOn = true;
