@@ -37,7 +37,10 @@ EditOutcome editLoadedText(const EditorContext& context, LineList& list,
         }
         const platform::SaveResult saved = saveLines(fileName, list, files);
         if (saved.ok) return EditOutcome::Saved;
-        tell(saved.notPermitted ? texts.notPermitted : texts.saveFailed);
+        if (saved.notPermitted)
+            textui::showMessage(context.kit, texts.notPermitted);
+        else
+            tell(texts.saveFailed);
         if (textui::askYesNo(context.kit, texts.discardQuestion)) return EditOutcome::SaveFailed;
     }
 }

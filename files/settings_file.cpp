@@ -36,7 +36,10 @@ struct Message {
     std::string_view german;
 };
 
-enum class Kind { Real, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text.
+enum class Kind { Real, RealOrAuto, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+
+constexpr std::string_view kAutoValue = "AUTO";
 
 struct Reader;
 // A value already read by its kind's rule: the text of a text key, the number of a real or
@@ -136,9 +139,12 @@ const KeyRule kRules[] = {
              std::clamp(int(v.number), kMinFootprintPoints, kMaxFootprintPoints);
      }},
     {{"TIME", "ZEIT"},
-     Kind::Real,
+     Kind::RealOrAuto,
      {"Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
      [](Reader& r, const Value& v) {
+         r.settings().timeShiftAuto = v.text == kAutoValue;
+         r.settings().timeShiftDays = 0;
+         if (r.settings().timeShiftAuto) return;
          const long double hours = v.number;
          if (hours < -kMaxTimeShiftHours || hours > kMaxTimeShiftHours)
              r.fail(Message{"Timeshift to large (-12..+12)",
@@ -273,6 +279,12 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             rule.apply(r, Value{*text});
             break;
         }
+        case Kind::RealOrAuto:
+            if (value == kAutoValue) {
+                rule.apply(r, Value{std::string(kAutoValue)});
+                break;
+            }
+            [[fallthrough]];
         case Kind::Real: {
             const auto number = realValue(value);
             if (!number) r.fail(rule.message);

@@ -49,6 +49,8 @@ class HeadlessPlatform : public Display,
 
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
+    // The time zone's offset the readings report (the clock itself shows local time).
+    void setUtcOffsetSeconds(long seconds) { utcOffsetSeconds_ = seconds; }
     long double elapsedMs() const { return elapsedMs_; }
 
     // Reading back.
@@ -73,6 +75,8 @@ class HeadlessPlatform : public Display,
     MouseMotion mouseMotion() override;
     void mouseMoveTo(int xPixels, int yPixels) override;
     LocalClockReading localClock() override;
+    // The virtual time that delays and waits have taken; setting the clock leaves it alone.
+    long double steadyMs() override { return elapsedMs_; }
     void delayMs(int ms) override;
     void toneOn(int frequencyHz) override;
     void toneOff() override;
@@ -93,6 +97,7 @@ class HeadlessPlatform : public Display,
     std::function<void()> outOfKeys_;
     int clockYear_ = 2018, clockMonth_ = 1, clockDay_ = 21;
     long double clockSeconds_ = 12 * 3600.0L;
+    long utcOffsetSeconds_ = 0;
     long double elapsedMs_ = 0;
     std::vector<ToneEvent> tones_;
     std::vector<std::pair<int, std::uint8_t>> portWrites_;

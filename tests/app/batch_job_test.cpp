@@ -182,6 +182,27 @@ TEST(BatchJob, ANameMatchesByEachOfItsForms) {
     EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2);
 }
 
+// One catalogue as a three-line file and in the three OMM forms: the same listings byte for
+// byte, for a satellite named by its designation and for one named by its catalogue number.
+TEST(BatchListings, EveryElementFormGivesTheSameListings) {
+    const std::filesystem::path omm = std::filesystem::path(CELVISTA_FIXTURES_DIR) / "omm";
+    std::vector<std::string> listings;
+    for (const char* form : {"tle", "json", "csv", "xml"}) {
+        SampleRun r;
+        r.dir.write("ELEMENTE.DAT", readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(r.run("SATELLITE = AO-7;\nDAYS = 1;\n"), "") << form;
+        SampleRun second;
+        second.dir.write("ELEMENTE.DAT",
+                         readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(second.run("KATALOG = 24278;\nDAYS = 1;\nKURZFORM = 1;\n"), "") << form;
+        listings.push_back(r.listing("OUT") + second.listing("OUT"));
+    }
+    EXPECT_NE(listings[0].find("Satellite: AO-7"), std::string::npos);
+    EXPECT_NE(listings[0].find("24278"), std::string::npos);
+    EXPECT_GT(std::count(listings[0].begin(), listings[0].end(), '\n'), 20);
+    for (std::size_t i = 1; i < listings.size(); ++i) EXPECT_EQ(listings[i], listings[0]) << i;
+}
+
 TEST(BatchJob, WithoutDaysTheListingEndsAfterItsHeading) {
     SampleRun r;
     ASSERT_EQ(r.run("SATELLITE = NOAA 19;\nOUTFILE = NODAYS;\n"), "");

@@ -38,6 +38,7 @@ TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
     EXPECT_EQ(t.call, "DL0ABC");
     EXPECT_EQ(t.footprintPoints, 50);
     EXPECT_EQ(t.timeShiftDays, 0);
+    EXPECT_FALSE(t.timeShiftAuto) << "without a TIME line the clock is taken for UTC";
     EXPECT_FALSE(t.aosOn);
     EXPECT_TRUE(t.soundOn);
     EXPECT_TRUE(t.trackOn);
@@ -99,6 +100,9 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"POINTS = 1,5;", "Bad POINTS!!", "POINTS falsch!!!"},
         {"PUNKTE = 40000;", "Bad POINTS!!", "POINTS falsch!!!"},
         {"TIME = x;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTO", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTOMATIC;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTO 1;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
         {"ZEIT = -12.5;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"TIME = 13;", "Timeshift to large (-12..+12)",
@@ -161,7 +165,20 @@ struct ValueCase {
 
 TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
     const ValueCase cases[] = {
-        {"TIME = 1.9;", [](auto& t) { return t.settings.timeShiftDays == 1.0L / 24; }, "1.9 h"},
+        {"TIME = 1.9;",
+         [](auto& t) { return t.settings.timeShiftDays == 1.0L / 24 && !t.settings.timeShiftAuto; },
+         "1.9 h"},
+        {"TIME = AUTO;",
+         [](auto& t) { return t.settings.timeShiftAuto && t.settings.timeShiftDays == 0; }, "auto"},
+        {"zeit=auto;", [](auto& t) { return t.settings.timeShiftAuto; }, "auto, German key"},
+        {"TIME = AUTO;\nTIME = -2;",
+         [](auto& t) {
+             return !t.settings.timeShiftAuto && t.settings.timeShiftDays == -2.0L / 24;
+         },
+         "the last line wins"},
+        {"TIME = 3;\nTIME = AUTO;",
+         [](auto& t) { return t.settings.timeShiftAuto && t.settings.timeShiftDays == 0; },
+         "auto after a number"},
         {"TIME = -1.9;", [](auto& t) { return t.settings.timeShiftDays == -1.0L / 24; }, "-1.9"},
         {"TIME = 12;", [](auto& t) { return t.settings.timeShiftDays == 12.0L / 24; }, "12 h"},
         {"ZEIT = -12;", [](auto& t) { return t.settings.timeShiftDays == -12.0L / 24; }, "-12"},
