@@ -42,6 +42,8 @@ class HeadlessPlatform : public Display,
     void setGraphicsRefusal(std::optional<GraphicsRefusal> refusal) {
         graphicsRefusal_ = std::move(refusal);
     }
+    // A termination signal as the unattended backend notes it.
+    void requestTermination() { terminationRequested_ = true; }
 
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
@@ -63,6 +65,7 @@ class HeadlessPlatform : public Display,
     std::uint8_t readKey() override;
     void flushKeys() override { keys_.clear(); }
     void waitForInput(int maxMs) override;
+    bool terminationRequested() const override { return terminationRequested_; }
     bool mousePresent() override { return mousePresent_; }
     MouseReading mouseState() override;
     MouseMotion mouseMotion() override;
@@ -95,6 +98,7 @@ class HeadlessPlatform : public Display,
     std::vector<ToneEvent> tones_;
     std::vector<std::pair<int, std::uint8_t>> portWrites_;
     std::optional<GraphicsRefusal> graphicsRefusal_;
+    bool terminationRequested_ = false;
 };
 
 // Thrown by a blocking read on the headless backend when no scripted key is left
