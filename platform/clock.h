@@ -1,4 +1,4 @@
-// The clock device: the local date and time, and delays.
+// The clock device: the local date and time, a steady reading for timers, and delays.
 #pragma once
 
 namespace platform {
@@ -17,6 +17,9 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual LocalClockReading localClock() = 0;
+    // Milliseconds on a clock that only moves forward at the rate of real time, whatever the
+    // date and time of day do (set by hand, stepped by NTP, frozen); its zero is arbitrary.
+    virtual long double steadyMs() = 0;
     virtual void delayMs(int ms) = 0;
 };
 

@@ -29,6 +29,12 @@ LocalClockReading readRealLocalClock() {
     return r;
 }
 
+long double readSteadyMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000.0L + now.tv_nsec / 1e6L;
+}
+
 void sleepRealMs(int ms) {
     if (ms <= 0) return;
     timespec until{};

@@ -6,7 +6,10 @@
 namespace orbit {
 
 long double currentTime(state::ProgramState& s) {
-    if (s.run.predicting) return s.run.simulatedTime;
+    return s.run.predicting ? s.run.simulatedTime : realTime(s);
+}
+
+long double realTime(state::ProgramState& s) {
     const platform::LocalClockReading now = s.devices.clock.localClock();
     return dayNumberOfDate(now.year, now.month, now.day) + now.secondsOfDay / geo::kSecondsPerDay -
            timeShiftDaysOf(s.settings, now);

@@ -9,6 +9,8 @@
 namespace orbit {
 
 long double currentTime(state::ProgramState& s);
+// The real clock's day number, also while a prediction runs.
+long double realTime(state::ProgramState& s);
 ClockParts clockParts(state::ProgramState& s);
 
 // The shift (days) by which the reading's clock runs ahead of UTC.

@@ -189,7 +189,7 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.footprintOn = edited.footprintOn;
     t.soundOn = edited.soundOn;
     if (edited.rotorOn && !t.rotorOn) edited.rotorOn = rotorCanBeOn(s);
-    rotor::setRotorOn(s, edited.rotorOn);
+    rotor::setRotorOn(s.settings, s.run, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;  // the forms' yes/no texts follow at once
 }

@@ -110,7 +110,7 @@ TEST_F(SetupDialogTest, SwitchingTheRotorOnReadsRotorIni) {
         s.settings.rotorOn = false;
         s.settings.english = c.english;
         s.rotorConfigRead = false;
-        s.rotor = state::RotorConfig{};
+        s.rotor = files::RotorConfig{};
         screensSeen.clear();
         directory.remove("ROTOR.INI");
         if (!c.file.empty()) directory.write("ROTOR.INI", c.file);
