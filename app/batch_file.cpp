@@ -9,6 +9,7 @@
 #include "orbit/day_number.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
+#include "state/model_setup.h"
 
 namespace app {
 
@@ -105,6 +106,15 @@ const KeyRule kRules[] = {
      Kind::YesNo,
      {"Bad VISUELL!!!", "VISUELL falsch!!!"},
      [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.visualOnly = v.yes; }},
+    {{"MODEL", ""},
+     Kind::Text,
+     {"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         const auto model = files::orbitModelNamed(v.text);
+         if (!model) r.fail(rule.message);
+         r.s.settings.orbitModel = *model;
+         state::selectMathFunctions(r.s);
+     }},
     {{"TAGE", "DAYS"},
      Kind::Integer,
      {"Bad TAGE/DAYS!!!", "TAGE/DAYS falsch!!!"},

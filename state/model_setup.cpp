@@ -5,7 +5,7 @@
 namespace state {
 
 void selectMathFunctions(ProgramState& s) {
-    s.math = orbit::mathFunctionsFor(s.settings.copro387);
+    s.math = orbit::mathFunctionsFor(s.settings.copro387, s.settings.orbitModel);
 }
 
 const orbit::MathFunctions& mathFunctions(ProgramState& s) {

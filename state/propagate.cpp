@@ -21,7 +21,10 @@ void propagateInto(ProgramState& s, long double t, int slot, int observer, bool 
     located =
         orbit::locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
-    if (sampleRangeRate) orbit::takeRangeRateSample(e, located.range, t);
+    if (sampleRangeRate) {
+        orbit::takeRangeRateSample(e, located.range, t);
+        if (located.rangeRateKnown) e.rangeRate = located.rangeRate;
+    }
     if (s.settings.milesOn) {
         located.height *= orbit::kMileFactor;
         located.range *= orbit::kMileFactor;
