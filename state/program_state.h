@@ -15,6 +15,7 @@
 #include "files/observer_file.h"
 #include "files/rotor_config.h"
 #include "files/settings.h"
+#include "files/transponder_file.h"
 #include "files/world_map.h"
 #include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
@@ -191,6 +192,7 @@ struct ProgramState {
     files::ObserverList observerList;
     files::WorldMap worldMap;
     TrackingList tracking;
+    files::TransponderList transponders;  // TRANSPON.DAT
     files::RotorConfig rotor;
     bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
     RotorDriveOwner rotorDrive;    // made when the drive is first used
