@@ -198,6 +198,7 @@ void waitForAnyKey(state::ProgramState& s) {
 // returns when it has ended. A job that ends without its listing is a fatal error.
 void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
     readBatchFile(s, batchFileName);
+    s.batch.active = true;
     if (!s.batch.satelliteGiven && !s.devices.input.interactive())
         throw files::FatalError(std::string(
             text(s, "Batch file names no satellite: without a terminal nobody could end the list",

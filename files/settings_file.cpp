@@ -26,6 +26,7 @@ constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kMinFootprintPoints = 25;
 constexpr int kMaxFootprintPoints = 255;
 constexpr long double kMaxTimeShiftHours = 12;
+constexpr int kMaxPreAosMinutes = 1440;
 // No station stands higher than this (metres); a larger value is a slip of the pen.
 constexpr long double kMaxStationHeightM = 100000;
 constexpr long double kMaxLongitudeDeg = 180;
@@ -36,7 +37,7 @@ struct Message {
     std::string_view german;
 };
 
-enum class Kind { Real, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+enum class Kind { Real, Integer, YesNo, Text, Command, SequenceBlock, QthBlock, OrderBlock };
 
 struct Reader;
 // A value already read by its kind's rule: the text of a text key, the number of a real or
@@ -144,6 +145,22 @@ const KeyRule kRules[] = {
              r.fail(Message{"Timeshift to large (-12..+12)",
                             "Zeitverschiebung zu groß (-12..+12)"_cp});
          r.settings().timeShiftDays = std::trunc(hours) / 24;
+     }},
+    {{"AOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad AOS_COMMAND!!!", "AOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().aosCommand = *commandWords(v.text); }},
+    {{"LOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad LOS_COMMAND!!!", "LOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().losCommand = *commandWords(v.text); }},
+    {{"PRE_AOS", ""},
+     Kind::Integer,
+     {"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
+     [](Reader& r, const Value& v) {
+         if (v.number < 0 || v.number > kMaxPreAosMinutes)
+             r.fail(Message{"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"});
+         r.settings().preAosMinutes = int(v.number);
      }},
     {{"INCREMENT", ""},
      Kind::Real,
@@ -271,6 +288,13 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             const auto text = textValue(value, kConfigLineColumns);
             if (!text) r.fail(rule.message);
             rule.apply(r, Value{*text});
+            break;
+        }
+        case Kind::Command: {
+            // The command as written, not in capitals: file names and arguments keep their case.
+            const std::string written = valueText(r.file.asWritten(), afterKey);
+            if (!commandWords(written)) r.fail(rule.message);
+            rule.apply(r, Value{written});
             break;
         }
         case Kind::Real: {
