@@ -63,7 +63,7 @@ state::PassWatch searchPass(const Sky& sky, long double now) {
         }
         w.aosDay = crossing(sky, t - kSearchStepDays, t, false);
     }
-    t = std::max(w.aosDay, now);
+    t = w.aosDay;
     for (; t < w.aosDay + kSearchDays; t += kSearchStepDays / 3) {
         const orbit::SatState seen = sky.at(t);
         if (!(seen.elevation > 0)) break;
