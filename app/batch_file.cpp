@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings_file.h"
@@ -67,6 +68,7 @@ const KeyRule kRules[] = {
      kSatelliteMessage,
      [](Reader& r, const KeyRule&, const Value& v) {
          r.s.batch.satelliteName = v.text.substr(0, kNameWidth);
+         r.s.batch.satelliteText = v.text;
      }},
     {{"KATALOG", "CATALOG"},
      Kind::CatalogNumber,
@@ -133,8 +135,9 @@ Value convert(Reader& r, const KeyRule& rule, const std::string& text) {
             break;
         }
         case Kind::CatalogNumber: {
-            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago.
-            const auto value = files::longIntegerValue(text);
+            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago;
+            // the Alpha-5 form ("A0544") as two-line sets write numbers from 100000.
+            const auto value = files::catalogNumberValue(files::upperCaseAscii(text));
             if (!value) r.fail(rule.message);
             v.number = *value;
             break;
@@ -179,7 +182,10 @@ void finishJob(state::BatchJob& job) {
     job.satelliteName.resize(kNameWidth, ' ');
     if (job.outputFile.size() > files::kListingNameWidth)
         job.outputFile.resize(files::kListingNameWidth);
-    if (job.catalogNumber != 0) job.satelliteName.clear();
+    if (job.catalogNumber != 0) {
+        job.satelliteName.clear();
+        job.satelliteText.clear();
+    }
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ void Editor::run(int& column, int& row, int& lineNumber, int width, int height, 
         dispatch(key);
     }
     // The cursor line is stored back whichever way the editor is left, and the file lines
-    // become what the screen shows.
+    // become what the screen shows (without an edit, every long line is as it was loaded).
     storeBack();
-    list_.settleContinuations();
+    if (memory_.editModified) list_.settleContinuations();
     column = st_.column;
     row = st_.row;
     lineNumber = st_.lineNumber;
@@ -82,7 +82,7 @@ std::uint8_t Editor::readKey() {
         pendingKeys_.pop_front();
         return key;
     }
-    return textui::readEditKey(kit_);
+    return textui::readEditKey(kit_, textui::CtrlC::AsKey);
 }
 
 std::uint8_t Editor::readCommandKey() {

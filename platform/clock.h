@@ -3,12 +3,14 @@
 
 namespace platform {
 
-// Local civil date and time of day, read together as one reading.
+// Local civil date and time of day, read together as one reading, with the system time
+// zone's offset from UTC in force at that instant (daylight saving included).
 struct LocalClockReading {
     int year = 1978;
     int month = 1;
     int day = 1;
     long double secondsOfDay = 0;  // 0 <= value < 86400
+    long utcOffsetSeconds = 0;     // local time minus UTC: east positive
 };
 
 class Clock {

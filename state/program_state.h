@@ -126,6 +126,7 @@ struct BatchJob {
     bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
     std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
     std::string satelliteName;       // padded with blanks to 11 characters
+    std::string satelliteText;       // the name as given, up to 30 characters
     int days = 0;
     long double incrementMinutes = 60;
     long double minElevationDeg = 0;

@@ -76,6 +76,16 @@ void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
     }
 }
 
+// Ctrl+C asks to end the program also while a prediction runs or two sites are shown; a batch
+// job that is ended so has no complete listing.
+void handleCtrlC(state::ProgramState& s, TrackingLoop& loop) {
+    loop.quitAsked = false;
+    loop.escPressed = false;
+    if (!askQuit(s)) return;
+    loop.ended = true;
+    if (s.batch.satelliteGiven) noteBatchJobStopped(s);
+}
+
 void endPass(state::ProgramState& s, TrackingLoop& loop) {
     if (loop.listRedrawn) {
         if (!s.settings.soundOn) s.settings.soundOn = loop.savedSoundOn;
@@ -87,7 +97,10 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
         loop.secondPass = true;
     }
     if (s.run.predicting) s.run.simulatedTime += s.run.timeStep;
-    if (loop.escPressed) handleEsc(s, loop);
+    if (loop.quitAsked)
+        handleCtrlC(s, loop);
+    else if (loop.escPressed)
+        handleEsc(s, loop);
 }
 
 }  // namespace

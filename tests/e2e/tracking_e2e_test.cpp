@@ -54,6 +54,30 @@ TEST(TrackingList, ListSearchAndQuit) {
     EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
 }
 
+// Ctrl+C at the terminal asks before the program ends; in a form it leaves the form as Esc.
+TEST(TrackingList, CtrlCAsksToQuit) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(reportingCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    s.sendKey("Enter");  // the prediction form
+    ASSERT_TRUE(s.waitForText(" Prediction for ISS (ZARYA) ")) << s.capture();
+    s.sendKey("C-c");
+    s.sendKey("Escape");  // the prediction on the screen that the form started
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    s.sendKey("C-c");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("n");
+    ASSERT_TRUE(s.waitForTextGone("Quit Program?")) << s.capture();
+    s.sendKey("C-c");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("y");
+    ASSERT_TRUE(s.waitForText("EXIT:")) << s.captureAll();
+    EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
+}
+
 // Without a UTF-8 locale the trend marks are the look-alikes "^" and "v": a rising satellite
 // never looks like a setting one.
 TEST(TrackingList, WithoutUtf8TheTrendMarksStayApart) {

@@ -7,6 +7,7 @@
 #include <utime.h>
 
 #include "tests/editor/editor_fixture.h"
+#include "tests/platform/unprivileged_child.h"
 
 namespace {
 
@@ -58,6 +59,81 @@ TEST(EditFile, AFailingSaveKeepsTheOriginalAndTellsTheUser) {
     EXPECT_EQ(run.outcome, EditOutcome::SaveFailed);
     EXPECT_EQ(run.bytes, "abc\r\n");
     EXPECT_TRUE(shows(run.messages, "Fehler beim Speichern, Datei unver\x84ndert!!!"));
+}
+
+// Fails the first rename only, as a full disk does until space is freed.
+class FailingFirstRename : public platform::FileCalls {
+  public:
+    int rename(const std::string& from, const std::string& to) override {
+        if (failures_-- > 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileCalls::rename(from, to);
+    }
+
+  private:
+    int failures_ = 1;
+};
+
+// The user says N to giving the changes up, types on where the cursor was, and saves again.
+TEST(EditFile, AFailedSaveKeepsTheUserInTheEditorWithTheText) {
+    for (const bool english : {false, true}) {
+        FailingFirstRename calls;
+        editor_testing::EditSetup setup;
+        setup.files = &calls;
+        setup.english = english;
+        const auto run = runEdit("abc\r\n", keys("X^KDNY^KD"), true, setup);
+        EXPECT_EQ(run.outcome, EditOutcome::Saved) << english;
+        EXPECT_EQ(run.bytes, "XYabc\r\n") << english;
+        EXPECT_TRUE(shows(run.messages, english
+                                            ? "Error while saving, file unchanged!!!"
+                                            : "Fehler beim Speichern, Datei unver\x84ndert!!!"));
+        EXPECT_TRUE(shows(run.readScreens, english ? "Discard the changes (Y/N)?"
+                                                   : "\x8Enderungen verwerfen (J/N)?"));
+        // Back in the editor, the boxes are gone and the text is as it was typed.
+        EXPECT_EQ(run.screen.find("(Y/N)?"), std::string::npos);
+        EXPECT_EQ(run.screen.find("(J/N)?"), std::string::npos);
+        EXPECT_NE(run.screen.find("\xBAXYabc "), std::string::npos) << run.screen;
+    }
+}
+
+TEST(EditFile, AFileTheUserMayNotWriteIsRefusedWithAMessage) {
+    testing_files::TempDir home;  // where the unprivileged child starts
+    ::chmod(home.path().c_str(), 0777);
+    const int seen = testing_users::runUnprivileged([] {
+        editor_testing::EditSetup setup;
+        setup.prepare = [](testing_files::TempDir& dir) {
+            ::chmod((dir.path() / "T.SAT").c_str(), 0444);
+        };
+        const auto run = runEdit("abc\r\n", keys("X^KDJ"), true, setup);
+        return run.outcome == EditOutcome::SaveFailed && run.bytes == "abc\r\n" &&
+                       shows(run.messages, "Keine Schreibrechte, Datei unver\x84ndert!!!")
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(seen, 0);
+}
+
+// What an interrupted save left: its unfinished new file goes when the file is opened; the
+// copy an in-place rewrite kept goes once a save succeeds.
+TEST(EditFile, LeftoversOfAnInterruptedSaveAreRemoved) {
+    editor_testing::EditSetup setup;
+    setup.prepare = [](testing_files::TempDir& dir) {
+        dir.write(".T.SAT.celvista-new.Ab12Cd", "half");
+        dir.write(".T.SAT.celvista-old.Ab12Cd", "old");
+    };
+    std::vector<std::string> left;
+    setup.inspect = [&left](testing_files::TempDir& dir, editor_testing::EditRun&) {
+        left.clear();
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            left.push_back(e.path().filename());
+        std::sort(left.begin(), left.end());
+    };
+    runEdit("abc\r\n", keys("{Esc}"), true, setup);
+    EXPECT_EQ(left, (std::vector<std::string>{".T.SAT.celvista-old.Ab12Cd", "T.SAT"}));
+    runEdit("abc\r\n", keys("X^KD"), true, setup);
+    EXPECT_EQ(left, std::vector<std::string>{"T.SAT"});
 }
 
 TEST(EditFile, AMissingFileIsCreatedWhenTextIsTyped) {

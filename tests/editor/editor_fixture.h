@@ -104,11 +104,13 @@ class DripPlatform : public platform::HeadlessPlatform {
         return text;
     }
 
-    std::string lastScreen;             // as it was when the editor read its last key
-    std::vector<std::string> messages;  // screens shown during long delays
+    std::string lastScreen;                // as it was when the editor read its last key
+    std::vector<std::string> messages;     // screens shown during long delays
+    std::vector<std::string> readScreens;  // one key per read: the screen at every read
 
   private:
     void releaseOne() {
+        readScreens.push_back(screenText());
         if (script_.empty() && whenEmpty_) whenEmpty_();
         if (script_.empty()) return;
         pushKey(script_.front());
@@ -129,6 +131,7 @@ struct EditRun {
     std::string screen;  // when the last key was read
     editor::EditOutcome outcome = editor::EditOutcome::Unchanged;
     std::vector<std::string> messages;
+    std::vector<std::string> readScreens;
 };
 
 struct EditSetup {
@@ -162,6 +165,7 @@ inline EditRun runEdit(const std::string& fileBytes, const std::string& keyScrip
     for (const auto& tone : p.tones()) run.bells += tone.frequencyHz == kBellHz ? 1 : 0;
     run.screen = p.lastScreen;
     run.messages = p.messages;
+    run.readScreens = p.readScreens;
     if (setup.inspect) setup.inspect(dir, run);
     return run;
 }

@@ -80,6 +80,34 @@ TEST(EditorScreen, ModeWordAndLineAndColumnNumbers) {
               "   Zeile 3    Spalte 2   "s + std::string("Überschreiben"_cp) + "  ");
 }
 
+// A line number needs six digits from line 100 000 on: the rest of the status line moves
+// one column right, and back once the number is short again.
+TEST(EditorScreen, ALineNumberOfSixDigitsTakesTheRoomItNeeds) {
+    const std::string mode(std::string("Einfügen"_cp));
+    Screen atEnd(lines(100000), "^QC{Esc}");
+    EXPECT_EQ(atEnd.at(11, 3, 40), "   Zeile 100000Spalte 12  " + mode + "      ");
+    Screen back(lines(100000), "^QC^E{Esc}");
+    EXPECT_EQ(back.at(11, 3, 40), "   Zeile 99999Spalte 12  " + mode + "       ");
+    Screen english(lines(100000), "^QC{Ins}{Esc}", 40, 20, true, false, true);
+    EXPECT_EQ(english.at(11, 3, 40), "    Line 100000   Col 12  Overwrite     ");
+}
+
+TEST(EditorScreen, EnglishStatusLineAndPromptsKeepTheirPlaces) {
+    Screen status(lines(30), "{Down}{Down}{Right}{Ins}{Esc}", 40, 20, true, false, true);
+    EXPECT_EQ(status.at(11, 3, 40), "    Line 3       Col 2   Overwrite      ");
+    Screen screen("a b a", "^QAa{Enter}b{Enter}{Enter}Y{Esc}", 40, 20, true, false, true);
+    const auto shown = [&](const std::string& text) {
+        for (const auto& s : screen.screens)
+            if (s.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Find: a"));
+    EXPECT_TRUE(shown("Replace with: b"));
+    EXPECT_TRUE(shown("Options: "));
+    EXPECT_TRUE(shown("Replace (Y/N)? "));
+    EXPECT_EQ(screen.list.begin()->text, "b b a");
+}
+
 TEST(EditorScreen, PromptsOnTheStatusRow) {
     Screen screen("a b a", "^QAa{Enter}b{Enter}{Enter}N{Esc}");
     const auto shown = [&](const std::string& text) {
