@@ -127,6 +127,9 @@ TEST_F(PredictionDialogTest, WrongFieldsShowTheErrorWindowAndTheFormIsEditedAgai
         // The form again, with the box gone.
         EXPECT_EQ(screensSeen[2][9].find("!!!"), std::string::npos) << c.message;
     }
+    // The listing takes its place when it is closed whole.
+    ASSERT_TRUE(s.predictionOutput);
+    EXPECT_TRUE(s.predictionOutput->close());
     EXPECT_TRUE(std::filesystem::exists("OUTPUT/OK.SAT"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("OUTPUT"),
                             std::filesystem::directory_iterator()),
@@ -255,6 +258,8 @@ TEST_F(PredictionDialogTest, BatchAnswersAreTakenWithoutAsking) {
     EXPECT_EQ(s.prediction.minElevationLimit, 10);
     EXPECT_EQ(s.prediction.maxElevationLimit, 90);
     EXPECT_TRUE(s.run.predictionToFile);
+    ASSERT_TRUE(s.predictionOutput);
+    EXPECT_TRUE(s.predictionOutput->close());
     EXPECT_TRUE(std::filesystem::exists("OUTPUT/BATCH.SAT"));
 
     // A name that is no plain name writes no file and asks nothing either.
