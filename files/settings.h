@@ -27,6 +27,8 @@ struct Settings {
     // (daylight saving and half-hour zones included); timeShiftDays is then unused.
     bool timeShiftAuto = false;
     long double incrementSeconds = 0;
+    // Element sets older than this (days before the time shown) are marked; 0: never.
+    long double elementAgeDays = 0;
     bool aosOn = false;
     bool soundOn = true;
     bool trackOn = true;

@@ -30,6 +30,7 @@ constexpr long double kMaxTimeShiftHours = 12;
 constexpr long double kMaxStationHeightM = 100000;
 constexpr long double kMaxLongitudeDeg = 180;
 constexpr long double kMaxLatitudeDeg = 90;
+constexpr long double kMaxElementAgeDays = 36500;  // a century: anything more is a slip
 
 struct Message {
     std::string_view english;
@@ -158,6 +159,15 @@ const KeyRule kRules[] = {
          const long double seconds = v.number;
          r.settings().incrementSeconds = seconds;
          r.incrementMinutes = seconds / 60;
+     }},
+    {{"ELEMENT_AGE", "ELEMENTALTER"},
+     Kind::Real,
+     {"Bad ELEMENT_AGE!!! (0..36500 days)", "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+     [](Reader& r, const Value& v) {
+         if (!(v.number >= 0 && v.number <= kMaxElementAgeDays))
+             r.fail(Message{"Bad ELEMENT_AGE!!! (0..36500 days)",
+                            "ELEMENTALTER falsch!!! (0..36500 Tage)"});
+         r.settings().elementAgeDays = v.number;
      }},
     {{"AOS", ""}, Kind::YesNo, {"Bad AOS!!!", "AOS falsch!!!"}, nullptr, &Settings::aosOn},
     {{"SOUND", ""}, Kind::YesNo, {"Bad SOUND!!!", "SOUND falsch!!!"}, nullptr, &Settings::soundOn},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/edit_file.h"
+#include "files/element_age.h"
 #include "files/mode_schedule.h"
 #include "geo/great_circle.h"
 #include "platform/cp437.h"
@@ -283,7 +284,11 @@ void writePredictionHeader(state::ProgramState& s) {
     state::ListingState& l = s.listing;
     line(s, listing::stationLine(english, t.call, t.locator));
     line(s, listing::satelliteLine(english, e.name, e.catalogNumber));
-    line(s);
+    // The empty line names elements older than ELEMENT_AGE; the page keeps its lines.
+    const long double now = orbit::currentTime(s);
+    line(s, files::elementsTooOld(t, e, now)
+                ? files::elementAgeText(english, files::elementAgeDays(e, now))
+                : std::string());
     if (s.run.shortOutput) {
         line(s, listing::shortFormColumns());
         line(s, listing::rule(listing::kShortRuleLength));

@@ -203,6 +203,36 @@ TEST(BatchListings, EveryElementFormGivesTheSameListings) {
     for (std::size_t i = 1; i < listings.size(); ++i) EXPECT_EQ(listings[i], listings[0]) << i;
 }
 
+// ELEMENT_AGE names old elements in the heading's empty line, and changes nothing else. The
+// sample's AO-7 has its epoch at 2018 day 20.92882759; the job starts on day 21.5, so the
+// elements are 0.571 days old.
+TEST(BatchListings, OldElementsAreNamedInTheHeading) {
+    SampleRun plain;
+    ASSERT_EQ(plain.run("SATELLITE = AO-7;\nDAYS = 1;\n"), "");
+    const std::string before = plain.listing("OUT");
+    for (const auto& [english, named] :
+         {std::pair{true, "Elements 0.6 days old"}, std::pair{false, "Elemente 0.6 Tage alt"}}) {
+        SampleRun r;
+        ASSERT_EQ(r.run("SATELLITE = AO-7;\nDAYS = 1;\n",
+                        std::string("ELEMENT_AGE = 0.5;\n") + (english ? "" : "ENGLISH = 0;\n")),
+                  "");
+        const std::string listing = r.listing("OUT");
+        std::istringstream lines(listing);
+        std::string line;
+        for (int i = 0; i < 3; ++i) std::getline(lines, line);
+        EXPECT_EQ(line, std::string(named) + "\r");
+        if (english) {
+            std::string expected = before;
+            const std::size_t third = expected.find("\r\n\r\n") + 2;
+            expected.insert(third, named);
+            EXPECT_EQ(listing, expected);
+        }
+    }
+    SampleRun young;
+    ASSERT_EQ(young.run("SATELLITE = AO-7;\nDAYS = 1;\n", "ELEMENT_AGE = 0.6;\n"), "");
+    EXPECT_EQ(young.listing("OUT"), before);
+}
+
 TEST(BatchJob, WithoutDaysTheListingEndsAfterItsHeading) {
     SampleRun r;
     ASSERT_EQ(r.run("SATELLITE = NOAA 19;\nOUTFILE = NODAYS;\n"), "");

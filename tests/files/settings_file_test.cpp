@@ -50,6 +50,7 @@ TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
     EXPECT_FALSE(t.mono);
     EXPECT_FALSE(t.terminatorOn);
     EXPECT_FALSE(t.rotorOn);
+    EXPECT_EQ(t.elementAgeDays, 0) << "old elements are marked only when asked";
     EXPECT_EQ(t.locator, "JJ00AA");
     EXPECT_EQ(t.locator2, "JJ00AA");
     EXPECT_EQ(s.observers[2].longitude, s.observers[1].longitude);
@@ -108,6 +109,14 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"TIME = 13;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"INCREMENT = 1e;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"ELEMENT_AGE = x;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENTALTER = -1;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENT_AGE = 36500.5;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENT_AGE = 1e4000;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
         {"AOS = yes;", "Bad AOS!!!", "AOS falsch!!!"},
         {"SOUND = 1.0;", "Bad SOUND!!!", "SOUND falsch!!!"},
         {"TRACK = ;", "Bad TRACK!!!", "SPUR falsch!!!"},
@@ -188,6 +197,9 @@ TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
         {"AOS = 256;", [](auto& t) { return !t.settings.aosOn; }, "low byte 0"},
         {"AOS = 2;", [](auto& t) { return t.settings.aosOn; }, "2 is on"},
         {"SOUND = 0;", [](auto& t) { return !t.settings.soundOn; }, "sound off"},
+        {"ELEMENT_AGE = 14;", [](auto& t) { return t.settings.elementAgeDays == 14; }, "age"},
+        {"ELEMENTALTER = 2,5;", [](auto& t) { return t.settings.elementAgeDays == 2.5L; }, "Alter"},
+        {"ELEMENT_AGE = 0;", [](auto& t) { return t.settings.elementAgeDays == 0; }, "age off"},
         {"LATITUDE = 51,5;", [](auto& t) { return t.observers[1].latitude == 51.5L; }, "comma"},
         {"HEIGHT=120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no blanks"},
         {"HEIGHT 120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no ="},
