@@ -44,6 +44,8 @@ class HeadlessPlatform : public Display,
         graphicsRefusal_ = std::move(refusal);
     }
     void closeGraphicsWindow() { graphicsClosed_ = true; }
+    // A termination signal as the unattended backend notes it.
+    void requestTermination() { terminationRequested_ = true; }
 
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
@@ -67,6 +69,7 @@ class HeadlessPlatform : public Display,
     std::uint8_t readKey() override;
     void flushKeys() override { keys_.clear(); }
     void waitForInput(int maxMs) override;
+    bool terminationRequested() const override { return terminationRequested_; }
     bool mousePresent() override { return mousePresent_; }
     MouseReading mouseState() override;
     MouseMotion mouseMotion() override;
@@ -101,6 +104,7 @@ class HeadlessPlatform : public Display,
     int presentCount_ = 0;
     std::optional<GraphicsRefusal> graphicsRefusal_;
     bool graphicsClosed_ = false;
+    bool terminationRequested_ = false;
 };
 
 // Thrown by a blocking read on the headless backend when no scripted key is left

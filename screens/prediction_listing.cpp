@@ -366,7 +366,8 @@ void finishPrediction(state::ProgramState& s) {
 }
 
 void closePredictionFile(state::ProgramState& s) {
-    flushShortLine(s, false);
+    // The file ends at a line end also when the pass it was following is cut short.
+    flushShortLine(s, true);
     if (s.predictionOutput) {
         s.listing.writeFailed = !s.predictionOutput->close();
         s.predictionOutput.reset();

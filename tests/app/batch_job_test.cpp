@@ -15,6 +15,7 @@
 #include "platform/headless_platform.h"
 #include "screens/tracking/batch_run.h"
 #include "tests/files/fatal_line.h"
+#include "tests/files/file_size_limit.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -120,12 +121,14 @@ TEST(BatchJob, AListingThatCannotBeCreatedOrWrittenIsNeverReportedAsFinished) {
         EXPECT_FALSE(r.s.run.predicting);
     }
     {
-        SampleRun r;  // a full disk
+        SampleRun r;  // a full disk: the earlier listing of the name stays
         std::filesystem::create_directory(r.dir.path() / "OUTPUT");
-        std::filesystem::create_symlink("/dev/full", r.dir.path() / "OUTPUT" / "FULL.SAT");
-        EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\nOUTFILE = full;\n"),
+        r.dir.write("OUTPUT/FULL.SAT", "earlier\r\n");
+        const testing_files::FileSizeLimit full(8192);
+        EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\nINCREMENT = 10;\nOUTFILE = full;\n"),
                   "Listing incomplete: write error!!!");
         EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::WriteFailed);
+        EXPECT_EQ(r.listing("FULL"), "earlier\r\n");
     }
 }
 
