@@ -107,8 +107,9 @@ int runProgram(int argc, char** argv) {
         return kExitFailure;
     }
     screen.shutdown();
-    // A finished batch job says so once the full screen has gone.
-    if (s.batchResult.outcome == state::BatchOutcome::Finished)
+    // A finished batch job says so once the full screen has gone, unless its listing went to
+    // standard output, which then holds nothing else.
+    if (s.batchResult.outcome == state::BatchOutcome::Finished && !s.batch.toStandardOutput)
         std::printf("%s\n", platform::utf8FromCp437(trimmedMessage(s.batchResult.message)).c_str());
     return kExitOk;
 }

@@ -206,6 +206,40 @@ TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
     }
 }
 
+// OUTFILE = - sends the listing, in either format, down a pipe and nothing else; no file is
+// written. The same job into a file gives the same bytes.
+TEST(BatchJob, AListingToStandardOutputGivesOnlyTheListingInAPipe) {
+    const char* faketime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+    if (!std::filesystem::exists(faketime)) GTEST_SKIP() << "no libfaketime";
+    for (const std::string format : {"TEXT", "CSV"}) {
+        SCOPED_TRACE(format);
+        e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+        const std::filesystem::path dir = station.path();
+        const std::string job =
+            "SATELLITE = ISS (ZARYA);\nSHORT_OUTPUT = 1;\nDAYS = 3;\nFORMAT = " + format + ";\n";
+        std::ofstream(dir / "PIPE.INI") << job << "OUTFILE = -;\n";
+        std::ofstream(dir / "FILE.INI") << job << "OUTFILE = FILE;\n";
+        const std::string clock = std::string("env -u CELVISTA_BACKEND TZ=UTC LD_PRELOAD=") +
+                                  faketime + " FAKETIME='@2018-01-21 12:00:00' " +
+                                  e2e::shellQuote(CELVISTA_BINARY);
+        const std::string command =
+            "cd " + e2e::shellQuote(dir.string()) + " && bash -c " +
+            e2e::shellQuote("set -o pipefail; " + clock +
+                            " PIPE.INI </dev/null 2>err.txt | cat >out.txt") +
+            " && " + clock + " FILE.INI </dev/null >/dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(dir / "err.txt");
+        const std::string piped = readFile(dir / "out.txt");
+        EXPECT_EQ(piped, readFile(dir / "OUTPUT" / (format == "CSV" ? "FILE.CSV" : "FILE.SAT")));
+        EXPECT_TRUE(format == "CSV" ? piped.starts_with("aos_utc,")
+                                    : piped.starts_with("Sat-Tracking for DL0DA in JO41RG\r\n"))
+            << piped.substr(0, 80);
+        EXPECT_EQ(readFile(dir / "err.txt"), "");
+        EXPECT_FALSE(std::filesystem::exists(dir / "OUTPUT" / "-.SAT"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "OUTPUT" / "-.CSV"));
+    }
+}
+
 TEST(CommandLine, HelpAndVersionTouchNoStationFile) {
     const std::string empty = std::filesystem::temp_directory_path().string();
     const ProgramRun help = runWithoutTerminal(empty, "--help");
