@@ -10,6 +10,7 @@
 #include "orbit/day_number.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
+#include "state/model_setup.h"
 
 namespace app {
 
@@ -132,6 +133,15 @@ const KeyRule kRules[] = {
      Kind::YesNo,
      {"Bad VISUELL!!!", "VISUELL falsch!!!"},
      [](Reader& r, const KeyRule&, const Value& v) { r.s.batch.visualOnly = v.yes; }},
+    {{"MODEL", ""},
+     Kind::Text,
+     {"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         const auto model = files::orbitModelNamed(v.text);
+         if (!model) r.fail(rule.message);
+         r.s.settings.orbitModel = *model;
+         orbit::selectMathFunctions(r.s);
+     }},
     {{"FORMAT", ""},
      Kind::Text,
      {"Bad FORMAT!!! (TEXT, CSV)", "FORMAT falsch!!! (TEXT, CSV)"},

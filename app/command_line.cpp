@@ -86,6 +86,8 @@ It holds one key a line, "KEY = value;", in the syntax of SATELLIT.INI:
   SHORT_OUTPUT (KURZFORM) 1 = one line per pass
   VISUAL (VISUELL)       1 = only lines while the satellite is visible
   OUTFILE                listing name, at most 8 letters or digits (OUT)
+  MODEL                  orbit model for this job: KEPLER or SGP4 (as in
+                         SATELLIT.INI)
 Example:
   SATELLITE = NOAA 19;
   DAYS = 2;
@@ -96,6 +98,12 @@ Example:
 SATELLIT.INI (every key explained; TIME = AUTO;), ROTOR.INI (used only with
 ROTOR = 1;), OBSERVER.DAT, SATMODE.DAT, WELT.MAP and ELEMENTE.DAT, and says
 what to change next.
+
+Orbit model (MODEL in SATELLIT.INI):
+  MODEL = KEPLER;  the Kepler orbit with J2 drift and linear decay (the default)
+  MODEL = SGP4;    SGP4/SDP4 (WGS-72, improved mode), the model the element sets
+                   are made for; keyword-form sets have no BSTAR and propagate
+                   without drag
 
 Backends (CELVISTA_BACKEND):
   terminal     full screen in the terminal; the default on a terminal

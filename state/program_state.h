@@ -75,7 +75,7 @@ struct PredictionParameters {
     bool dateTyped = false;
 };
 
-inline constexpr int kPredictionFields = 13, kSetupFields = 10;
+inline constexpr int kPredictionFields = 13, kSetupFields = 11;
 
 // The labels of the prediction and setup forms in the language chosen last.
 struct DialogLabels {
