@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "orbit/math_functions.h"
+
 namespace files {
 
 // A named place: used by the QTH list and the observer list.
@@ -40,6 +42,7 @@ struct Settings {
     bool mono = false;
     bool terminatorOn = false;
     bool rotorOn = false;
+    orbit::OrbitModel orbitModel = orbit::OrbitModel::Kepler;  // MODEL = KEPLER; or SGP4;
     std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
     // Programs run for the marked satellites' passes, as written (case kept); empty: none.
     std::vector<std::string> aosCommand;  // the program and its arguments

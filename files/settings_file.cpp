@@ -1,6 +1,7 @@
 #include "files/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -98,6 +99,23 @@ std::string validLocator(Reader& r, const std::string& value, const Message& m) 
     if (!geo::locatorValid(locator)) r.fail(m);
     return locator;
 }
+
+}  // namespace
+
+std::optional<orbit::OrbitModel> orbitModelNamed(std::string_view text) {
+    std::string word;
+    for (char c : text)
+        if (c != ' ') word += char(std::toupper(static_cast<unsigned char>(c)));
+    if (word == "KEPLER") return orbit::OrbitModel::Kepler;
+    if (word == "SGP4") return orbit::OrbitModel::Sgp4;
+    return std::nullopt;
+}
+
+std::string_view orbitModelName(orbit::OrbitModel model) {
+    return model == orbit::OrbitModel::Sgp4 ? "SGP4" : "KEPLER";
+}
+
+namespace {
 
 const KeyRule kRules[] = {
     {{"CALL", ""},
@@ -236,6 +254,15 @@ const KeyRule kRules[] = {
      nullptr,
      &Settings::terminatorOn},
     {{"ROTOR", ""}, Kind::YesNo, {"Bad ROTOR!!!", "ROTOR falsch!!!"}, nullptr, &Settings::rotorOn},
+    {{"MODEL", ""},
+     Kind::Text,
+     {"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
+     [](Reader& r, const Value& v) {
+         const auto model = orbitModelNamed(v.text);
+         if (!model)
+             r.fail(Message{"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"});
+         r.settings().orbitModel = *model;
+     }},
     {{"DOPPLER1", ""},
      Kind::Real,
      {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
@@ -408,7 +435,7 @@ void loadSettings(Settings& settings, std::array<orbit::Observer, 3>& observers,
             applyKey(r, *rule, buffer, keyLine->afterKey);
     }
     deriveStations(settings, observers);
-    math = orbit::mathFunctionsFor(settings.copro387);
+    math = orbit::mathFunctionsFor(settings.copro387, settings.orbitModel);
 }
 
 }  // namespace files

@@ -76,7 +76,7 @@ struct PredictionParameters {
     bool dateTyped = false;
 };
 
-inline constexpr int kPredictionFields = 13, kSetupFields = 10;
+inline constexpr int kPredictionFields = 13, kSetupFields = 11;
 
 // The labels of the prediction and setup forms in the language chosen last.
 struct DialogLabels {
@@ -134,6 +134,13 @@ struct BatchJob {
     bool shortOutput = false;
     bool visualOnly = false;         // one-site long form: only the lines of visible passes
     std::string outputFile = "OUT";  // at most 8 characters
+    // For scripts: the listing as comma-separated values (OUTPUT/<NAME>.CSV), on standard
+    // output instead of a file (OUTFILE = -), and a start of its own instead of now.
+    bool csv = false;
+    bool toStandardOutput = false;
+    bool startGiven = false;
+    int startYear = 0, startMonth = 0, startDay = 0, startHour = 0, startMinute = 0;
+    int hours = 0, minutes = 0;  // added to the days
 };
 
 // How a batch job ended, for the program's exit status and its last line.
@@ -176,6 +183,7 @@ struct ListingState {
     std::string pendingLine;
     std::string pendingDate;
     bool pendingQualifies = false;
+    files::PassRecord pendingPass;  // the same line as values
     // The progress of simulated time: a jump back never goes before the last written line,
     // nor twice to the same moment (back jumps go to ever later moments).
     long double startTime = 0;                // day number of the listing's start

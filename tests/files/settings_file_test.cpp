@@ -132,6 +132,8 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"MONO = a;", "Bad MONO!!!", "MONO falsch!!!"},
         {"TERMINATOR = a;", "Bad TERMINATOR!!!", "TERMINATOR falsch!!!"},
         {"ROTOR = a;", "Bad ROTOR!!!", "ROTOR falsch!!!"},
+        {"MODEL = SGP5;", "Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
+        {"MODEL = ;", "Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
         {"DOPPLER1 = a;", "Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
         {"DOPPLER2 = a;", "Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
         {"DOPPLER3 = 1e99999;", "Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
@@ -240,6 +242,16 @@ TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
          "last wins"},
         {"COPRO387 = 1;", [](auto& t) { return t.settings.copro387 && t.math.sine; }, "copro"},
         {"ENGLISH = 0;", [](auto& t) { return !t.settings.english; }, "german"},
+        {"CALL = X;", [](auto& t) { return t.math.model == orbit::OrbitModel::Kepler; },
+         "Kepler by default"},
+        {"MODEL = sgp4;",
+         [](auto& t) {
+             return t.settings.orbitModel == orbit::OrbitModel::Sgp4 &&
+                    t.math.model == orbit::OrbitModel::Sgp4;
+         },
+         "sgp4"},
+        {"MODEL = SGP4;\nMODEL = Kepler;",
+         [](auto& t) { return t.math.model == orbit::OrbitModel::Kepler; }, "kepler"},
     };
     for (const auto& c : cases) {
         s.settings = files::Settings{};
