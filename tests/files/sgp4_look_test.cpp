@@ -1,6 +1,6 @@
-// The SGP4 model's look angles, range and range rate against skyfield's for the sample station
-// (tools/sgp4-skyfield-reference.py wrote the values), and an ISS pass found by the program's
-// AOS/LOS search against skyfield's event search.
+// The SGP4 model's look angles, range, range rate, sub-point and height against skyfield's for the
+// sample station (tools/sgp4-skyfield-reference.py wrote the values), and an ISS pass found by the
+// program's AOS/LOS search against skyfield's event search.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,7 +55,7 @@ TEST(Sgp4LookAngles, AgreeWithSkyfieldWithinAMillidegreeAndAMetre) {
     const orbit::Observer station = sampleStation(m);
     const auto reference = rows("sgp4_skyfield_look.txt");
     ASSERT_EQ(reference.size(), 24u);
-    double worstAngle = 0, worstRange = 0, worstRate = 0;
+    double worstAngle = 0, worstRange = 0, worstRate = 0, worstPoint = 0, worstHeight = 0;
     for (const auto& r : reference) {
         SCOPED_TRACE(r[0] + " " + r[3]);
         orbit::ElementSet e;
@@ -71,12 +71,20 @@ TEST(Sgp4LookAngles, AgreeWithSkyfieldWithinAMillidegreeAndAMetre) {
         EXPECT_LT(std::fabs(s.range - std::stold(r[6])), 0.001L);
         EXPECT_TRUE(s.rangeRateKnown);
         EXPECT_LT(std::fabs(s.rangeRate - std::stold(r[7])), 0.001L);
+        EXPECT_LT(std::fabs(s.subLatitude - std::stold(r[8])), 0.001L);
+        EXPECT_LT(angleDifference(s.subLongitude, std::stold(r[9])), 0.001L);
+        EXPECT_LT(std::fabs(s.height - std::stold(r[10])), 0.001L);
+        worstPoint = std::max({worstPoint, double(std::fabs(s.subLatitude - std::stold(r[8]))),
+                               double(angleDifference(s.subLongitude, std::stold(r[9])))});
+        worstHeight = std::max(worstHeight, double(std::fabs(s.height - std::stold(r[10]))));
         worstAngle = std::max({worstAngle, double(azimuth), double(elevation)});
         worstRange = std::max(worstRange, double(std::fabs(s.range - std::stold(r[6]))));
         worstRate = std::max(worstRate, double(std::fabs(s.rangeRate - std::stold(r[7]))));
     }
-    std::printf("worst angle %.3g deg, range %.3g m, range rate %.3g m/s\n", worstAngle,
-                worstRange * 1000, worstRate * 1000);
+    std::printf(
+        "worst angle %.3g deg, range %.3g m, range rate %.3g m/s, sub-point %.3g deg, "
+        "height %.3g m\n",
+        worstAngle, worstRange * 1000, worstRate * 1000, worstPoint, worstHeight * 1000);
 }
 
 // skyfield's ISS passes of the day after the sample's epoch: the model's elevation changes
