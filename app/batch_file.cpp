@@ -1,9 +1,11 @@
 #include "app/batch_file.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/settings.h"
 #include "files/settings_file.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
@@ -79,7 +81,8 @@ const KeyRule kRules[] = {
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
-     [](Reader& r, const KeyRule&, const Value& v) {
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (!(std::fabs(v.number) <= files::kMaxIncrementSeconds)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;
          r.s.batch.incrementMinutes = v.number / kSecondsPerMinute;
      }},

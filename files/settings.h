@@ -16,14 +16,17 @@ struct Site {
 };
 
 inline constexpr int kMaxListEntries = 32;
+// A prediction step no longer than the longest prediction a batch job can ask for (DAYS is
+// a 16-bit number): a longer one cannot give a second line.
+inline constexpr long double kMaxIncrementSeconds = 32767.0L * 86400;
 
 struct Settings {
     std::string call;      // at most 13 characters
     std::string locator;   // 6 characters or empty
     std::string locator2;  // 6 characters or empty
     int footprintPoints = 50;
-    long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
-    long double incrementSeconds = 0;
+    long double timeShiftDays = 0;     // the PC clock runs this far ahead of UTC
+    long double incrementSeconds = 0;  // at most kMaxIncrementSeconds in magnitude
     bool aosOn = false;
     bool soundOn = true;
     bool trackOn = true;

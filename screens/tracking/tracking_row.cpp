@@ -106,7 +106,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
         aosOn && elevation > 0 ? textui::losText(e.pass) : std::string(),
         e.pass.maxElevation,
         e.pass.aos != orbit::PassMark::None,
-        files::modeFor(e, int(seen.sat.phase)),
+        files::modeFor(e, seen.sat.phase),
         seen.visibility};
     writeMark(s, satellite, row);
     setRowColors(s, colors);
@@ -136,9 +136,8 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     const std::string look2 = twoSiteLookText(second.sat, e.trend2);
     putText(s, kSecondSiteValuesColumn, row, look2);
     setNormalColors(s);
-    putText(
-        s, kSecondSiteValuesColumn + int(look2.size()), row,
-        twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)), first.visibility));
+    putText(s, kSecondSiteValuesColumn + int(look2.size()), row,
+            twoSiteOrbitText(second.sat, files::modeFor(e, second.sat.phase), first.visibility));
     return {first.sat.elevation, second.sat.elevation, first.sat.azimuth, first.sat.range,
             first.visibility};
 }

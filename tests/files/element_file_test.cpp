@@ -430,6 +430,12 @@ TEST_F(ElementFile, BadKeywordValuesStopWithTheKeysMessage) {
         {"MEAN MOTION: -2", "Mean motion falsch!!!"},
         {"DECAY RATE: --1", "Decay rate falsch!!!"},
         {"EPOCH REV: x", "Epoch rev falsch!!!"},
+        // Values the fields cannot hold: a revolution number of ten digits, a day of the
+        // year beyond the two-line form's DDD.dddddddd.
+        {"EPOCH REV: 1e30", "Epoch rev falsch!!!"},
+        {"EPOCH REV: -1000000000", "Epoch rev falsch!!!"},
+        {"EPOCH TIME: 181e4000", "Epoch time falsch!!!"},
+        {"EPOCH TIME: 181000", "Epoch time falsch!!!"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load("# header\nSATELLITE: X\nMEAN MOTION: 1\n" + c.line + "\n"),

@@ -104,6 +104,9 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"TIME = 13;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"INCREMENT = 1e;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        // Longer than the longest prediction (32767 days): no second line could follow.
+        {"INCREMENT = 1e4000;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"INCREMENT = -2831068801;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"AOS = yes;", "Bad AOS!!!", "AOS falsch!!!"},
         {"SOUND = 1.0;", "Bad SOUND!!!", "SOUND falsch!!!"},
         {"TRACK = ;", "Bad TRACK!!!", "SPUR falsch!!!"},
