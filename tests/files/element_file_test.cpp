@@ -278,6 +278,24 @@ TEST_F(ElementFile, RejectedPairsBeepAndShowAnErrorRowEach) {
     EXPECT_GE(p.elapsedMs(), 1000 + 11 * 100);  // the pause to read the rows
 }
 
+// Without a user (a batch job from cron) the tones take no time: 5 000 refused sets cost
+// only the one pause after the reading, not 500 seconds.
+TEST(ElementFileUnattended, RefusedSetsCostNoTonePauses) {
+    std::string bad = kNoaa16Line1;
+    bad[68] = bad[68] == '9' ? '0' : char(bad[68] + 1);
+    std::string text;
+    for (int i = 1; i <= 5000; ++i) text += pair("BAD", bad, kNoaa16Line2);
+    text += kIss;
+    testing_files::TempDir dir;
+    dir.write("ELEMENTE.DAT", text);
+    platform::HeadlessPlatform p;
+    platform::UnheardSpeaker nobody;
+    state::ProgramState s{platform::Devices{p, p, p, nobody, p}};
+    files::loadElementFile(s.kit, s.settings, s.catalog);
+    EXPECT_EQ(s.catalog.count(), 1);
+    EXPECT_EQ(p.elapsedMs(), 1000) << "the pause to read the rows, once";
+}
+
 struct KeywordErrorCase {
     std::string line;
     std::string message;
