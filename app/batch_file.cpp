@@ -3,10 +3,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/settings.h"
 #include "files/settings_file.h"
+#include "orbit/day_number.h"
 #include "platform/file_system.h"
 #include "prediction/listing_file.h"
 
@@ -18,6 +20,7 @@ constexpr const char* kErrorFileName = "Batchdatei";
 constexpr std::size_t kNameWidth = 11;
 constexpr std::size_t kTextWidth = 30;
 constexpr long double kSecondsPerMinute = 60;
+constexpr long double kSecondsPerDay = 86400;
 
 struct Message {
     std::string_view english;
@@ -67,6 +70,7 @@ const KeyRule kRules[] = {
      kSatelliteMessage,
      [](Reader& r, const KeyRule&, const Value& v) {
          r.s.batch.satelliteName = v.text.substr(0, kNameWidth);
+         r.s.batch.satelliteText = v.text;
      }},
     {{"KATALOG", "CATALOG"},
      Kind::CatalogNumber,
@@ -83,6 +87,8 @@ const KeyRule kRules[] = {
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const KeyRule& rule, const Value& v) {
          if (!(std::fabs(v.number) <= files::kMaxIncrementSeconds)) r.fail(rule.message);
+         // A step of 0 or below, or one too small to move the clock, would never end the job.
+         if (!orbit::stepMovesClock(v.number / kSecondsPerDay)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;
          r.s.batch.incrementMinutes = v.number / kSecondsPerMinute;
      }},
@@ -132,8 +138,9 @@ Value convert(Reader& r, const KeyRule& rule, const std::string& text) {
             break;
         }
         case Kind::CatalogNumber: {
-            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago.
-            const auto value = files::longIntegerValue(text);
+            // 32 bits, as everywhere else in the program: catalogue numbers passed 32767 long ago;
+            // the Alpha-5 form ("A0544") as two-line sets write numbers from 100000.
+            const auto value = files::catalogNumberValue(files::upperCaseAscii(text));
             if (!value) r.fail(rule.message);
             v.number = *value;
             break;
@@ -178,7 +185,10 @@ void finishJob(state::BatchJob& job) {
     job.satelliteName.resize(kNameWidth, ' ');
     if (job.outputFile.size() > files::kListingNameWidth)
         job.outputFile.resize(files::kListingNameWidth);
-    if (job.catalogNumber != 0) job.satelliteName.clear();
+    if (job.catalogNumber != 0) {
+        job.satelliteName.clear();
+        job.satelliteText.clear();
+    }
 }
 
 }  // namespace

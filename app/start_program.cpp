@@ -6,7 +6,6 @@
 
 #include "app/batch_file.h"
 #include "app/notice_text.h"
-#include "app/rotor_devices.h"
 #include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/mode_schedule.h"
@@ -17,6 +16,7 @@
 #include "platform/file_system.h"
 #include "rotor/rotor_config_file.h"
 #include "rotor/rotor_drive.h"
+#include "rotor/rotor_on_demand.h"
 #include "screens/dialogs/dialog_labels.h"
 #include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
@@ -102,6 +102,7 @@ void initialiseModules(state::ProgramState& s) {
     s.prediction = state::PredictionParameters{};
     screens::buildDialogLabels(s);
     s.rotor = state::RotorConfig{};
+    s.rotorConfigRead = false;
     s.rotorDrive.reset();
     s.batch = state::BatchJob{};
     s.batchResult = state::BatchResult{};
@@ -157,10 +158,13 @@ void ensureOutputDirectory() {
 }
 
 void showNotice(state::ProgramState& s) {
-    showFileName(s, "ROTOR.INI");
-    textui::clearToEndOfLine(s.kit);
-    rotor::loadRotorConfig(s.kit, s.rotor, s.settings.english);
-    rotor::installRotorDrive(s, rotorDevices(s));
+    // A station without a rotator needs no ROTOR.INI; the setup reads it when the rotator is
+    // switched on there.
+    if (s.settings.rotorOn) {
+        showFileName(s, "ROTOR.INI");
+        textui::clearToEndOfLine(s.kit);
+        rotor::readRotorConfigOnce(s, true);
+    }
 
     startScreenColor(s, textui::color::Black);
     textui::writeAt(s.kit, kLabelColumn, kFileRow,

@@ -82,7 +82,8 @@ void BM_PageThroughListing(benchmark::State& state) {
         p.pushKey(27);
         textui::setWindow(s.kit, 9, 4, 75, 23);
         int column = 1, row = 1, line = 1;
-        editor::editText(s, list, column, row, line, 67, 20, true);
+        editor::editText({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, list, column,
+                         row, line, 67, 20, true);
         if (line != kListingLines) state.SkipWithError("did not reach the last line");
     }
 }

@@ -1,8 +1,8 @@
 #include "editor/edit_file.h"
 
 #include "editor/edit_text.h"
+#include "editor/editor_texts.h"
 #include "editor/line_file.h"
-#include "platform/cp437.h"
 #include "platform/file_system.h"
 #include "textui/boxes.h"
 #include "textui/colors.h"
@@ -13,59 +13,83 @@
 
 namespace editor {
 
-using namespace platform::literals;
+EditOutcome editLoadedText(const EditorContext& context, LineList& list,
+                           const std::string& fileName, bool complete, EditPlace& place,
+                           platform::FileCalls& files, const EditorProbe& probe,
+                           std::string_view notSavedText) {
+    const EditorTexts& texts = editorTexts(context.english);
+    const auto tell = [&](std::string_view text) {
+        textui::showMessage(context.kit, notSavedText.empty() ? text : notSavedText);
+    };
+    // A save interrupted earlier may have left its temporary file beside this one.
+    platform::removeSaveLeftovers(fileName);
+    bool changed = false;  // by an earlier round whose save failed
+    for (;;) {
+        editTextProbed(context, list, place.column, place.row, place.lineNumber, place.width,
+                       place.height, place.statusLine, files, probe);
+        changed = changed || context.memory.editModified;
+        // A text the memory rule cut short while loading is never written back.
+        if (!complete) context.memory.editMemoryFull = true;
+        if (!changed) return EditOutcome::Unchanged;
+        if (context.memory.editMemoryFull) {
+            tell(texts.memoryFullNotSaved);
+            return EditOutcome::NotSavedMemoryFull;
+        }
+        const platform::SaveResult saved = saveLines(fileName, list, files);
+        if (saved.ok) return EditOutcome::Saved;
+        tell(saved.notPermitted ? texts.notPermitted : texts.saveFailed);
+        if (textui::askYesNo(context.kit, texts.discardQuestion)) return EditOutcome::SaveFailed;
+    }
+}
 
-EditOutcome editFileProbed(state::ProgramState& s, const EditRequest& request,
+EditOutcome editFileProbed(const EditorContext& context, const EditRequest& request,
                            platform::FileCalls& files, const EditorProbe& probe) {
-    textui::setColors(
-        s.kit, textui::mapped(s.kit, textui::color::White),
-        textui::mapped(s.kit, s.settings.mono ? textui::color::Black : textui::color::Blue));
+    textui::TextKit& kit = context.kit;
+    const EditorTexts& texts = editorTexts(context.english);
+    textui::setColors(kit, textui::mapped(kit, textui::color::White),
+                      textui::mapped(kit, kit.mono ? textui::color::Black : textui::color::Blue));
     textui::SavedRect saved;
-    textui::openWindow(s.kit, request.x1, request.y1, request.x2, request.y2, request.title, saved);
-    textui::mouseHide(s.kit);
-    textui::setCursorShape(s.kit, textui::kCursorNormal);
+    textui::openWindow(kit, request.x1, request.y1, request.x2, request.y2, request.title, saved);
+    textui::mouseHide(kit);
+    textui::setCursorShape(kit, textui::kCursorNormal);
 
     LineList list;
-    const LoadResult loaded = loadLines(request.fileName, list, s.memoryBudgetBytes);
-    int column = 1, row = 1, lineNumber = request.lineNumber;
-    editTextProbed(s, list, column, row, lineNumber, request.x2 - request.x1 - 1,
-                   request.y2 - request.y1 - 1, request.statusLine, files, probe);
-    // A text the memory rule cut short while loading is never written back.
-    if (loaded.opened && !loaded.complete) s.editor.editMemoryFull = true;
-    // A file that exists but could not be read is not replaced by what was typed instead.
-    const bool unreadable = !loaded.opened && platform::findFile(request.fileName).has_value();
+    const LoadResult loaded = loadLines(request.fileName, list, context.memoryBudgetBytes);
+    EditPlace place;
+    place.lineNumber = request.lineNumber;
+    place.width = request.x2 - request.x1 - 1;
+    place.height = request.y2 - request.y1 - 1;
+    place.statusLine = request.statusLine;
 
     EditOutcome outcome = EditOutcome::Unchanged;
-    if (s.editor.editModified && unreadable) {
-        textui::showMessage(s.kit, "Datei nicht lesbar, nicht gespeichert!!!");
-        outcome = EditOutcome::SaveFailed;
-    } else if (s.editor.editModified && s.editor.editMemoryFull) {
-        textui::showMessage(s.kit, "Speicher voll: Text nicht gespeichert!!!");
-        outcome = EditOutcome::NotSavedMemoryFull;
-    } else if (s.editor.editModified) {
-        if (saveLines(request.fileName, list, files).ok) {
-            outcome = EditOutcome::Saved;
-        } else {
-            textui::showMessage(s.kit, "Fehler beim Speichern, Datei unverändert!!!"_cp);
+    // A file that exists but could not be read is not replaced by what was typed instead.
+    if (!loaded.opened && platform::findFile(request.fileName).has_value()) {
+        editTextProbed(context, list, place.column, place.row, place.lineNumber, place.width,
+                       place.height, place.statusLine, files, probe);
+        if (context.memory.editModified) {
+            textui::showMessage(kit, texts.unreadableNotSaved);
             outcome = EditOutcome::SaveFailed;
         }
+    } else {
+        outcome = editLoadedText(context, list, request.fileName, !loaded.opened || loaded.complete,
+                                 place, files, probe);
     }
     freeLines(list);
 
-    textui::mouseShow(s.kit);
-    textui::setCursorShape(s.kit, textui::kCursorHidden);
-    textui::closeWindow(s.kit, saved);
+    textui::mouseShow(kit);
+    textui::setCursorShape(kit, textui::kCursorHidden);
+    textui::closeWindow(kit, saved);
     return outcome;
 }
 
-EditOutcome editFile(state::ProgramState& s, const EditRequest& request,
+EditOutcome editFile(const EditorContext& context, const EditRequest& request,
                      platform::FileCalls& files) {
-    return editFileProbed(s, request, files, {});
+    return editFileProbed(context, request, files, {});
 }
 
-EditOutcome editFile(state::ProgramState& s, const EditRequest& request) {
+EditOutcome editFile(const EditorContext& context, const EditRequest& request) {
     platform::FileCalls files;
-    return editFile(s, request, files);
+    return editFile(context, request, files);
 }
 
 }  // namespace editor

@@ -17,13 +17,14 @@ constexpr int kBellHz = 880, kBellMs = 100;
 
 }  // namespace
 
-Editor::Editor(textui::TextKit& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
-               bool mono, platform::FileCalls& files, EditorWindow window, LineList& list)
-    : kit_(kit),
-      memory_(memory),
-      memoryBudgetBytes_(memoryBudgetBytes),
-      textAttr_(mono ? kMonoAttr : kNormalAttr),
-      mono_(mono),
+Editor::Editor(const EditorContext& context, platform::FileCalls& files, EditorWindow window,
+               LineList& list)
+    : kit_(context.kit),
+      memory_(context.memory),
+      memoryBudgetBytes_(context.memoryBudgetBytes),
+      texts_(editorTexts(context.english)),
+      textAttr_(context.kit.mono ? kMonoAttr : kNormalAttr),
+      mono_(context.kit.mono),
       files_(files),
       window_(window),
       list_(list) {}
@@ -65,8 +66,10 @@ void Editor::run(int& column, int& row, int& lineNumber, int width, int height, 
         st_.commandKey = key;
         dispatch(key);
     }
-    // The cursor line is stored back whichever way the editor is left.
+    // The cursor line is stored back whichever way the editor is left, and the file lines
+    // become what the screen shows.
     storeBack();
+    list_.settleContinuations();
     column = st_.column;
     row = st_.row;
     lineNumber = st_.lineNumber;
@@ -79,7 +82,7 @@ std::uint8_t Editor::readKey() {
         pendingKeys_.pop_front();
         return key;
     }
-    return textui::readEditKey(kit_);
+    return textui::readEditKey(kit_, textui::CtrlC::AsKey);
 }
 
 std::uint8_t Editor::readCommandKey() {
@@ -109,7 +112,7 @@ void Editor::prepareForKey() {
     if (st_.statusLine) showStatusNumbers();
     if (freeBlock() < kMemoryReserveBytes) {
         bell();
-        if (st_.statusLine) writeStatus(1, "SpeicherVoll!", false);
+        if (st_.statusLine) writeStatus(1, texts_.memoryShort, false);
         memory_.editMemoryFull = true;
     }
     keepColumnVisible();

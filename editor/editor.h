@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "editor/editor_context.h"
+#include "editor/editor_texts.h"
 #include "editor/line_list.h"
 #include "editor/search_text.h"
 #include "platform/safe_save.h"
-#include "state/editor_memory.h"
-#include "textui/text_kit.h"
 
 namespace editor {
 
@@ -54,8 +54,8 @@ using EditorProbe = std::function<void(const EditorState&, const LineList&)>;
 
 class Editor {
   public:
-    Editor(textui::TextKit& kit, state::EditorMemory& memory, std::size_t memoryBudgetBytes,
-           bool mono, platform::FileCalls& files, EditorWindow window, LineList& list);
+    Editor(const EditorContext& context, platform::FileCalls& files, EditorWindow window,
+           LineList& list);
 
     // Runs until the user leaves; the cursor arguments are in-out (see editText).
     void run(int& column, int& row, int& lineNumber, int width, int height, bool statusLine);
@@ -89,6 +89,7 @@ class Editor {
     void drawStatusLine();
     void showStatusNumbers();
     void showModeWord();
+    std::string_view modeWord() const;
     void writeStatus(int column, std::string_view text, bool clearRest);
     void restoreStatusRow();
     void promptLine(std::string& answer);
@@ -151,6 +152,7 @@ class Editor {
     textui::TextKit& kit_;
     state::EditorMemory& memory_;
     std::size_t memoryBudgetBytes_;
+    const EditorTexts& texts_;
     std::uint8_t textAttr_;
     bool mono_;
     platform::FileCalls& files_;
@@ -165,6 +167,7 @@ class Editor {
     bool redrawOn_ = true;       // off during a replacement run the user hurried
     int dirtyFromRow_ = 0;       // 0: no rows to redraw
     bool lineDirty_ = false;
+    int statusShift_ = 0;  // columns a long line number pushes the status line right
 };
 
 }  // namespace editor

@@ -73,9 +73,9 @@ std::optional<Position> Editor::markPosition(std::string_view word) {
 
 // A valid block: its start lies before its end.
 bool Editor::markBlock(Position& start, Position& end) {
-    const auto first = markPosition("Blockanfang");
+    const auto first = markPosition(texts_.blockStart);
     if (!first) return false;
-    const auto last = markPosition("Blockende");
+    const auto last = markPosition(texts_.blockEnd);
     if (!last || !before(*first, *last)) return false;
     start = *first;
     end = *last;
@@ -135,6 +135,8 @@ bool Editor::insertList(LineList& lines) {
         markLine();
         return true;
     }
+    // Split at its start, the cursor line no longer continues the line before it.
+    if (at == 0) list_.endContinuationBefore(st_.current);
     const LineEnd cursorLineEnd = st_.current->end;
     st_.line += lines.begin()->text;
     list_.setEnd(st_.current, lines.begin()->end);
@@ -167,7 +169,7 @@ void Editor::blockDelete() {
 void Editor::blockCopy() {
     Position start, end;
     if (!markBlock(start, end)) return;
-    if (!markPosition("Neue Position")) return;
+    if (!markPosition(texts_.newPosition)) return;
     storeBack();
     LineList copy;
     if (!copyBlock(start, end, copy)) {
@@ -180,7 +182,7 @@ void Editor::blockCopy() {
 void Editor::blockMove() {
     Position start, end;
     if (!markBlock(start, end)) return;
-    auto target = markPosition("Neue Position");
+    auto target = markPosition(texts_.newPosition);
     if (!target) return;
     const bool oneLine = start.node == end.node;
     if (!oneLine && target->lineNumber >= start.lineNumber && target->lineNumber <= end.lineNumber)
@@ -229,9 +231,10 @@ std::string Editor::askFileName(std::string_view prompt) {
 void Editor::blockWrite() {
     Position start, end;
     if (!markBlock(start, end)) return;
-    const std::string name = askFileName("Datei zum Schreiben: ");
+    const std::string name = askFileName(texts_.fileToWrite);
     if (name.empty()) return;
     storeBack();
+    list_.settleContinuations();
     std::string bytes;
     for (LineList::Node node = start.node;; ++node) {
         bytes += blockPart(node, start, end);
@@ -240,13 +243,13 @@ void Editor::blockWrite() {
     }
     if (!platform::saveFileSafely(name, bytes, files_).ok) {
         bell();
-        waitForEscape("Datei nicht geschrieben! <ESC> ");
+        waitForEscape(texts_.fileNotWritten);
     }
 }
 
 void Editor::blockRead() {
     for (;;) {
-        const std::string name = askFileName("Datei zum Lesen: ");
+        const std::string name = askFileName(texts_.fileToRead);
         if (name.empty()) return;
         const std::size_t used = list_.bytes();
         const std::size_t budget = memoryBudgetBytes_ > used ? memoryBudgetBytes_ - used : 0;
@@ -257,6 +260,9 @@ void Editor::blockRead() {
             bell();  // nothing is inserted rather than a part of the file
             return;
         }
+        // The lines take the text's line end, as lines made with Enter do.
+        for (LineList::Node node = lines.begin(); node != lines.end(); ++node)
+            if (node->end != LineEnd::None) lines.setEnd(node, list_.newLineEnd());
         insertList(lines);
         return;
     }

@@ -13,10 +13,14 @@ constexpr std::size_t kMaxLength = std::size_t(kMaxLineLength);
 
 }  // namespace
 
-// Trailing blanks are never kept; the node gets a new copy only when the text changed.
+// Trailing blanks are never kept; the node gets a new copy only when the text changed. The
+// blanks that end a full piece of a longer file line are not trailing: the line goes on.
 void Editor::storeBack() {
+    const LineList::Node next = std::next(st_.current);
+    const bool continued = st_.current->end == LineEnd::None && next != list_.end() &&
+                           !next->text.empty() && st_.line.size() == kMaxLength;
     const auto last = st_.line.find_last_not_of(' ');
-    st_.line.resize(last == std::string::npos ? 0 : last + 1);
+    if (!continued) st_.line.resize(last == std::string::npos ? 0 : last + 1);
     if (st_.line != st_.current->text) list_.setText(st_.current, st_.line);
 }
 
@@ -57,6 +61,9 @@ bool Editor::joinNext(std::size_t padLength) {
 // The part from the cursor on becomes a new line after the cursor line.
 void Editor::split() {
     const std::size_t at = std::min(st_.line.size(), std::size_t(st_.column - 1));
+    // Split at its start, the line no longer continues the line before it; split elsewhere,
+    // its second part no longer continues into the next (settleContinuations).
+    if (at == 0) list_.endContinuationBefore(st_.current);
     list_.insertBefore(std::next(st_.current), std::string_view(st_.line).substr(at),
                        st_.current->end);
     list_.setEnd(st_.current, list_.newLineEnd());

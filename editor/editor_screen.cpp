@@ -5,15 +5,12 @@
 
 #include "editor/control_keys.h"
 #include "editor/editor.h"
-#include "platform/cp437.h"
 #include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/number_text.h"
 
 namespace editor {
-
-using namespace platform::literals;
 
 namespace {
 
@@ -25,10 +22,10 @@ constexpr int kLineNumberColumn = 10, kLineNumberWidth = 5;
 constexpr int kColumnColumn = 22, kColumnWidth = 3;
 constexpr int kModeColumn = 26;
 
-constexpr std::string_view kStatusText = "   Zeile      Spalte     ";
-
-std::string_view modeWord(bool overwrite) {
-    return overwrite ? "Überschreiben"_cp : "Einfügen"_cp;
+// Columns the line number takes beyond its field: a number that needs more room takes it,
+// and the rest of the status line moves right.
+int lineNumberOverflow(int lineNumber) {
+    return std::max(0, int(std::to_string(lineNumber).size()) - kLineNumberWidth);
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void Editor::markRows(int fromRow) {
 // any other is kept for the main loop.
 bool Editor::pollRepeat() {
     if (!pendingKeys_.empty() || !keyWaiting()) return false;
-    const std::uint8_t key = textui::readEditKey(kit_);
+    const std::uint8_t key = textui::readEditKey(kit_, textui::CtrlC::AsKey);
     if (key == st_.repeatKey) return true;
     pendingKeys_.push_back(key);
     return false;
@@ -119,20 +116,32 @@ void Editor::writeStatus(int column, std::string_view text, bool clearRest) {
     textui::restoreColor(kit_);
 }
 
+std::string_view Editor::modeWord() const {
+    return memory_.overwriteMode ? texts_.overwriteMode : texts_.insertMode;
+}
+
 void Editor::drawStatusLine() {
-    std::string text(kStatusText);
-    text += modeWord(memory_.overwriteMode);
+    statusShift_ = lineNumberOverflow(st_.lineNumber);
+    const std::string_view labels = texts_.statusLabels;
+    const auto numberEnd = std::size_t(kLineNumberColumn - 1 + kLineNumberWidth);
+    std::string text(labels.substr(0, numberEnd));
+    text.append(std::size_t(statusShift_), ' ');
+    text += labels.substr(numberEnd);
+    text += modeWord();
     writeStatus(1, text, true);
 }
 
 void Editor::showStatusNumbers() {
+    if (lineNumberOverflow(st_.lineNumber) != statusShift_) drawStatusLine();
     writeStatus(kLineNumberColumn,
-                textui::padRight(std::to_string(st_.lineNumber), kLineNumberWidth), false);
-    writeStatus(kColumnColumn, textui::padRight(std::to_string(st_.column), kColumnWidth), false);
+                textui::padRight(std::to_string(st_.lineNumber), kLineNumberWidth + statusShift_),
+                false);
+    writeStatus(kColumnColumn + statusShift_,
+                textui::padRight(std::to_string(st_.column), kColumnWidth), false);
 }
 
 void Editor::showModeWord() {
-    writeStatus(kModeColumn, modeWord(memory_.overwriteMode), true);
+    writeStatus(kModeColumn + statusShift_, modeWord(), true);
 }
 
 // After a prompt or a message: the status line again, or without one the first text row,

@@ -11,16 +11,13 @@ namespace editor {
 namespace {
 
 constexpr int kBlinkMs = 300;  // the J/N question's cursor changes place this often
-constexpr int kQuestionCursorColumn = 17;
 constexpr int kBeyondLine = kMaxLineLength + 1;  // a column behind every line's end
-
-constexpr std::string_view kNotFound = "Suchbegriff nicht gefunden <ESC> ";
 
 }  // namespace
 
 bool Editor::askSearch(bool withReplacement) {
     std::string text = memory_.searchText;
-    writeStatus(1, "Suchen: ", true);
+    writeStatus(1, texts_.find, true);
     promptLine(text);
     if (text.empty()) {
         restoreStatusRow();
@@ -28,10 +25,10 @@ bool Editor::askSearch(bool withReplacement) {
     }
     memory_.searchText = text;
     if (withReplacement) {
-        writeStatus(1, "Ersetzen durch: ", true);
+        writeStatus(1, texts_.replaceWith, true);
         promptLine(memory_.replacementText);
     }
-    writeStatus(1, "Options: ", true);
+    writeStatus(1, texts_.options, true);
     promptLine(memory_.optionText);
     restoreStatusRow();
     return true;
@@ -101,22 +98,23 @@ void Editor::find(bool ask) {
             st_ = before;
             loadBuffer();
         }
-        waitForEscape(kNotFound);
+        waitForEscape(texts_.notFound);
         return;
     }
     if (!options.backward)
         st_.column = std::min(match + int(memory_.searchText.size()), kMaxLineLength);
 }
 
-// J, N or Ctrl+U; while the answer is awaited the cursor changes between the question and
-// the match, so that both blink.
+// J (Y in English), N or Ctrl+U; while the answer is awaited the cursor changes between the
+// question and the match, so that both blink.
 std::uint8_t Editor::askReplace(int matchColumn) {
-    writeStatus(1, "Ersetzen (J/N)? ", true);
+    writeStatus(1, texts_.replaceQuestion, true);
+    const int questionCursorColumn = int(texts_.replaceQuestion.size()) + 1;
     flushDrawing();
     bool onQuestion = true;
     for (;;) {
         if (onQuestion)
-            textui::gotoXY(kit_, kQuestionCursorColumn, 1);
+            textui::gotoXY(kit_, questionCursorColumn, 1);
         else
             textui::gotoXY(kit_, matchColumn - st_.horizontalOffset, st_.topOffset + st_.row);
         if (!keyWaiting()) {
@@ -127,7 +125,8 @@ std::uint8_t Editor::askReplace(int matchColumn) {
         const std::uint8_t key = readCommandKey();
         if (key == ctrl('U')) return key;
         const std::uint8_t letter = platform::asciiUpper(key);
-        if (letter == 'J' || letter == 'N') return letter;
+        if (letter == std::uint8_t(texts_.yesLetter)) return 'J';
+        if (letter == 'N') return letter;
     }
 }
 
@@ -150,7 +149,7 @@ void Editor::replace(bool ask) {
     }
     int match = 0;
     if (!search(options, from, match)) {
-        waitForEscape(kNotFound);
+        waitForEscape(texts_.notFound);
         if (options.wholeText) options.backward ? toFirstLine() : toLastLine();
         finishReplace();
         return;
@@ -159,8 +158,11 @@ void Editor::replace(bool ask) {
         std::uint8_t answer = 'J';
         if (!options.noQuestions)
             answer = askReplace(match);
-        else if (redrawOn_ && keyWaiting())
-            redrawOn_ = false;  // the user is in a hurry; the key stays for after the run
+        else if (redrawOn_ && keyWaiting()) {
+            // The user is in a hurry: the key only switches the screen updates off.
+            readCommandKey();
+            redrawOn_ = false;
+        }
         if (answer == ctrl('U')) {
             finishReplace();
             return;

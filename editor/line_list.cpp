@@ -48,6 +48,35 @@ void LineList::setEnd(Node node, LineEnd end) {
     nodes_.erase(node, node)->end = end;
 }
 
+void LineList::endContinuationBefore(Node node) {
+    if (node == nodes_.begin()) return;
+    const auto before = std::prev(nodes_.erase(node, node));
+    if (before->end != LineEnd::None) return;
+    LineEnd end = newLineEnd_;
+    for (auto n = std::next(before); n != nodes_.end(); ++n) {
+        if (n->end != LineEnd::None) {
+            end = n->end;
+            break;
+        }
+    }
+    before->end = end;
+}
+
+void LineList::settleContinuations() {
+    if (nodes_.empty()) return;
+    auto node = std::prev(nodes_.end());
+    // The end of the file line the node belongs to; the last line may have none.
+    LineEnd lineEnd = node->end == LineEnd::None ? newLineEnd_ : node->end;
+    while (node != nodes_.begin()) {
+        const auto next = node;
+        --node;
+        if (node->end != LineEnd::None)
+            lineEnd = node->end;
+        else if (node->text.size() != std::size_t(kMaxLineLength) || next->text.empty())
+            node->end = lineEnd;
+    }
+}
+
 void LineList::spliceBefore(Node position, LineList& other) {
     bytes_ += other.bytes_;
     nodes_.splice(position, other.nodes_);

@@ -49,6 +49,13 @@ class LineList {
     Node erase(Node node);  // the node after it
     void setText(Node node, std::string_view text);
     void setEnd(Node node, LineEnd end);
+    // A piece that no longer continues the line before it: that line gets the end of the
+    // file line the two were part of.
+    void endContinuationBefore(Node node);
+    // Ends every continuation that reading the file back would not make again: a piece goes
+    // on in the next node only while it holds 255 characters and the next is not empty.
+    // So the file lines are what the screen shows; an unedited long line stays one line.
+    void settleContinuations();
     // Moves every node of `other` before `position`; `other` is left empty.
     void spliceBefore(Node position, LineList& other);
     void clear();

@@ -5,6 +5,7 @@
 
 #include "files/element_file.h"
 #include "files/key_line.h"
+#include "files/satellite_names.h"
 #include "platform/cp437.h"
 
 namespace files {
@@ -13,10 +14,14 @@ namespace {
 
 constexpr std::size_t kBulletinLineColumns = 80;
 constexpr std::size_t kElementLineColumns = 69;
-constexpr int kCatalogNumberColumn = 3, kCatalogNumberWidth = 5;
 
 std::string elementLine(const std::string& raw) {
     return upperCaseAscii(std::string_view(raw).substr(0, kElementLineColumns));
+}
+
+bool matchesEntry(const NameForms& forms, const std::string& line) {
+    return nameMatches(forms.cut, line) || nameMatches(forms.full, line) ||
+           (!forms.designation.empty() && nameMatches(forms.designation, line));
 }
 
 }  // namespace
@@ -37,12 +42,13 @@ BulletinPair findInBulletin(const Settings& settings, const std::vector<std::str
     // An entry that has a number takes only a pair of that number: another satellite whose
     // name begins the same ("AO-7" and "AO-71") must never lend it its elements.
     const bool numbered = entry.catalogNumber != 0;
+    const NameForms forms = nameFormsOf(entry);
     bool nameSeen = false;
     std::optional<BulletinPair> firstGood;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view nameLine =
             std::string_view(lines[i]).substr(0, kBulletinLineColumns);
-        if (!nameMatches(entry.name, std::string(nameLine))) continue;
+        if (!matchesEntry(forms, std::string(nameLine))) continue;
         if (i + 2 >= lines.size()) {
             nameSeen = true;
             continue;
@@ -53,9 +59,7 @@ BulletinPair findInBulletin(const Settings& settings, const std::vector<std::str
             nameSeen = true;
             continue;
         }
-        if (fieldInteger(pair.line1, kCatalogNumberColumn, kCatalogNumberWidth) ==
-            entry.catalogNumber)
-            return pair;
+        if (catalogNumberField(pair.line1) == entry.catalogNumber) return pair;
         if (numbered) continue;
         nameSeen = true;
         if (!firstGood) firstGood = pair;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/element_file.h"
+#include "files/satellite_names.h"
 
 namespace files {
 
@@ -11,19 +12,22 @@ namespace {
 // The two-line and keyword forms write a catalogue number with five digits, zeros in front.
 constexpr std::size_t kWrittenNumberDigits = 5;
 
-// A pattern in that five-digit form with a leading zero ("07530") is the number 7530.
+// A pattern in that five-digit form with a leading zero ("07530") is the number 7530; one in
+// the Alpha-5 form ("A0544") the number 100544.
 bool isWrittenNumberOf(const std::string& pattern, std::int32_t catalogNumber) {
-    if (pattern.size() != kWrittenNumberDigits || pattern[0] != '0') return false;
-    if (pattern.find_first_not_of("0123456789") != std::string::npos) return false;
-    return std::stol(pattern) == long(catalogNumber);
+    if (pattern.size() != kWrittenNumberDigits || (pattern[0] >= '1' && pattern[0] <= '9'))
+        return false;
+    return pattern == catalogNumberColumns(catalogNumber);
 }
 
-// A pattern names a satellite when it occurs in its name or in its catalogue number as
+// A pattern names a satellite when it occurs in its name (the 11-character form or the whole
+// name, which holds the designation) or in its catalogue number as
 // written in decimal (all 32 bits, so five-digit numbers match as they stand), or is that
 // number in its five-digit form. An empty pattern (a list line starting with "=") names none.
 bool patternMatches(const std::string& pattern, const orbit::ElementSet& e) {
     if (pattern.empty()) return false;
     return e.name.find(pattern) != std::string::npos ||
+           fullNameOf(e).find(pattern) != std::string_view::npos ||
            std::to_string(e.catalogNumber).find(pattern) != std::string::npos ||
            isWrittenNumberOf(pattern, e.catalogNumber);
 }

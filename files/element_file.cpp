@@ -6,6 +6,7 @@
 
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/satellite_names.h"
 #include "files/settings_file.h"
 #include "orbit/sun_entry.h"
 #include "platform/file_system.h"
@@ -125,20 +126,21 @@ class ElementReader {
   private:
     orbit::ElementSet& current() { return catalog_[catalog_.count()]; }
 
-    // A new entry in the next slot; false when the catalogue is full.
-    bool createEntry(const std::string& name) {
+    // A new entry in the next slot; the catalogue grows with the file.
+    void createEntry(const std::string& name) {
         closeKeywordEntry();
-        if (catalog_.count() >= orbit::kCatalogCapacity) return false;
         catalog_.slots.emplace_back();
-        current().name = name.substr(0, kNameWidth);
+        std::string_view full = name;
+        while (!full.empty() && full.back() == ' ') full.remove_suffix(1);
+        current().fullName = full;
+        current().name = shortNameOf(full);
         textui::gotoXY(kit_, kProgressColumn, kProgressRow);
         textui::writeText(kit_, current().name + textui::integerText(catalog_.count(), 5));
         textui::clearToEndOfLine(kit_);
-        return true;
     }
 
     bool readTwoLineEntry(const std::string& nameLine, const std::string& line1) {
-        if (!createEntry(nameLine)) return false;
+        createEntry(nameLine);
         std::string line2;
         if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
         const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2);
@@ -160,8 +162,7 @@ class ElementReader {
 
     bool beginKeywordEntry(const std::string& line, std::size_t valueStart) {
         closeKeywordEntry();
-        const std::string name = valueText(line, valueStart, ' ').substr(0, kNameWidth);
-        if (catalog_.count() >= orbit::kCatalogCapacity) return false;
+        const std::string name = valueText(line, valueStart, ' ');
         if (name.empty())
             configError(settings_.english, kFileName,
                         settings_.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
@@ -181,6 +182,9 @@ class ElementReader {
         // A decay rate larger than the mean motion would drive it below zero within a day.
         if (std::fabs(current().decayRate) > current().meanMotion)
             configError(settings_.english, kFileName, "Decay rate falsch!!!", decayRateLine_);
+        if (orbitCrossesSurface(current()))
+            configError(settings_.english, kFileName, "Eccentricity falsch!!!",
+                        eccentricityLine_ != 0 ? eccentricityLine_ : entryLine);
     }
 
     void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
@@ -216,6 +220,7 @@ class ElementReader {
                 case Key::Eccentricity:
                     if (!(v >= 0 && v < 1)) fail();
                     e.eccentricity = v;
+                    eccentricityLine_ = lineNumber_;
                     break;
                 case Key::ArgPerigee:
                     e.argPerigee = v;
@@ -267,6 +272,7 @@ class ElementReader {
     int rejected_ = 0;
     int keywordEntryLine_ = 0;  // line of the open keyword entry's SATELLITE line, 0 = none
     int decayRateLine_ = 0;     // line of the last DECAY RATE value
+    int eccentricityLine_ = 0;  // line of the last ECCENTRICITY value
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 // ELEMENTE.DAT: the element sets, in the two-line and the keyword form.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/settings.h"
 #include "orbit/element_set.h"
@@ -26,6 +29,13 @@ long double epochFromYearDay(long double year, long double dayOfYear);
 // A two-digit epoch year counted from 1900: below 57 it is in the 21st century (56 = 2056).
 long double yearAfterCenturyRule(long double twoDigitYear);
 long long fieldInteger(const std::string& line, int firstColumn, int width);
+// The catalogue number of a two-line line (columns 3-7): five digits, or the Alpha-5 form,
+// a letter A-Z without I and O standing for 10-33 and four digits ("A0544" is 100544).
+std::int32_t catalogNumberField(const std::string& line);
+// A catalogue number as a text of digits or in the Alpha-5 form; nothing for other text.
+std::optional<std::int32_t> catalogNumberValue(std::string_view text);
+// The five columns of a two-line line for the number: zeros in front, Alpha-5 from 100000.
+std::string catalogNumberColumns(std::int32_t number);
 long double fieldReal(const std::string& line, int firstColumn, int width);
 
 // Mean motions (rev/day) an Earth satellite can have: below the lower one the orbit would
@@ -43,8 +53,13 @@ inline constexpr long double kMaxEpochDay = 999.99999999L;
 // and a mean motion above 0. The Sun's entry is such a set.
 bool elementsUsable(const orbit::ElementSet& e);
 // True when a set read from a file can be an Earth satellite's: usable, a mean motion
-// between the limits above and a decay rate no larger in magnitude than the mean motion.
+// between the limits above, a decay rate no larger in magnitude than the mean motion, and an
+// orbit that does not pass through the Earth.
 bool satelliteElementsUsable(const orbit::ElementSet& e);
+// True when the orbit lies partly inside the Earth: its semi-major axis above the Earth's
+// radius and its perigee below it. No model gives such a set a meaning (with an eccentricity
+// near 1 its passes are no passes); a whole orbit inside the Earth is a decayed satellite.
+bool orbitCrossesSurface(const orbit::ElementSet& e);
 
 // The SEQUENCE marks and the ORDER moves, applied to slots 1..count after loading.
 void applySequenceList(const Settings& settings, orbit::SatelliteCatalog& catalog);

@@ -12,7 +12,6 @@ namespace files {
 namespace {
 
 constexpr std::size_t kLineColumns = 80;
-constexpr int kCatalogNumberColumn = 3, kCatalogNumberWidth = 5;
 
 // One line of the file: its text and its line end ("\r\n", "\n" or nothing at the end).
 struct RawLine {
@@ -44,7 +43,7 @@ std::string readerView(std::string_view text) {
 bool elementLineOf(std::string_view text, char lineNumber, std::int32_t catalogNumber) {
     const std::string line = readerView(text);
     return line.size() >= 2 && line[0] == lineNumber && line[1] == ' ' &&
-           fieldInteger(line, kCatalogNumberColumn, kCatalogNumberWidth) == catalogNumber;
+           catalogNumberField(line) == catalogNumber;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
+#include "files/satellite_names.h"
 #include "orbit/pass_reset.h"
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
@@ -139,8 +140,8 @@ void importElements(textui::TextKit& kit, const Settings& settings,
 
     const auto oldFile = platform::readWholeFile(kElementFile);
     if (!oldFile) return window.show(kFileNotUpdated, &kMemoryOnly);
-    const ElementFileText newFile =
-        replaceElementLines(*oldFile, entry.name, previousNumber, pair.line1, pair.line2);
+    const ElementFileText newFile = replaceElementLines(*oldFile, std::string(fullNameOf(entry)),
+                                                        previousNumber, pair.line1, pair.line2);
     // Without a replaced pair the new file would equal the old one, and rotating it would
     // push the real backup out of elemente.old.
     if (newFile.replacedPairs == 0) return window.show(kNoTwoLineEntry, &kMemoryOnly);

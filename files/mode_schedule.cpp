@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/satellite_names.h"
 #include "platform/checked_integer.h"
 #include "platform/file_system.h"
 
@@ -44,19 +46,38 @@ bool numberNames(std::string_view line, std::int32_t catalogNumber) {
     return run == std::string(kWrittenNumberDigits - number.size(), '0') + number;
 }
 
+// The name's characters in their positions from column 1; a blank inside the name matches
+// any character. With `blankAfter`, the line must end or hold a blank behind the name.
+bool beginsWithName(std::string_view line, std::string_view name, bool blankAfter) {
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.empty()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] != ' ' && (i >= line.size() || line[i] != name[i])) return false;
+    return !blankAfter || name.size() >= line.size() || line[name.size()] == ' ';
+}
+
+// The Alpha-5 form of a number from 100000 at the start of a line, not followed by a digit.
+bool alpha5Names(std::string_view line, std::int32_t catalogNumber) {
+    if (catalogNumber < 100000) return false;
+    const std::string columns = catalogNumberColumns(catalogNumber);
+    if (columns[0] < 'A' || line.compare(0, columns.size(), columns) != 0) return false;
+    return line.size() == columns.size() || line[columns.size()] < '0' ||
+           line[columns.size()] > '9';
+}
+
 // A header names the satellite from column 1: by its name, where a blank inside the name
 // matches any character but the padding behind it must stay blank (so AO-7 is no header of
-// AO-73), or by its catalogue number, not followed by a further digit. An all-blank name
-// names nothing.
+// AO-73), the same for the first 11 characters of its whole name, by its whole name or the
+// designation in it, each followed by a blank or the end of the line, or by its catalogue number,
+// not followed by a further digit. An all-blank name names nothing.
 bool isHeaderOf(std::string_view line, const orbit::ElementSet& e) {
     const std::string_view name = significantName(e);
-    bool nameMatches = !name.empty();
-    for (std::size_t i = 0; i < name.size() && nameMatches; ++i)
-        if (name[i] != ' ' && (i >= line.size() || line[i] != name[i])) nameMatches = false;
-    if (nameMatches && name.size() < e.name.size() && name.size() < line.size() &&
-        line[name.size()] != ' ')
-        nameMatches = false;
-    return nameMatches || numberNames(line, e.catalogNumber);
+    const NameForms forms = nameFormsOf(e);
+    return beginsWithName(line, name, name.size() < e.name.size()) ||
+           beginsWithName(line, forms.cut, forms.cut.back() == ' ') ||
+           beginsWithName(line, forms.full, true) ||
+           beginsWithName(line, forms.designation, true) || numberNames(line, e.catalogNumber) ||
+           alpha5Names(line, e.catalogNumber);
 }
 
 [[noreturn]] void wrongMode(bool english, int lineNumber) {
@@ -103,17 +124,24 @@ class HeaderIndex {
     explicit HeaderIndex(const orbit::SatelliteCatalog& catalog) {
         for (int slot = 1; slot <= catalog.count(); ++slot) {
             const orbit::ElementSet& e = catalog[slot];
-            const std::string_view name = significantName(e);
-            if (!name.empty()) {
+            const NameForms forms = nameFormsOf(e);
+            const std::string number = std::to_string(e.catalogNumber);
+            // Each first character once, so that a slot is visited once per line.
+            std::string firsts;
+            const auto addFirst = [&](std::string_view name) {
+                if (name.empty() || firsts.find(name[0]) != std::string::npos) return;
+                firsts += name[0];
                 if (name[0] == ' ')
                     anyFirst_.push_back(slot);
                 else
                     byFirst_[std::uint8_t(name[0])].push_back(slot);
-            }
-            const std::string number = std::to_string(e.catalogNumber);
-            byFirst_[std::uint8_t(number[0])].push_back(slot);
-            if (e.catalogNumber >= 0 && number.size() < kWrittenNumberDigits)
-                byFirst_[std::uint8_t('0')].push_back(slot);
+            };
+            addFirst(significantName(e));
+            addFirst(forms.full);
+            addFirst(forms.designation);
+            addFirst(number);
+            if (e.catalogNumber >= 0 && number.size() < kWrittenNumberDigits) addFirst("0");
+            addFirst(catalogNumberColumns(e.catalogNumber));
         }
     }
     template <typename Visit>

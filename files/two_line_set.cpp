@@ -1,9 +1,12 @@
 // The NASA two-line form: fixed columns, the line checksum and the pair test.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "files/element_file.h"
 #include "files/key_line.h"
+#include "geo/earth.h"
 
 namespace files {
 
@@ -95,6 +98,46 @@ long long fieldInteger(const std::string& line, int firstColumn, int width) {
     return value ? *value : 0;
 }
 
+namespace {
+
+constexpr std::string_view kAlpha5Letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";  // 10 to 33
+constexpr std::int32_t kAlpha5Base = 10000, kFirstAlpha5 = 100000;
+constexpr std::int32_t kLastAlpha5 = 339999;
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<std::int32_t> alpha5Value(std::string_view text) {
+    if (text.size() != 5 || !allDigits(text.substr(1))) return std::nullopt;
+    const std::size_t letter = kAlpha5Letters.find(text[0]);
+    if (letter == std::string_view::npos) return std::nullopt;
+    return std::int32_t(letter + 10) * kAlpha5Base + std::stoi(std::string(text.substr(1)));
+}
+
+}  // namespace
+
+std::int32_t catalogNumberField(const std::string& line) {
+    if (line.size() >= 7)
+        if (const auto number = alpha5Value(std::string_view(line).substr(2, 5))) return *number;
+    return std::int32_t(fieldInteger(line, kCatalogNumber.firstColumn, kCatalogNumber.width));
+}
+
+std::optional<std::int32_t> catalogNumberValue(std::string_view text) {
+    if (const auto number = alpha5Value(text)) return number;
+    return longIntegerValue(text);
+}
+
+std::string catalogNumberColumns(std::int32_t number) {
+    if (number >= kFirstAlpha5 && number <= kLastAlpha5) {
+        std::string digits = std::to_string(number % kAlpha5Base);
+        return kAlpha5Letters[std::size_t(number / kAlpha5Base - 10)] +
+               std::string(4 - digits.size(), '0') + digits;
+    }
+    std::string digits = std::to_string(number);
+    return digits.size() >= 5 ? digits : std::string(5 - digits.size(), '0') + digits;
+}
+
 long double fieldReal(const std::string& line, int firstColumn, int width) {
     const auto value = parseDecimal(cut(line, firstColumn, width));
     return value ? *value : 0;
@@ -128,9 +171,20 @@ bool elementsUsable(const orbit::ElementSet& e) {
     return e.eccentricity >= 0 && e.eccentricity < 1 && e.meanMotion > 0;
 }
 
+bool orbitCrossesSurface(const orbit::ElementSet& e) {
+    constexpr long double kEarthGravityKm3PerS2 = 398600.5L;
+    constexpr long double kTwoPi = 6.283185307179586476925L;
+    const long double radPerSecond = e.meanMotion * kTwoPi / geo::kSecondsPerDay;
+    if (!(radPerSecond > 0)) return false;
+    const long double semiMajorAxisKm =
+        std::cbrt(kEarthGravityKm3PerS2 / (radPerSecond * radPerSecond));
+    return semiMajorAxisKm >= geo::kEarthRadiusKm &&
+           semiMajorAxisKm * (1 - e.eccentricity) < geo::kEarthRadiusKm;
+}
+
 bool satelliteElementsUsable(const orbit::ElementSet& e) {
     return elementsUsable(e) && e.meanMotion >= kMinMeanMotion && e.meanMotion <= kMaxMeanMotion &&
-           std::fabs(e.decayRate) <= e.meanMotion;
+           std::fabs(e.decayRate) <= e.meanMotion && !orbitCrossesSurface(e);
 }
 
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2) {
@@ -163,8 +217,7 @@ TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& li
 }
 
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e) {
-    e.catalogNumber =
-        std::int32_t(fieldInteger(line1, kCatalogNumber.firstColumn, kCatalogNumber.width));
+    e.catalogNumber = catalogNumberField(line1);
     e.epochYear = yearAfterCenturyRule(read(line1, kEpochYear));
     e.epoch = epochFromYearDay(e.epochYear, read(line1, kEpochDay));
     e.decayRate = read(line1, kDecayRate);

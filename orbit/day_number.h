@@ -11,4 +11,14 @@ struct CalendarDate {
 };
 CalendarDate calendarOfDayNumber(long double dayNumber);
 
+// A day number beyond the year 9999: no clock of the program runs later.
+inline constexpr long double kLatestDayNumber = 3e6L;
+// True when a time step (days) moves every clock reading up to kLatestDayNumber forward: above
+// zero, finite, and not lost in the rounding of the sum. A step that fails this would leave a
+// stepping loop at the same moment.
+constexpr bool stepMovesClock(long double stepDays) {
+    return stepDays > 0 && stepDays < kLatestDayNumber &&
+           kLatestDayNumber + stepDays > kLatestDayNumber;
+}
+
 }  // namespace orbit

@@ -9,7 +9,6 @@
 
 namespace orbit {
 
-inline constexpr int kCatalogCapacity = 700;
 inline constexpr int kSunSlot = 0;
 inline constexpr int kMaxModes = 10;
 
@@ -55,8 +54,9 @@ struct ElementConstants {
 };
 
 struct ElementSet {
-    std::int32_t catalogNumber = 0;  // five-digit numbers fit
+    std::int32_t catalogNumber = 0;  // Alpha-5 numbers (to 339 999) and beyond fit
     std::string name;                // upper case; exactly 11 characters after loading
+    std::string fullName;            // the whole name as read, upper case; may be empty
     long double raan = 0;            // degrees
     long double argPerigee = 0;      // degrees
     long double semiMajorAxis = 0;   // km, written by every propagation

@@ -20,7 +20,10 @@ bool localeShows(char32_t codePoint) {
 }
 
 // The line-drawing character of the terminal's alternate set that stands for a code page
-// 437 box character, or 0. ACS_ names are only valid once curses has started.
+// 437 box character, or 0. ACS_ names are only valid once curses has started. The arrows are
+// not taken from it: many terminals (tmux among them) have none there, and curses then
+// shows the VT100 codes "-" and "." for up and down, which leaves a rising satellite
+// looking like a setting one; the look-alikes "^" and "v" stay apart everywhere.
 // clang-format off
 chtype alternateCharacterFor(std::uint8_t c) {
     switch (c) {
@@ -40,10 +43,6 @@ chtype alternateCharacterFor(std::uint8_t c) {
         case 248: return ACS_DEGREE;
         case 241: return ACS_PLMINUS;
         case 249: case 250: return ACS_BULLET;
-        case 24: return ACS_UARROW;
-        case 25: return ACS_DARROW;
-        case 26: return ACS_RARROW;
-        case 27: return ACS_LARROW;
         default: return 0;
     }
 }

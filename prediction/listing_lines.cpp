@@ -151,4 +151,9 @@ std::vector<std::string> hopelessSearchLines(bool english, const std::string& ao
     return {"Satellit wird im betrachteten Zeitraum nicht sichtbar!!!"};
 }
 
+std::vector<std::string> staysVisibleLines(bool english) {
+    return {english ? "Satellite stays visible during the computed period!!!"
+                    : "Satellit bleibt im betrachteten Zeitraum sichtbar!!!"};
+}
+
 }  // namespace screens::listing

@@ -48,5 +48,7 @@ std::vector<std::string> newOrbitSeparator(long double orbitNumber);
 std::string endText(bool english);
 // The lines after the empty line, for the pass texts " GEO?", "DECAY" and "UNVIS".
 std::vector<std::string> hopelessSearchLines(bool english, const std::string& aosText);
+// The line after the empty line for a satellite that does not set within the period.
+std::vector<std::string> staysVisibleLines(bool english);
 
 }  // namespace screens::listing

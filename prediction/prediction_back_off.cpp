@@ -8,18 +8,26 @@ namespace screens {
 
 namespace {
 constexpr long double kBackOffStepDays = 0.000555556L;  // 48 seconds
-// A satellite that never sets (a stationary one above the horizon) stops the back-off after
-// two days instead of moving the start back for ever.
-constexpr int kMaxBackOffSteps = 3600;
+// Longer than any pass of a satellite that sets: one still up after a day of back-off (a
+// stationary one) keeps its start, and its listing says so.
+constexpr int kMaxBackOffSteps = 1800;
 }  // namespace
 
 long double backedOffElevation(state::ProgramState& s, int satellite, long double elevationDeg) {
     if (!s.run.shortOutput || !s.tracking.backOffArmed || !(elevationDeg >= 0)) return elevationDeg;
     s.tracking.backOffArmed = false;
+    const long double start = s.run.simulatedTime;
+    const long double startElevationDeg = elevationDeg;
     for (int step = 0; elevationDeg >= 0 && step < kMaxBackOffSteps; ++step) {
         s.run.simulatedTime -= kBackOffStepDays;
         orbit::propagate(s, orbit::currentTime(s), satellite, orbit::kStation1, false);
         elevationDeg = s.sat.elevation;
+    }
+    if (elevationDeg >= 0) {
+        s.run.simulatedTime = start;
+        orbit::propagate(s, start, satellite, orbit::kStation1, false);
+        s.listing.upAtStart = true;
+        return startElevationDeg;
     }
     return elevationDeg;
 }

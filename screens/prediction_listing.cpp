@@ -19,6 +19,7 @@
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/pass_text.h"
+#include "textui/show_clock.h"
 #include "textui/time_text.h"
 
 namespace screens {
@@ -77,21 +78,37 @@ void flushShortLine(state::ProgramState& s, bool complete) {
     l.pendingQualifies = false;
 }
 
-// Outside the window and below the horizon: on to 3 minutes before the next AOS.
+// A jump of simulated time: forward always; back only to a moment later than every earlier
+// back jump and not before the last written line, so that the listing always moves on.
+void jumpTo(state::ProgramState& s, long double target) {
+    state::ListingState& l = s.listing;
+    if (target >= s.run.simulatedTime) {
+        s.run.simulatedTime = target;
+    } else if (target > l.lastBackJumpTarget && target >= l.lastWrittenTime) {
+        s.run.simulatedTime = target;
+        l.lastBackJumpTarget = target;
+    }
+}
+
+void endWithLines(state::ProgramState& s, const std::vector<std::string>& texts) {
+    flushShortLine(s, false);
+    line(s);
+    lines(s, texts);
+    s.run.simulatedTime = s.run.predictionEnd + kOneMinuteDays;
+}
+
+// Outside the window and below the horizon: on to 3 minutes before the next AOS, also when
+// that lies behind t.
 void jumpToNextPass(state::ProgramState& s, long double t) {
     state::RunState& run = s.run;
     orbit::ElementSet& e = s.catalog[run.predictedSatellite];
     if (e.pass.aosTime - t > kBeforeAosDays || e.pass.aosTime < t) {
         updatePassTimesOf(s, run.predictedSatellite);
-        if (isSpecialPassText(textui::aosText(e.pass))) {
-            flushShortLine(s, false);
-            line(s);
-            lines(s, listing::hopelessSearchLines(s.settings.english, textui::aosText(e.pass)));
-            run.simulatedTime = run.predictionEnd + kOneMinuteDays;
-        } else if (t < run.predictionEnd && e.pass.aosTime - kBeforeAosDays > t) {
-            // Only forward: a search that found nothing later must not turn the clock back.
-            run.simulatedTime = e.pass.aosTime - kBeforeAosDays;
-        }
+        if (isSpecialPassText(textui::aosText(e.pass)))
+            endWithLines(s,
+                         listing::hopelessSearchLines(s.settings.english, textui::aosText(e.pass)));
+        else if (t < run.predictionEnd)
+            jumpTo(s, e.pass.aosTime - kBeforeAosDays);
     }
 }
 
@@ -120,9 +137,32 @@ void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
         const listing::LookAngles first{station1.azimuthDeg, e, station1.range};
         line(s, listing::twoSiteDataLine(time, first, sat, mode, visibility));
         ++l.pageLines;
+        l.lastWrittenTime = t;
     } else if (!(inBatch(s) && s.batch.visualOnly) || visibility == 'V') {
         line(s, listing::oneSiteDataLine(time, sat, mode, visibility));
         ++l.pageLines;
+        l.lastWrittenTime = t;
+    }
+}
+
+// A satellite up since before the back-off's reach: its line starts at the start. One that
+// stays up past the pass search's span ends the listing with a text that says so.
+void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long double t) {
+    state::ListingState& l = s.listing;
+    state::RunState& run = s.run;
+    orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
+    l.upAtStart = false;
+    l.pendingDate = textui::dateText(t, s.settings.english);
+    l.pendingLine = listing::shortAosPart(l.pendingDate, timeOf(t, true), sat.azimuth,
+                                          files::modeFor(entry, int(sat.phase)));
+    l.pendingQualifies = true;
+    l.passOpen = true;
+    l.maxWritten = false;
+    l.lastWrittenTime = t;
+    updatePassTimesOf(s, run.predictedSatellite);
+    if (entry.pass.los != orbit::PassMark::Time || entry.pass.losTime > run.predictionEnd) {
+        flushShortLine(s, true);
+        endWithLines(s, listing::staysVisibleLines(s.settings.english));
     }
 }
 
@@ -141,22 +181,24 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, 0);
         l.passOpen = true;
         l.maxWritten = false;
-        run.simulatedTime =
-            std::max(entry.pass.maxElevationTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
+        l.lastWrittenTime = t;
+        jumpTo(s, std::max(entry.pass.maxElevationTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
     }
     if (p > e && !l.maxWritten && e >= 0) {
         if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
         l.pendingLine += listing::shortMaxPart(time(), sat.azimuth, e);
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, e);
         l.maxWritten = true;
+        l.lastWrittenTime = t;
         updatePassTimesOf(s, run.predictedSatellite);
-        run.simulatedTime = std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime);
+        jumpTo(s, std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
     }
     if (e < 0 && p >= 0) {
         l.pendingLine += listing::shortLosPart(time(), sat.azimuth, mode());
         flushShortLine(s, true);
         l.maxWritten = false;
         l.passOpen = false;
+        l.lastWrittenTime = t;
     }
 }
 
@@ -175,6 +217,10 @@ void beginListing(state::ProgramState& s) {
     l.pendingLine.clear();
     l.pendingDate.clear();
     l.pendingQualifies = false;
+    l.startTime = s.run.simulatedTime;
+    l.lastWrittenTime = -1e30L;
+    l.lastBackJumpTarget = -1e30L;
+    l.upAtStart = false;
     l.finished = false;
     l.writeFailed = false;
 }
@@ -210,7 +256,9 @@ void writePredictionHeader(state::ProgramState& s) {
             line(s, listing::rule(listing::kOneSiteRuleLength));
             l.pageLines = kOneSiteHeaderLines;
         }
-        line(s, listing::dateLine(textui::dateText(s.run.simulatedTime, english)));
+        // A date line like any other: a page that begins a new day shows its date once.
+        l.lastPrintedDate = textui::dateText(s.run.simulatedTime, english);
+        line(s, listing::dateLine(l.lastPrintedDate));
     }
     l.lastPrintedOrbit = 0;
 }
@@ -228,21 +276,26 @@ void predictionStep(state::ProgramState& s, const ListingSighting& station1) {
     const long double e = station1.elevationDeg;
     const long double p = s.tracking.previousPassElevation;
     // The short form follows the whole pass from the horizon; its minimum elevation only
-    // decides which passes are listed.
-    const long double lowest = run.shortOutput
-                                   ? std::min<long double>(s.prediction.minElevationLimit, 0)
-                                   : s.prediction.minElevationLimit;
-    const bool inWindow = (lowest <= e && e <= s.prediction.maxElevationLimit) || l.passOpen;
+    // decides which passes are listed (a negative one lists every pass, as 0 does).
+    const long double lowest = run.shortOutput ? 0 : s.prediction.minElevationLimit;
+    const bool upAtStart = run.shortOutput && l.upAtStart && e >= 0;
+    const bool inWindow =
+        (lowest <= e && e <= s.prediction.maxElevationLimit) || l.passOpen || upAtStart;
     if (!inWindow) {
         if (e < 0) jumpToNextPass(s, t);
         return;
     }
     if (run.twoSiteMode && sat.elevation < 0) return;  // below the second station's horizon
+    // A jump to 3 minutes before an AOS may land before the start: the long forms list only
+    // the steps of their period (the short form's AOS of a pass under way is older).
+    if (!run.shortOutput && t < l.startTime) return;
     if (l.pageLines >= kPageBreakLines) {
         if (s.predictionOutput) s.predictionOutput->formFeedLine();
         writePredictionHeader(s);
     }
-    if (run.shortOutput)
+    if (upAtStart)
+        shortFormUpAtStart(s, sat, t);
+    else if (run.shortOutput)
         shortFormStep(s, sat, t, e, p);
     else
         longFormStep(s, sat, station1, t, e, p);
@@ -255,7 +308,7 @@ void openListingInEditor(state::ProgramState& s) {
     if (s.prediction.outputFile.empty()) return;
     editor::EditRequest request;
     request.fileName = files::ListingFile::pathFor(s.prediction.outputFile);
-    editor::editFile(s, request);
+    editor::editFile({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, request);
 }
 
 }  // namespace
@@ -287,6 +340,9 @@ void finishPrediction(state::ProgramState& s) {
         }
     }
     run.predicting = false;
+    // The header shows the real time again, not the listing's end, while the editor is open.
+    textui::setFullWindow(s.kit);
+    textui::showClock(s.kit, orbit::currentTime(s));
 
     if (!inBatch(s)) {
         if (s.listing.writeFailed)

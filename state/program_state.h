@@ -65,6 +65,9 @@ struct PredictionParameters {
     long double maxElevationLimit = 90;  // degrees
     bool shortForm = false;
     std::string outputFile;  // at most 8 characters; empty = no listing file
+    // The user typed a date of his own: it stays from one opening to the next. Until then the
+    // date is that of the clock reading that gives the start time.
+    bool dateTyped = false;
 };
 
 inline constexpr int kPredictionFields = 13, kSetupFields = 10;
@@ -113,6 +116,7 @@ struct BatchJob {
     bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
     std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
     std::string satelliteName;       // padded with blanks to 11 characters
+    std::string satelliteText;       // the name as given, up to 30 characters
     int days = 0;
     long double incrementMinutes = 60;
     long double minElevationDeg = 0;
@@ -162,6 +166,14 @@ struct ListingState {
     std::string pendingLine;
     std::string pendingDate;
     bool pendingQualifies = false;
+    // The progress of simulated time: a jump back never goes before the last written line,
+    // nor twice to the same moment (back jumps go to ever later moments).
+    long double startTime = 0;                // day number of the listing's start
+    long double lastWrittenTime = -1e30L;     // day number of the last written line; none yet
+    long double lastBackJumpTarget = -1e30L;  // day number; none yet
+    // The short form's back-off found no horizon: the satellite was up for longer than it looks
+    // back, so its line starts at the start of the listing.
+    bool upAtStart = false;
     bool finished = false;     // the last listing reached its end time and has its end text
     bool writeFailed = false;  // the last listing could not be written completely
 };
@@ -197,6 +209,7 @@ struct ProgramState {
     files::WorldMap worldMap;
     TrackingList tracking;
     RotorConfig rotor;
+    bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
     std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;

@@ -1,6 +1,8 @@
 // The question box and the message box in the middle of the screen, and the status line.
 #include "textui/boxes.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -18,7 +20,8 @@ constexpr int kMessageMs = 3000;
 constexpr int kBoxLeft = 38, kBoxRight = 42, kBoxTop = 9, kBoxBottom = 11;
 constexpr int kBoxTextColumn = 2;
 
-constexpr int kStatusRow = 24, kStatusColumn = 10;
+constexpr int kStatusRow = 24;
+constexpr int kScreenColumns = 80;
 constexpr std::size_t kMaxStatusLength = 70;
 
 // Window, attributes and cursor, put back after a write elsewhere on the screen.
@@ -98,7 +101,8 @@ void showMessage(TextKit& kit, std::string_view text) {
 }
 
 void showStatus(TextKit& kit, std::string_view text) {
-    text = text.substr(0, kMaxStatusLength);
+    text = text.substr(
+        0, std::min(kMaxStatusLength, std::size_t(kScreenColumns + 1 - kit.statusColumn)));
     if (text == kit.statusText) return;
     kit.statusText = std::string(text);
     if (kit.graphicsActive) return;
@@ -106,7 +110,7 @@ void showStatus(TextKit& kit, std::string_view text) {
     setFullWindow(kit);
     setStatusColors(kit);
     mouseHide(kit);
-    writeAt(kit, kStatusColumn, kStatusRow, text);
+    writeAt(kit, kit.statusColumn, kStatusRow, text);
     clearToEndOfLine(kit);
     mouseShow(kit);
     restoreSnapshot(kit, snapshot);
@@ -118,7 +122,7 @@ void clearStatus(TextKit& kit) {
     setFullWindow(kit);
     setStatusColors(kit);
     mouseHide(kit);
-    gotoXY(kit, kStatusColumn, kStatusRow);
+    gotoXY(kit, kit.statusColumn, kStatusRow);
     clearToEndOfLine(kit);
     mouseShow(kit);
     restoreSnapshot(kit, snapshot);

@@ -117,16 +117,18 @@ bool keyPressed(TextKit& kit) {
 
 // The scan code of an extended key is taken from the buffer together with its 0, so that a
 // flush between the two reads cannot lose it.
-std::uint8_t readKey(TextKit& kit) {
+// A scan code is never taken for a typed Ctrl+C.
+std::uint8_t readKey(TextKit& kit, CtrlC ctrlC) {
     if (kit.scanCodePending) {
         kit.scanCodePending = false;
         return kit.lastKey;
     }
-    const std::uint8_t key = kit.input.readKey();
+    std::uint8_t key = kit.input.readKey();
     if (key == 0 && kit.input.keyPressed()) {
         kit.lastKey = kit.input.readKey();
         kit.scanCodePending = true;
     } else {
+        if (key == kCtrlC && ctrlC == CtrlC::AsEsc) key = kEsc;
         kit.lastKey = key;
     }
     return key;
@@ -161,8 +163,8 @@ bool keyOrButtonWaiting(TextKit& kit) {
     return kit.scanCodePending || mouseButtons(kit) != 0 || kit.input.keyPressed();
 }
 
-std::uint8_t readKeyOrMouse(TextKit& kit) {
-    if (kit.scanCodePending || !pollMouse(kit)) return readKey(kit);
+std::uint8_t readKeyOrMouse(TextKit& kit, CtrlC ctrlC) {
+    if (kit.scanCodePending || !pollMouse(kit)) return readKey(kit, ctrlC);
 
     kit.input.mouseMotion();  // motion from before this read does not count
     for (;;) {
@@ -187,20 +189,20 @@ std::uint8_t readKeyOrMouse(TextKit& kit) {
             default:
                 break;
         }
-        if (kit.input.keyPressed()) return readKey(kit);
+        if (kit.input.keyPressed()) return readKey(kit, ctrlC);
         kit.input.waitForInput(kPollMs);
     }
 }
 
-std::uint8_t readEditKey(TextKit& kit) {
+std::uint8_t readEditKey(TextKit& kit, CtrlC ctrlC) {
     if (!kit.keyQueue.empty()) {
         const std::uint8_t key = kit.keyQueue.front();
         kit.keyQueue.pop_front();
         return key;
     }
-    const std::uint8_t key = readKeyOrMouse(kit);
+    const std::uint8_t key = readKeyOrMouse(kit, ctrlC);
     if (key != 0) return key;
-    const std::uint8_t scanCode = readKeyOrMouse(kit);
+    const std::uint8_t scanCode = readKeyOrMouse(kit, ctrlC);
     for (const auto& t : kEditKeys) {
         if (t.scanCode != scanCode) continue;
         if (t.queued != 0) queueKey(kit, t.queued);

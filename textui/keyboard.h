@@ -17,13 +17,19 @@ using platform::kEnter;
 using platform::kEsc;
 using platform::kTab;
 
+// Ctrl+C as typed. Everywhere but the tracking list and the text editor it is read as Esc,
+// the way a terminal user expects to leave a screen; those two ask for it as it is.
+inline constexpr std::uint8_t kCtrlC = 3;
+enum class CtrlC { AsEsc, AsKey };
+
 // Shapes of setCursorShape.
 inline constexpr int kCursorNormal = 0, kCursorBlock = 1, kCursorHidden = 2;
 
 void setCursorShape(TextKit& kit, int shape);  // 0 normal, 1 block, 2 hidden
 void flushKeyboard(TextKit& kit);
-bool keyPressed(TextKit& kit);       // plain keyboard test
-std::uint8_t readKey(TextKit& kit);  // plain blocking read, DOS model
+bool keyPressed(TextKit& kit);  // plain keyboard test
+// Plain blocking read, DOS model.
+std::uint8_t readKey(TextKit& kit, CtrlC ctrlC = CtrlC::AsEsc);
 
 struct Event {
     std::uint8_t key = 0;
@@ -35,9 +41,10 @@ void waitEvent(TextKit& kit, Event& event);
 
 // The mouse-as-keys layer: a key or a mouse button turned into a key.
 bool keyOrButtonWaiting(TextKit& kit);
-std::uint8_t readKeyOrMouse(TextKit& kit);
-// The next key for the field editor and the text editor, with extended keys translated.
-std::uint8_t readEditKey(TextKit& kit);
+std::uint8_t readKeyOrMouse(TextKit& kit, CtrlC ctrlC = CtrlC::AsEsc);
+// The next key for the field editor and the text editor, with extended keys translated (PgDn
+// becomes the editor's Ctrl+C whichever way a typed Ctrl+C is read).
+std::uint8_t readEditKey(TextKit& kit, CtrlC ctrlC = CtrlC::AsEsc);
 
 void beep(TextKit& kit, int frequencyHz, int milliseconds);
 void signalK(TextKit& kit);

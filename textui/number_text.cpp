@@ -99,8 +99,9 @@ constexpr int kFastTextSize = 64;
 bool appendFastFixed(std::string& text, long double value, int width, int decimals) {
     unsigned long long whole = 0;
     if (!roundedScaled(value, decimals, whole)) return false;
-    // A value that rounds to zero is shown without a sign.
-    const bool negative = value < 0 && whole != 0;
+    // A negative value keeps its sign also when it rounds to zero (-0.04 as 4:1 is "-0.0"),
+    // as Pascal's and C's fixed-point forms give it; a zero of either sign has none.
+    const bool negative = value < 0;
 
     char buffer[kFastTextSize];
     char* const end = buffer + kFastTextSize;
@@ -136,9 +137,7 @@ std::string exactFixed(long double value, int width, int decimals) {
     if (std::isnan(value)) return rightAligned("NAN", width);
     if (std::isinf(value)) return rightAligned(value < 0 ? "-INF" : "INF", width);
     std::string digits = roundedMagnitude(std::fabs(value), decimals);
-    // A value that rounds to zero is shown without a sign.
-    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-    if (value < 0 && !zero) digits = "-" + digits;
+    if (value < 0) digits = "-" + digits;
     return rightAligned(digits, width);
 }
 

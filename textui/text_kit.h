@@ -32,6 +32,7 @@ struct KitState {
     std::uint8_t previousAttr = 0x07;
     TextWindow window{};
     std::string statusText;  // last text shown on the status line
+    int statusColumn = 10;   // further right only where the text before it needs the room
     bool mousePresent = false;
     // readEditKey translation and the mouse-as-keys layer.
     std::deque<std::uint8_t> keyQueue;  // at most 80 pending key characters

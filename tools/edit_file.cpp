@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
 
     editor::EditRequest request;
     request.fileName = argv[1];
-    const editor::EditOutcome outcome = editor::editFile(s, request);
+    const editor::EditOutcome outcome =
+        editor::editFile({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, request);
     choice.backend->display->shutdown();
     std::fprintf(stderr, "%s: %s\n", argv[1], outcomeText(outcome));
     return 0;

@@ -2,6 +2,7 @@
 #include "screens/dialogs/prediction_dialog.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -84,6 +85,9 @@ std::optional<std::string> firstWrongField(const state::ProgramState& s, bool ch
         if (!value || *value < c.lowest || *value > c.highest)
             return std::string(choose(s, c.englishName, c.germanName));
     }
+    // A step that cannot move the clock would hold the listing at one moment for ever.
+    if (!orbit::stepMovesClock(p.incrementMinutes / kMinutesPerDay))
+        return std::string(choose(s, "Increment (min)", "Increment (min)"));
     if (checkOutputName && !p.outputFile.empty() && !files::plainListingName(p.outputFile))
         return std::string(choose(s, "Output File", "Ausgabedatei"));
     return std::nullopt;
@@ -95,9 +99,11 @@ void setStartFromClock(state::ProgramState& s) {
     const orbit::CalendarDate date = orbit::calendarOfDayNumber(now);
     const orbit::ClockParts time = orbit::clockPartsOf(now);
     state::PredictionParameters& p = s.prediction;
-    p.day = std::to_string(date.day);
-    p.month = std::to_string(date.month);
-    p.year = std::to_string(date.year % 100);
+    if (!p.dateTyped) {
+        p.day = std::to_string(date.day);
+        p.month = std::to_string(date.month);
+        p.year = std::to_string(date.year % 100);
+    }
     p.startHour = std::to_string(time.hour);
     p.startMinute = std::to_string(time.minute);
 }
@@ -221,7 +227,9 @@ void predictionDialog(state::ProgramState& s, int satellite) {
         textui::showForm(s.kit, data, fields);
         if (!batch) textui::editForm(s.kit, data, fields, kFormWidth);
         textui::setCursorShape(s.kit, textui::kCursorHidden);
+        const std::array<std::string, 3> shownDate{p.day, p.month, p.year};
         takePredictionFormData(data, p);
+        if (std::array<std::string, 3>{p.day, p.month, p.year} != shownDate) p.dateTyped = true;
         // A batch job's values are not typed again: a name it gives that is no plain name
         // only means that no file is written.
         const std::optional<std::string> wrong = firstWrongField(s, !batch);

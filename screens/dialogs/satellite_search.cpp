@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/key_line.h"
+#include "files/satellite_names.h"
 #include "platform/cp437.h"
 #include "screens/tracking/tracking_colors.h"
 #include "screens/tracking/tracking_layout.h"
@@ -48,8 +49,18 @@ std::string readSearchText(state::ProgramState& s) {
 
 int findSatellite(const orbit::SatelliteCatalog& catalog, const std::string& namePrefix) {
     if (namePrefix.empty()) return 0;
-    for (int slot = 1; slot <= catalog.count(); ++slot)
-        if (catalog[slot].name.starts_with(namePrefix)) return slot;
+    for (int slot = 1; slot <= catalog.count(); ++slot) {
+        const orbit::ElementSet& e = catalog[slot];
+        const std::string_view full = files::fullNameOf(e);
+        if (e.name.starts_with(namePrefix) || full.starts_with(namePrefix)) return slot;
+    }
+    // No name begins with the text: the first that holds it.
+    for (int slot = 1; slot <= catalog.count(); ++slot) {
+        const orbit::ElementSet& e = catalog[slot];
+        if (e.name.find(namePrefix) != std::string::npos ||
+            files::fullNameOf(e).find(namePrefix) != std::string_view::npos)
+            return slot;
+    }
     return 0;
 }
 

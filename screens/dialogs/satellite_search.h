@@ -8,7 +8,8 @@
 
 namespace screens {
 
-// The first satellite in catalogue order whose name begins with the text; 0 when none or
+// The first satellite in catalogue order whose name (the 11-character form or the whole
+// name) begins with the text, failing that the first whose name holds it; 0 when none or
 // when the text is empty.
 int findSatellite(const orbit::SatelliteCatalog& catalog, const std::string& namePrefix);
 // The first row's satellite that shows the satellite with the list as full as possible.

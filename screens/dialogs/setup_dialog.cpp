@@ -3,16 +3,19 @@
 
 #include <algorithm>
 
+#include "files/fatal_error.h"
 #include "geo/locator.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
 #include "rotor/rotor_follow.h"
+#include "rotor/rotor_on_demand.h"
 #include "screens/dialogs/dialog_labels.h"
 #include "screens/tracking/visible_pass_times.h"
 #include "state/model_setup.h"
 #include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
+#include "textui/mouse.h"
 #include "textui/windows.h"
 
 namespace screens {
@@ -26,6 +29,10 @@ constexpr int kStation = 1;
 constexpr long double kHoursPerDay = 24;
 constexpr long double kMaxTimeShiftHours = 12;
 constexpr int kMinFootprintPoints = 0, kMaxFootprintPoints = 255;
+// The error window of a ROTOR.INI that cannot be read, in screen cells.
+constexpr int kRotorErrorLeft = 12, kRotorErrorTop = 10, kRotorErrorRight = 68,
+              kRotorErrorBottom = 13;
+constexpr int kErrorToneHz = 1000, kErrorToneMs = 200;
 
 std::string upperCase(const std::string& text) {
     std::string upper;
@@ -46,6 +53,43 @@ void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn)
         e.pass.losTime = 0;
         e.pass.aosTime = 0;
         updatePassTimesOf(s, slot);
+    }
+}
+
+// The file's error line and that the rotator stays off, until a key or a mouse button.
+void rotorErrorBox(state::ProgramState& s, const std::string& line) {
+    textui::mouseHide(s.kit);
+    textui::beep(s.kit, kErrorToneHz, kErrorToneMs);
+    const bool mono = s.settings.mono;
+    textui::setColors(s.kit,
+                      textui::mapped(s.kit, mono ? textui::color::Black : textui::color::White),
+                      textui::mapped(s.kit, mono ? textui::color::LightGrey : textui::color::Red));
+    textui::SavedRect saved;
+    textui::openWindow(s.kit, kRotorErrorLeft, kRotorErrorTop, kRotorErrorRight, kRotorErrorBottom,
+                       s.settings.english ? " Error!!! " : " Achtung!!! ", saved);
+    textui::writeAt(s.kit, 2, 1, line);
+    if (!mono) textui::setTextColor(s.kit, textui::mapped(s.kit, textui::color::Yellow));
+    textui::writeAt(s.kit, 2, 2, s.settings.english ? "Rotor stays off!!!" : "Rotor bleibt aus!!!");
+    textui::flushKeyboard(s.kit);
+    textui::Event event;
+    textui::waitEvent(s.kit, event);
+    if (event.key == 0 && s.kit.scanCodePending) textui::readKey(s.kit);
+    textui::flushKeyboard(s.kit);
+    textui::closeWindow(s.kit, saved);
+    textui::setWindow(s.kit, kWindowLeft + 1, kWindowTop + 1, kWindowRight - 1, kWindowBottom - 1);
+    textui::restoreColor(s.kit);
+    textui::mouseShow(s.kit);
+}
+
+// Switching the rotator on reads ROTOR.INI the first time; a missing or bad file is shown and
+// the rotator stays off.
+bool rotorCanBeOn(state::ProgramState& s) {
+    try {
+        rotor::readRotorConfigOnce(s, false);
+        return true;
+    } catch (const files::FatalError& e) {
+        rotorErrorBox(s, e.line());
+        return false;
     }
 }
 
@@ -110,6 +154,7 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.trackOn = edited.trackOn;
     t.footprintOn = edited.footprintOn;
     t.soundOn = edited.soundOn;
+    if (edited.rotorOn && !t.rotorOn) edited.rotorOn = rotorCanBeOn(s);
     rotor::setRotorOn(s, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;  // the forms' yes/no texts follow at once

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "editor/edit_text.h"
+#include "editor/edit_file.h"
 #include "editor/line_file.h"
 #include "editor/memory_rule.h"
 #include "files/bulletin_search.h"
@@ -122,15 +122,17 @@ void satInfoScreen(state::ProgramState& s, int satellite) {
 
     textui::mouseHide(s.kit);
     textui::setCursorShape(s.kit, kNormalCursor);
-    int column = 1, row = 1;
-    editor::editText(s, text, column, row, line, kInfoRight - kInfoLeft - 1,
-                     kInfoBottom - kInfoTop - 1, true);
-    textui::setCursorShape(s.kit, kHiddenCursor);
+    editor::EditPlace place;
+    place.lineNumber = line;
+    place.width = kInfoRight - kInfoLeft - 1;
+    place.height = kInfoBottom - kInfoTop - 1;
+    platform::FileCalls files;
     // A text cut short while loading is never written back over the whole file.
-    const bool complete = loaded.complete && !s.editor.editMemoryFull;
-    if (s.editor.editModified && (!complete || !editor::saveLines(fileName, text).ok))
-        textui::showMessage(
-            s.kit, s.settings.english ? "SATINFO not saved!!!" : "SATINFO nicht gespeichert!!!");
+    editor::editLoadedText(
+        {s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, text, fileName, loaded.complete,
+        place, files, {},
+        s.settings.english ? "SATINFO not saved!!!" : "SATINFO nicht gespeichert!!!");
+    textui::setCursorShape(s.kit, kHiddenCursor);
     editor::freeLines(text);
 
     if (s.settings.mono)

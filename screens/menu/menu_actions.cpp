@@ -36,7 +36,12 @@ void stopPrediction(state::ProgramState& s) {
     drawMenuBar(s);
     select(s, kPrediction);
     s.run.predicting = false;
-    for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].pass.aosTime = 0;
+    // Every pass time of the simulated run is forgotten, the LOS of a satellite up in it too,
+    // so that no row keeps one once the list follows the real clock again.
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
+        s.catalog[slot].pass.aosTime = 0;
+        s.catalog[slot].pass.losTime = 0;
+    }
     updateVisiblePassTimes(s);
     if (s.run.predictionToFile) {
         closePredictionFile(s);

@@ -1,5 +1,6 @@
 #include "screens/tracking/batch_run.h"
 
+#include "files/satellite_names.h"
 #include "platform/cp437.h"
 #include "prediction/listing_file.h"
 #include "screens/dialogs/satellite_search.h"
@@ -35,10 +36,13 @@ void endWithoutPrediction(state::ProgramState& s) {
                text(s, " Satellite not found: ", " Satellit nicht gefunden: ") + job.satelliteName);
 }
 
+std::string stoppedText(const state::ProgramState& s) {
+    return text(s, " Prediction stopped!!!", " Vorhersage abgebrochen!!!");
+}
+
 void endAfterPrediction(state::ProgramState& s) {
     if (!s.listing.finished)
-        endJob(s, state::BatchOutcome::Stopped,
-               text(s, " Prediction stopped!!!", " Vorhersage abgebrochen!!!"));
+        endJob(s, state::BatchOutcome::Stopped, stoppedText(s));
     else if (s.listing.writeFailed)
         endJob(s, state::BatchOutcome::WriteFailed,
                text(s, " Listing incomplete: write error!!!",
@@ -57,11 +61,17 @@ void startJob(state::ProgramState& s, TrackingLoop& loop, int satellite) {
 
 }  // namespace
 
+void noteBatchJobStopped(state::ProgramState& s) {
+    if (s.batchResult.outcome == state::BatchOutcome::Running)
+        s.batchResult = {state::BatchOutcome::Stopped, stoppedText(s)};
+}
+
 int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::BatchJob& job) {
     for (int slot = 1; slot <= catalog.count(); ++slot) {
         const orbit::ElementSet& e = catalog[slot];
-        if (job.catalogNumber != 0 ? e.catalogNumber == job.catalogNumber
-                                   : e.name == job.satelliteName)
+        if (job.catalogNumber != 0
+                ? e.catalogNumber == job.catalogNumber
+                : e.name == job.satelliteName || files::namesSatellite(e, job.satelliteText))
             return slot;
     }
     return 0;

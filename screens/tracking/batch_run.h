@@ -16,5 +16,7 @@ int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::Batc
 // Pass steps 1 and 2 of a batch job; true when the job has ended and the list returns. The
 // outcome and its message are left in s.batchResult.
 bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop);
+// The user ended the program while the job ran: it ends as stopped, without its listing.
+void noteBatchJobStopped(state::ProgramState& s);
 
 }  // namespace screens

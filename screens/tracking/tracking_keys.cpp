@@ -1,5 +1,5 @@
 // Cursor and page keys, menu letters, Enter, Ctrl+Enter, Ctrl+R, Ctrl+S, the mark, the pause;
-// Esc is only noted here and handled at the end of the pass.
+// Esc and Ctrl+C are only noted here and handled at the end of the pass.
 #include "screens/tracking/tracking_keys.h"
 
 #include <cstdint>
@@ -59,7 +59,8 @@ void pause(state::ProgramState& s) {
 
 void handleTrackingKey(state::ProgramState& s, TrackingLoop& loop) {
     if (!textui::keyPressed(s.kit)) return;
-    const std::uint8_t key = platform::asciiUpper(textui::readKey(s.kit));
+    const std::uint8_t key =
+        platform::asciiUpper(textui::readKey(s.kit, textui::CtrlC::AsKey));
     if (key == 0) {
         const std::uint8_t scanCode = textui::readKey(s.kit);
         if (s.run.predicting && s.run.predictionToFile) return;
@@ -75,6 +76,9 @@ void handleTrackingKey(state::ProgramState& s, TrackingLoop& loop) {
     switch (key) {
         case textui::kEsc:
             loop.escPressed = true;
+            break;
+        case textui::kCtrlC:
+            loop.quitAsked = true;
             break;
         case 'M':
             toggleMark(s);

@@ -1,6 +1,7 @@
 // Redrawing the tracking list, the highlight, the scroll marks and the status rows.
 #include "screens/tracking/tracking_list.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rotor/rotor_follow.h"
@@ -89,8 +90,15 @@ void drawStatusLine(state::ProgramState& s) {
         setColorPair(s, slot::Black, slot::LightGrey);
     const std::string position =
         std::to_string(s.run.cursorSatellite) + "/" + std::to_string(s.catalog.count());
-    putText(s, kCursorPositionColumn, kCursorPositionRow,
-            textui::padRight(position, kCursorPositionWidth));
+    // A catalogue of more than 999 satellites needs more room: the selection line moves
+    // right by as much, the same for every cursor position.
+    const int width =
+        std::max(kCursorPositionWidth, 2 * int(std::to_string(s.catalog.count()).size()) + 2);
+    if (s.kit.statusColumn != kCursorPositionColumn + width) {
+        s.kit.statusColumn = kCursorPositionColumn + width;
+        s.kit.statusText.clear();  // shown again in its new place
+    }
+    putText(s, kCursorPositionColumn, kCursorPositionRow, textui::padRight(position, width));
 
     if (!mono) textui::setTextColor(s.kit, textui::mapped(s.kit, slot::DarkGrey));
     const int rotorSatellite = s.run.rotorSatellite;

@@ -19,6 +19,8 @@ struct TrackingLoop {
     int lastMouseColumn = 0;
     int lastMouseRow = 0;
     bool escPressed = false;  // Esc or the right button, handled at the end of the pass
+    // Ctrl+C, handled at the end of the pass: the quit question, whatever else is running.
+    bool quitAsked = false;
     bool ended = false;
 };
 

@@ -75,6 +75,16 @@ void handleEsc(state::ProgramState& s, TrackingLoop& loop) {
     }
 }
 
+// Ctrl+C asks to end the program also while a prediction runs or two sites are shown; a batch
+// job that is ended so has no complete listing.
+void handleCtrlC(state::ProgramState& s, TrackingLoop& loop) {
+    loop.quitAsked = false;
+    loop.escPressed = false;
+    if (!askQuit(s)) return;
+    loop.ended = true;
+    if (s.batch.satelliteGiven) noteBatchJobStopped(s);
+}
+
 void endPass(state::ProgramState& s, TrackingLoop& loop) {
     if (loop.listRedrawn) {
         if (!s.settings.soundOn) s.settings.soundOn = loop.savedSoundOn;
@@ -86,7 +96,10 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
         loop.secondPass = true;
     }
     if (s.run.predicting) s.run.simulatedTime += s.run.timeStep;
-    if (loop.escPressed) handleEsc(s, loop);
+    if (loop.quitAsked)
+        handleCtrlC(s, loop);
+    else if (loop.escPressed)
+        handleEsc(s, loop);
 }
 
 }  // namespace
@@ -147,12 +160,16 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         if (s.run.predictionToFile && !followed) continue;
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
+        long double previousElevation = elevations.lastComputedDeg;
         if (s.run.predicting && s.run.predictionToFile && followed) {
-            predictionStep(s, {elevations.observer1AzimuthDeg,
-                               backedOffElevation(s, satellite, elevations.observer1Deg),
-                               elevations.observer1Range, elevations.observer1Visibility});
+            const long double handedDeg = backedOffElevation(s, satellite, elevations.observer1Deg);
+            // After a back-off the elevation last computed is the one handed over, not the
+            // row's from before it (the two-site layout, which keeps observer 2's, has none).
+            if (!s.run.twoSiteMode) previousElevation = handedDeg;
+            predictionStep(s, {elevations.observer1AzimuthDeg, handedDeg, elevations.observer1Range,
+                               elevations.observer1Visibility});
         }
-        s.tracking.previousPassElevation = elevations.lastComputedDeg;
+        s.tracking.previousPassElevation = previousElevation;
         serveRow(s, loop);
         ++processedRows;
     }

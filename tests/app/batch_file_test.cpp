@@ -125,6 +125,15 @@ TEST_F(BatchFileTest, ACatalogNumberTakesPrecedenceAndHasThirtyTwoBits) {
     s.batch = {};
     ASSERT_EQ(read("CATALOG = 0;\nDAYS = 1;\n"), "");
     EXPECT_FALSE(s.batch.satelliteGiven);
+    for (const char* alpha5 : {"KATALOG = A0544;\n", "KATALOG = a0544;\n"}) {
+        s.batch = {};
+        ASSERT_EQ(read(alpha5), "") << alpha5;
+        EXPECT_EQ(s.batch.catalogNumber, 100544) << alpha5;
+    }
+    s.batch = {};
+    ASSERT_EQ(read("SATELLITE = JAS-2 (FO-29);\n"), "");
+    EXPECT_EQ(s.batch.satelliteName, "JAS-2 (FO-2");
+    EXPECT_EQ(s.batch.satelliteText, "JAS-2 (FO-29)");
 }
 
 TEST_F(BatchFileTest, TheNameWithIniAppendedAndTheLineOfAMissingFile) {

@@ -13,6 +13,7 @@
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
+#include "screens/tracking/batch_run.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
@@ -149,6 +150,33 @@ TEST(BatchJob, ANameMatchesByNameOnlyAndOnlyTheFirstMatchIsPredicted) {
     EXPECT_NE(listing.find("Satellite: NOAA 19"), std::string::npos);
     EXPECT_NE(listing.find("*** End of Prediction ***"), std::string::npos);
     EXPECT_GT(std::count(listing.begin(), listing.end(), '\n'), 10);
+}
+
+// SATELLITE names an entry by its whole name, its 11-character form or its designation; the
+// 11-character cut of a long name matches as it always did. KATALOG takes the Alpha-5 form.
+TEST(BatchJob, ANameMatchesByEachOfItsForms) {
+    orbit::SatelliteCatalog catalog;
+    orbit::ElementSet e;
+    e.name = "ISS        ";
+    e.catalogNumber = 25544;
+    catalog.slots.push_back(e);
+    e.name = "FO-29      ";
+    e.fullName = "JAS-2 (FO-29)";
+    e.catalogNumber = 124278;
+    catalog.slots.push_back(e);
+    for (const char* given : {"JAS-2 (FO-29)", "FO-29", "jas-2 (fo-29)"}) {
+        state::BatchJob job;
+        job.satelliteName = std::string(given).substr(0, 11);
+        job.satelliteName.resize(11, ' ');
+        job.satelliteText = given;
+        EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2) << given;
+    }
+    state::BatchJob job;
+    job.satelliteName = "JAS-2      ";
+    job.satelliteText = "JAS-2";
+    EXPECT_EQ(screens::findBatchSatellite(catalog, job), 0);
+    job.catalogNumber = 124278;
+    EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2);
 }
 
 TEST(BatchJob, WithoutDaysTheListingEndsAfterItsHeading) {

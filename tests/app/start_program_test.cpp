@@ -12,6 +12,7 @@
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
+#include "tests/files/fatal_line.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 
@@ -159,12 +160,14 @@ TEST_F(StartProgramTest, MonochromeStartScreenStaysBlackOnLightGrey) {
 }
 
 TEST_F(StartProgramTest, NoticeWindowInEnglish) {
+    addSetting("ROTOR = 1;");
     app::showStartScreen(s);
     app::readStartFiles(s);
     const long double before = p.elapsedMs();
     app::showNotice(s);
     // ROTOR.INI's half second for a key that opens its window, then "Initializing...".
     EXPECT_EQ(p.elapsedMs() - before, 1500);
+    EXPECT_TRUE(s.rotorConfigRead);
     EXPECT_EQ(p.screen().cursorShape, platform::CursorShape::Hidden);
     EXPECT_EQ(text(3, 6, 24), "Initializing...         ");
     EXPECT_EQ(attr(3, 6), kBlackOnGrey);
@@ -176,6 +179,28 @@ TEST_F(StartProgramTest, NoticeWindowInEnglish) {
     EXPECT_EQ(text(33, 7, 14), " Important!!! ");
     EXPECT_EQ(text(12, 8, 30), "Celvista V2.3a - real-time sat");
     EXPECT_EQ(p.screen().at(71, 7).attr, kBlackOnGrey);  // outside the window
+}
+
+// A station without a rotator needs no ROTOR.INI: the defaults stay until the rotator is
+// switched on. With ROTOR on, a missing file is fatal as ever.
+TEST_F(StartProgramTest, RotorIniIsReadOnlyWithTheRotatorOn) {
+    dir.remove("ROTOR.INI");
+    app::showStartScreen(s);
+    app::readStartFiles(s);
+    const long double before = p.elapsedMs();
+    app::showNotice(s);
+    EXPECT_EQ(p.elapsedMs() - before, 1000);
+    EXPECT_FALSE(s.rotorConfigRead);
+    EXPECT_EQ(s.rotor.portName, "LPT1");
+    EXPECT_EQ(s.rotor.mode, 1);
+    EXPECT_EQ(text(33, 7, 14), " Important!!! ");
+
+    app::initialiseModules(s);
+    addSetting("ROTOR = 1;");
+    app::showStartScreen(s);
+    app::readStartFiles(s);
+    EXPECT_EQ(testing_files::fatalLineOf([&] { app::showNotice(s); }),
+              "rotor.ini rotor.ini : line  0 : not found!");
 }
 
 TEST_F(StartProgramTest, NoticeWindowInGerman) {

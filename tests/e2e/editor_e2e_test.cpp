@@ -148,7 +148,7 @@ class EditorAtATerminal : public ::testing::Test {
 
     // Waits until the status line shows the cursor on this line and column (both from 1).
     bool waitForPlace(std::size_t line, std::size_t column) const {
-        static const std::regex kStatus(R"(^   Zeile (\d+) +Spalte (\d+) +Einfügen$)");
+        static const std::regex kStatus(R"(^    Line (\d+) +Col (\d+) +Insert$)");
         return TmuxSession::waitFor([&] {
             std::smatch m;
             const std::string status = windowRow(1);
@@ -159,7 +159,7 @@ class EditorAtATerminal : public ::testing::Test {
 
     void find(const std::string& text) {
         s.sendKeys({"C-q", "f"});
-        ASSERT_TRUE(s.waitForText("Suchen:")) << s.capture();
+        ASSERT_TRUE(s.waitForText("Find:")) << s.capture();
         s.sendText(text);
         s.sendKey("Enter");
         ASSERT_TRUE(s.waitForText("Options:")) << s.capture();
@@ -204,10 +204,10 @@ TEST_F(EditorAtATerminal, TheListingIsEditedAndSavedWithExactlyTheEdit) {
 
     // A text that is not there: the message stays until Esc, which does not end the editor.
     find("no such text");
-    ASSERT_TRUE(s.waitForText("Suchbegriff nicht gefunden <ESC>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Search text not found <ESC>")) << s.capture();
     s.sendText("x");
     s.sendKey("Escape");
-    ASSERT_TRUE(s.waitForTextGone("Suchbegriff nicht gefunden")) << s.capture();
+    ASSERT_TRUE(s.waitForTextGone("Search text not found")) << s.capture();
     s.sendKey("Down");
     ASSERT_TRUE(waitForPlace(2, 1)) << "the editor is still open: " << s.capture();
     s.sendKey("Up");
@@ -227,10 +227,10 @@ TEST_F(EditorAtATerminal, TheListingIsEditedAndSavedWithExactlyTheEdit) {
     // Delete from the "O" of the separator to the column behind the time of the data line
     // two lines on: the separator's start joins the rest of that data line.
     s.sendKeys({"C-k", "y"});
-    ASSERT_TRUE(s.waitForText("Blockanfang <RETURN>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Block start <RETURN>")) << s.capture();
     repeat("Left", searched.size());
     s.sendKey("Enter");
-    ASSERT_TRUE(s.waitForText("Blockende <RETURN>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Block end <RETURN>")) << s.capture();
     s.sendKeys({"Down", "Down", "Home"});
     repeat("Right", 9);
     s.sendKey("Enter");
@@ -241,15 +241,15 @@ TEST_F(EditorAtATerminal, TheListingIsEditedAndSavedWithExactlyTheEdit) {
     // Copy the end of the listing, from the start of the third line from the end to behind
     // the final form feed, to the end of the first line.
     s.sendKeys({"C-k", "c"});
-    ASSERT_TRUE(s.waitForText("Blockanfang <RETURN>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Block start <RETURN>")) << s.capture();
     s.sendKeys({"C-q", "c", "Up", "Up", "Home", "Enter"});
-    ASSERT_TRUE(s.waitForText("Blockende <RETURN>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("Block end <RETURN>")) << s.capture();
     s.sendKeys({"C-q", "c", "Enter"});  // the last line holds only the form feed
-    ASSERT_TRUE(s.waitForText("Neue Position <RETURN>")) << s.capture();
+    ASSERT_TRUE(s.waitForText("New position <RETURN>")) << s.capture();
     s.sendKeys({"C-q", "r", "End", "Enter"});
     const std::size_t last = lines.size() - 1;
     insertBlock(lines, {0, lines[0].size()}, blockText(lines, {last - 2, 0}, {last, 1}));
-    ASSERT_TRUE(s.waitForTextGone("Neue Position")) << s.capture();
+    ASSERT_TRUE(s.waitForTextGone("New position")) << s.capture();
     ASSERT_TRUE(TmuxSession::waitFor([&] { return textRow(2) == lines[1]; })) << s.capture();
 
     // Ctrl+K D leaves and saves: the file holds exactly the edit, with its CR LF line ends,

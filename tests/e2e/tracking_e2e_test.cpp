@@ -54,4 +54,46 @@ TEST(TrackingList, ListSearchAndQuit) {
     EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
 }
 
+// Ctrl+C at the terminal asks before the program ends; in a form it leaves the form as Esc.
+TEST(TrackingList, CtrlCAsksToQuit) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s(reportingCommand(), station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    s.sendKey("Enter");  // the prediction form
+    ASSERT_TRUE(s.waitForText(" Prediction for ISS (ZARYA) ")) << s.capture();
+    s.sendKey("C-c");
+    s.sendKey("Escape");  // the prediction on the screen that the form started
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    s.sendKey("C-c");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("n");
+    ASSERT_TRUE(s.waitForTextGone("Quit Program?")) << s.capture();
+    s.sendKey("C-c");
+    ASSERT_TRUE(s.waitForText("Quit Program?")) << s.capture();
+    s.sendKey("y");
+    ASSERT_TRUE(s.waitForText("EXIT:")) << s.captureAll();
+    EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
+}
+
+// Without a UTF-8 locale the trend marks are the look-alikes "^" and "v": a rising satellite
+// never looks like a setting one.
+TEST(TrackingList, WithoutUtf8TheTrendMarksStayApart) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    TmuxSession s("env LANG=C LC_ALL=C " + e2e::shellQuote(CELVISTA_BINARY), station.path());
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(s.waitForText("Important!!!")) << s.capture();
+    s.sendKey("Enter");
+    ASSERT_TRUE(s.waitForText("Selection: Prediction for ISS (ZARYA)")) << s.capture();
+    constexpr std::size_t kTrendColumn = 24;  // column 25, behind the elevation
+    for (std::size_t row = 5; row <= 20; ++row) {
+        const std::string text = line(s, row);
+        ASSERT_GT(text.size(), kTrendColumn) << s.capture();
+        EXPECT_NE(std::string("^v").find(text[kTrendColumn]), std::string::npos)
+            << "row " << row << ": " << text;
+    }
+}
+
 }  // namespace

@@ -16,7 +16,14 @@ struct Script {
     std::string keyScript;  // readable form, see keys()
     std::string out;
     int bells = 0;
+    // Keys typed ahead reach a command that polls the keyboard only when they are queued:
+    // a script about that runs with the keys queued alone, and one that needs the keys to
+    // come after such a command with one key per read alone.
+    enum class Runs { Both, Queued, OneByOne } runs = Runs::Both;
 };
+
+constexpr auto kQueued = Script::Runs::Queued;
+constexpr auto kOneByOne = Script::Runs::OneByOne;
 
 std::string rep(const std::string& text, int times) {
     std::string out;
@@ -41,6 +48,7 @@ std::string numberedWith(int count, int changed, const std::string& text) {
 }
 
 const std::string kDigits3 = "0123456789\r\n0123456789\r\n0123456789\r\n";
+const std::string kA255 = rep("A", 255), kA254 = rep("A", 254), kB45 = rep("B", 45);
 
 const Script kScripts[] = {
     {"viewing changes nothing", "line 1\r\nline 2\r\n", "{Down}{PgDn}{End}{Up}{Esc}",
@@ -77,14 +85,14 @@ const Script kScripts[] = {
      "x ab !ab\r\n"},
     {"Find with U ignores case", "x AB\r\n", "^QFab{Enter}U{Enter}!^KD", "x AB!\r\n"},
     {"Replace with G and N replaces all and ends on the last line", "a b a\r\nb a\r\n",
-     "^QAa{Enter}X{Enter}GN{Enter}!^KD", "X b X\r\nb X!\r\n"},
+     "^QAa{Enter}X{Enter}GN{Enter}!^KD", "X b X\r\nb X!\r\n", 0, kOneByOne},
     {"Replace without G asks and handles one match", "a a a\r\n", "^QAa{Enter}bb{Enter}{Enter}J^KD",
      "bb a a\r\n"},
     {"Replace answered N, Ctrl+L asks for the next", "a a\r\n",
      "^QAa{Enter}bb{Enter}{Enter}N^LJ^KD", "a bb\r\n"},
     {"Replace ended with Ctrl+U", "a a\r\n", "^QAa{Enter}bb{Enter}G{Enter}J^UQ^KD", "bb Qa\r\n"},
     {"Replace past 255 characters is refused", rep("x", 250) + "ab\r\n",
-     "^QAab{Enter}abcdefgh{Enter}N{Enter}^KD", rep("x", 250) + "ab\r\n", 1},
+     "^QAab{Enter}abcdefgh{Enter}{Enter}J^KD", rep("x", 250) + "ab\r\n", 1},
     {"Block delete within a line", kDigits3, "^X^X^D^D^D^D^KY{Enter}^D^D^D^D{Enter}^KD",
      "0123456789\r\n0123456789\r\n012389\r\n"},
     {"Block delete across lines", kDigits3, "^D^D^KY{Enter}^X^X{Enter}^KD", "0123456789\r\n"},
@@ -142,6 +150,36 @@ const Script kScripts[] = {
      "Xab\r\ncd  \r\n"},
     {"Ctrl+K R reads a file into the line", "abcd\r\n", "^D^D^KRNOPE{Enter}IN.TXT{Enter}^KD",
      "abx\r\nycd\r\n"},
+    {"Ctrl+K R lines take the text's line end", "aaabbb\r\n", "^D^D^D^KRLF.TXT{Enter}^KD",
+     "aaaL1\r\nL2\r\nL3bbb\r\n"},
+    // A long line's pieces stay one file line only as long as reading the file again would
+    // cut it the same way.
+    {"an empty line typed into a long line stays", kA255 + kB45 + "\r\n", "^X{Enter}^KD",
+     kA255 + "\r\n\r\n" + kB45 + "\r\n"},
+    {"a long line split inside its first piece is two lines",
+     "first\r\n" + kA255 + kB45 + "\r\nlast\r\n", "^X{End}{Enter}NEW^KD",
+     "first\r\n" + kA254 + "\r\nNEWA\r\n" + kB45 + "\r\nlast\r\n"},
+    {"a shortened first piece ends its line", kA255 + kB45 + "\n", "{Del}^KD",
+     kA254 + "\n" + kB45 + "\n"},
+    {"lines read into a long line's second piece stay lines", kA255 + kB45 + "\r\n",
+     "^X^KRIN.TXT{Enter}^KD", kA255 + "\r\nx\r\ny" + kB45 + "\r\n"},
+    {"blanks ending a long line's first piece are kept", rep("A", 250) + "     " + kB45 + "\r\n",
+     "{End}^X^QSZ^KD", rep("A", 250) + "     Z" + kB45 + "\r\n"},
+    {"a key during a G N replacement only hurries it", "a b a\r\nb a\r\n",
+     "^QAa{Enter}X{Enter}GN{Enter}Q^KD", "X b X\r\nb X\r\n", 0, kQueued},
+    {"an Esc during a G N replacement does not leave", "a b a\r\nb a\r\n",
+     "^QAa{Enter}X{Enter}GN{Enter}{Esc}Z^KD", "X b X\r\nb XZ\r\n", 0, kQueued},
+    {"Find with W skips a word's start", "abc ab\r\n", "^QFab{Enter}W{Enter}!^KD", "abc ab!\r\n"},
+    {"Find backward skips a match that ends at the cursor", "ab ab\r\n",
+     "^D^D^D^D^QFab{Enter}B{Enter}!^KD", "!ab ab\r\n"},
+    {"Find backward, then Ctrl+L passes the match at the cursor", "a a a\r\n",
+     "{End}^QFa{Enter}B{Enter}^L!^KD", "a !a a\r\n"},
+    {"Block moved to just behind itself stays", "abcdefgh\r\n",
+     "^D^D^KV{Enter}^D^D^D{Enter}{Enter}^KD", "abcdefgh\r\n"},
+    {"Block moved to its own start stays", "abcdefgh\r\n",
+     "^D^D^KV{Enter}^D^D^D{Enter}^S^S^S{Enter}^KD", "abcdefgh\r\n"},
+    {"Block delete across lines takes the end line's line end", "ab\ncd\r\nef\n",
+     "^D^KY{Enter}^X{Enter}^KD", "ad\r\nef\n"},
 };
 
 void PrintTo(const Script& script, std::ostream* os) {
@@ -153,14 +191,26 @@ class EditScripts : public ::testing::TestWithParam<Script> {};
 TEST_P(EditScripts, EndAsExpectedWithKeysQueuedAndOneByOne) {
     const Script& script = GetParam();
     editor_testing::EditSetup setup;
-    setup.prepare = [](testing_files::TempDir& dir) { dir.write("IN.TXT", "x\r\ny\r\n"); };
-    const auto queued = runEdit(script.in, keys(script.keyScript), false, setup);
-    const auto oneByOne = runEdit(script.in, keys(script.keyScript), true, setup);
-    EXPECT_EQ(queued.bytes, script.out);
-    EXPECT_EQ(queued.bells, script.bells);
-    EXPECT_EQ(oneByOne.bytes, script.out);
-    EXPECT_EQ(oneByOne.bells, script.bells);
-    EXPECT_EQ(queued.screen, oneByOne.screen);
+    setup.prepare = [](testing_files::TempDir& dir) {
+        dir.write("IN.TXT", "x\r\ny\r\n");
+        dir.write("LF.TXT", "L1\nL2\nL3");
+    };
+    const bool queuedRun = script.runs != Script::Runs::OneByOne;
+    const bool oneByOneRun = script.runs != Script::Runs::Queued;
+    editor_testing::EditRun queued, oneByOne;
+    if (queuedRun) {
+        queued = runEdit(script.in, keys(script.keyScript), false, setup);
+        EXPECT_EQ(queued.bytes, script.out) << "keys queued";
+        EXPECT_EQ(queued.bells, script.bells) << "keys queued";
+    }
+    if (oneByOneRun) {
+        oneByOne = runEdit(script.in, keys(script.keyScript), true, setup);
+        EXPECT_EQ(oneByOne.bytes, script.out) << "one key per read";
+        EXPECT_EQ(oneByOne.bells, script.bells) << "one key per read";
+    }
+    if (queuedRun && oneByOneRun) {
+        EXPECT_EQ(queued.screen, oneByOne.screen);
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<Script>& info) {

@@ -104,11 +104,13 @@ class DripPlatform : public platform::HeadlessPlatform {
         return text;
     }
 
-    std::string lastScreen;             // as it was when the editor read its last key
-    std::vector<std::string> messages;  // screens shown during long delays
+    std::string lastScreen;                // as it was when the editor read its last key
+    std::vector<std::string> messages;     // screens shown during long delays
+    std::vector<std::string> readScreens;  // one key per read: the screen at every read
 
   private:
     void releaseOne() {
+        readScreens.push_back(screenText());
         if (script_.empty() && whenEmpty_) whenEmpty_();
         if (script_.empty()) return;
         pushKey(script_.front());
@@ -129,10 +131,12 @@ struct EditRun {
     std::string screen;  // when the last key was read
     editor::EditOutcome outcome = editor::EditOutcome::Unchanged;
     std::vector<std::string> messages;
+    std::vector<std::string> readScreens;
 };
 
 struct EditSetup {
     std::size_t memoryBudgetBytes = state::kDefaultMemoryBudgetBytes;
+    bool english = false;  // the German texts unless a test asks for the English ones
     platform::FileCalls* files = nullptr;
     std::function<void(testing_files::TempDir&)> prepare;  // more files in the directory
     std::function<void(testing_files::TempDir&, EditRun&)> inspect;
@@ -147,6 +151,7 @@ inline EditRun runEdit(const std::string& fileBytes, const std::string& keyScrip
     DripPlatform p(keyScript, onePerRead);
     state::ProgramState s{p};
     s.memoryBudgetBytes = setup.memoryBudgetBytes;
+    s.settings.english = setup.english;
     editor::EditRequest request;
     request.fileName = "T.SAT";
     EditRun run;
@@ -154,12 +159,13 @@ inline EditRun runEdit(const std::string& fileBytes, const std::string& keyScrip
     const editor::EditorProbe probe = [&p](const editor::EditorState&, const editor::LineList&) {
         p.lastScreen = p.screenText();
     };
-    run.outcome =
-        editor::editFileProbed(s, request, setup.files ? *setup.files : systemCalls, probe);
+    run.outcome = editor::editFileProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english},
+                                         request, setup.files ? *setup.files : systemCalls, probe);
     run.bytes = readBytes(dir.path() / "T.SAT");
     for (const auto& tone : p.tones()) run.bells += tone.frequencyHz == kBellHz ? 1 : 0;
     run.screen = p.lastScreen;
     run.messages = p.messages;
+    run.readScreens = p.readScreens;
     if (setup.inspect) setup.inspect(dir, run);
     return run;
 }

@@ -16,9 +16,10 @@ using editor_testing::keys;
 // The editor over a text in a window from column 11, row 3, `width` x `height` cells.
 struct Screen {
     Screen(const std::string& text, const std::string& script, int width = 40, int height = 20,
-           bool statusLine = true, bool mono = false)
+           bool statusLine = true, bool mono = false, bool english = false)
         : p(keys(script), true) {
         s.settings.mono = mono;
+        s.settings.english = english;
         for (auto& cell : p.screen().cells) cell = platform::Cell{'.', 0x07};
         textui::setWindow(s.kit, 11, 3, 10 + width, 2 + height);
         std::size_t at = 0;
@@ -32,7 +33,8 @@ struct Screen {
             screens.push_back(p.screenText());
         };
         platform::FileCalls files;
-        editor::editTextProbed(s, list, column, row, line, width, height, statusLine, files, probe);
+        editor::editTextProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, list,
+                               column, row, line, width, height, statusLine, files, probe);
     }
     std::string at(int x, int y, int width) const { return p.rowText(y, x, width); }
 
@@ -76,6 +78,34 @@ TEST(EditorScreen, ModeWordAndLineAndColumnNumbers) {
     Screen screen(lines(30), "{Down}{Down}{Right}{Ins}{Esc}");
     EXPECT_EQ(screen.at(11, 3, 40),
               "   Zeile 3    Spalte 2   "s + std::string("Überschreiben"_cp) + "  ");
+}
+
+// A line number needs six digits from line 100 000 on: the rest of the status line moves
+// one column right, and back once the number is short again.
+TEST(EditorScreen, ALineNumberOfSixDigitsTakesTheRoomItNeeds) {
+    const std::string mode(std::string("Einfügen"_cp));
+    Screen atEnd(lines(100000), "^QC{Esc}");
+    EXPECT_EQ(atEnd.at(11, 3, 40), "   Zeile 100000Spalte 12  " + mode + "      ");
+    Screen back(lines(100000), "^QC^E{Esc}");
+    EXPECT_EQ(back.at(11, 3, 40), "   Zeile 99999Spalte 12  " + mode + "       ");
+    Screen english(lines(100000), "^QC{Ins}{Esc}", 40, 20, true, false, true);
+    EXPECT_EQ(english.at(11, 3, 40), "    Line 100000   Col 12  Overwrite     ");
+}
+
+TEST(EditorScreen, EnglishStatusLineAndPromptsKeepTheirPlaces) {
+    Screen status(lines(30), "{Down}{Down}{Right}{Ins}{Esc}", 40, 20, true, false, true);
+    EXPECT_EQ(status.at(11, 3, 40), "    Line 3       Col 2   Overwrite      ");
+    Screen screen("a b a", "^QAa{Enter}b{Enter}{Enter}Y{Esc}", 40, 20, true, false, true);
+    const auto shown = [&](const std::string& text) {
+        for (const auto& s : screen.screens)
+            if (s.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Find: a"));
+    EXPECT_TRUE(shown("Replace with: b"));
+    EXPECT_TRUE(shown("Options: "));
+    EXPECT_TRUE(shown("Replace (Y/N)? "));
+    EXPECT_EQ(screen.list.begin()->text, "b b a");
 }
 
 TEST(EditorScreen, PromptsOnTheStatusRow) {

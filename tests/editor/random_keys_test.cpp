@@ -104,7 +104,8 @@ Outcome runStream(const std::string& text, const std::string& keys, bool onePerR
     };
     platform::FileCalls files;
     EXPECT_NO_THROW(
-        editor::editTextProbed(s, list, out.column, out.row, out.line, 67, 20, true, files, probe));
+        editor::editTextProbed({s.kit, s.editor, s.memoryBudgetBytes, s.settings.english}, list,
+                               out.column, out.row, out.line, 67, 20, true, files, probe));
     EXPECT_GT(reads, 0);
     out.bytes = editor::textBytes(list);
     for (const auto& node : list) EXPECT_LE(node.text.size(), 255u);

@@ -9,6 +9,7 @@
 
 #include "element_lines.h"
 #include "files/fatal_error.h"
+#include "files/satellite_names.h"
 #include "platform/headless_platform.h"
 #include "state/program_state.h"
 #include "tests/files/fatal_line.h"
@@ -382,13 +383,73 @@ TEST_F(ElementFile, EndLinesAreExact) {
     EXPECT_EQ(s.catalog.count(), 2);
 }
 
-TEST_F(ElementFile, CapacityKeepsTheFirstSevenHundred) {
+TEST_F(ElementFile, TheCatalogueHoldsEverySetOfTheFile) {
     std::string text;
-    for (int i = 1; i <= 705; ++i)
+    for (int i = 1; i <= 20000; ++i)
         text += pair("SAT " + std::to_string(i), kNoaa16Line1, kNoaa16Line2);
     ASSERT_EQ(load(text), "");
-    EXPECT_EQ(s.catalog.count(), 700);
+    EXPECT_EQ(s.catalog.count(), 20000);
     EXPECT_EQ(slot(700).name, "SAT 700    ");
+    EXPECT_EQ(slot(20000).name, "SAT 20000  ");
+    EXPECT_EQ(p.rowText(8, 12, 16), "SAT 2000020000  ") << "the count widens";
+}
+
+// The whole name stays with the entry; the screens show its 11-character form, which for a
+// long name with a designation in parentheses is that designation.
+TEST_F(ElementFile, LongNamesKeepTheirWholeTextAndShowTheirDesignation) {
+    struct Case {
+        std::string line, full, shown;
+    };
+    const Case cases[] = {
+        {"OSCAR 7 (AO-7)", "OSCAR 7 (AO-7)", "AO-7       "},
+        {"jas-2 (fo-29)", "JAS-2 (FO-29)", "FO-29      "},
+        {"NOAA 15 [B]", "NOAA 15 [B]", "NOAA 15 [B]"},
+        {"ISS (ZARYA)", "ISS (ZARYA)", "ISS (ZARYA)"},  // fits: no designation taken
+        {"FORMOSAT-3 FM4", "FORMOSAT-3 FM4", "FORMOSAT-3 "},
+        {"SAUDISAT 1C (SO-50)   ", "SAUDISAT 1C (SO-50)", "SO-50      "},
+        {"STARS-C (TOO LONG A NAME)", "STARS-C (TOO LONG A NAME)", "STARS-C (TO"},
+        {"NO DESIGNATION ()", "NO DESIGNATION ()", "NO DESIGNAT"},
+        {"FUNCUBE-1 (AO-73) (X)", "FUNCUBE-1 (AO-73) (X)", "X          "},  // the last pair
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(load(pair(c.line, kNoaa16Line1, kNoaa16Line2)), "") << c.line;
+        EXPECT_EQ(slot(1).fullName, c.full) << c.line;
+        EXPECT_EQ(slot(1).name, c.shown) << c.line;
+        EXPECT_EQ(files::fullNameOf(slot(1)), c.full) << c.line;
+    }
+    ASSERT_EQ(load("SATELLITE: FUNCUBE-1(AO-73) AND MORE\nMEAN MOTION: 1\n"), "");
+    EXPECT_EQ(slot(1).fullName, "FUNCUBE-1(AO-73)");
+    EXPECT_EQ(slot(1).name, "AO-73      ");
+}
+
+// Alpha-5 numbers: a letter for 10 to 33 (I and O left out), then four digits.
+TEST(CatalogNumbers, TheAlpha5FormIsReadAndWrittenFromOneHundredThousand) {
+    struct Case {
+        std::string columns;
+        std::int32_t number;
+    };
+    const Case cases[] = {
+        {"00005", 5},      {"07530", 7530},   {"99999", 99999},  {"A0000", 100000},
+        {"A0544", 100544}, {"H9999", 179999}, {"J0000", 180000}, {"N1234", 221234},
+        {"P0001", 230001}, {"Z9999", 339999},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files::catalogNumberField("1 " + c.columns + "U"), c.number) << c.columns;
+        EXPECT_EQ(files::catalogNumberValue(c.columns), c.number) << c.columns;
+        EXPECT_EQ(files::catalogNumberColumns(c.number), c.columns) << c.number;
+    }
+    for (const char* bad : {"I0544", "O0544", "A054", "AA544", "A05X4", ""})
+        EXPECT_FALSE(files::catalogNumberValue(bad)) << bad;
+    EXPECT_EQ(files::catalogNumberField("1 I0544U"), 0) << "no Alpha-5 letter: not a number";
+    EXPECT_EQ(files::catalogNumberColumns(340000), "340000");
+}
+
+TEST_F(ElementFile, AnAlpha5SetKeepsItsWholeNumber) {
+    const std::string line1 = patched(kNoaa16Line1, 3, "A0544");
+    const std::string line2 = patched(kNoaa16Line2, 3, "A0544");
+    ASSERT_EQ(load(pair("ALPHA FIVE", line1, line2)), "");
+    ASSERT_EQ(s.catalog.count(), 1);
+    EXPECT_EQ(slot(1).catalogNumber, 100544);
 }
 
 const std::string kKeywordEntry =
@@ -551,15 +612,25 @@ TEST_F(ElementFile, OrderBeyondTheCountIsSkipped) {
     EXPECT_EQ(slot(1).name, "B          ");
 }
 
-TEST_F(ElementFile, ReadsARealBulletin) {
+TEST_F(ElementFile, ReadsARealCatalogueWhole) {
     const std::string path = std::string(CELVISTA_FIXTURES_DIR) + "/elements-2018-01.tle";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "missing fixture " << path;
     const std::string text((std::istreambuf_iterator<char>(in)), {});
+    s.settings.sequenceList = {"JAS-2 (FO-29)", "AO-7"};
     ASSERT_EQ(load(text), "");
-    EXPECT_EQ(s.catalog.count(), 700);
+    EXPECT_EQ(s.catalog.count(), 979);
     EXPECT_EQ(slot(1).name, "FLOCK 2P-1 ");
-    for (int i = 1; i <= 700; ++i) EXPECT_TRUE(files::satelliteElementsUsable(slot(i))) << i;
+    for (int i = 1; i <= 979; ++i) EXPECT_TRUE(files::satelliteElementsUsable(slot(i))) << i;
+    EXPECT_EQ(slot(917).name, "FO-29      ");
+    EXPECT_EQ(slot(917).fullName, "JAS-2 (FO-29)");
+    EXPECT_EQ(slot(917).catalogNumber, 24278);
+    EXPECT_TRUE(slot(917).marked);
+    EXPECT_EQ(slot(90).name, "AO-7       ");
+    EXPECT_TRUE(slot(90).marked);
+    int marked = 0;
+    for (int i = 1; i <= 979; ++i) marked += slot(i).marked;
+    EXPECT_EQ(marked, 4) << "AO-7 also marks AO-71 and AO-73, as a pattern always did";
 }
 
 }  // namespace

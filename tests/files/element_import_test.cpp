@@ -413,6 +413,36 @@ TEST_F(ElementImport, TheOldPairIsFoundByTheOldNumber) {
     EXPECT_EQ(bytes("elemente.old"), withEntry);
 }
 
+// A catalogue as it comes: the long name line "OSCAR 7 (AO-7)" is found by a bulletin that
+// names the satellite by its designation or by its whole name, and only its pair changes.
+TEST_F(ElementImport, AWholeNameAndItsDesignationFindTheEntry) {
+    auto fixture = fixtureLines();
+    fixture.resize(300);
+    const auto join = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        return text;
+    };
+    ASSERT_EQ(fixture[267], "OSCAR 7 (AO-7)");
+    for (const char* bulletinName : {"AO-7", "OSCAR 7 (AO-7)"}) {
+        dir.write("ELEMENTE.DAT", join(fixture));
+        dir.remove("elemente.old");
+        files::loadElementFile(s.kit, s.settings, s.catalog);
+        const int slot = slotOf("AO-7 ", 7530);
+        const Pair fresh{patched(fixture[268], 19, "18025.50000000"),
+                         patched(fixture[269], 44, "123.4567")};
+        dir.write("keps.txt", bulletinOf(bulletinName, fresh));
+        p.shown.clear();
+        import(slot, "keps.txt");
+        auto expected = fixture;
+        expected[268] = fresh.line1;
+        expected[269] = fresh.line2;
+        EXPECT_EQ(bytes("ELEMENTE.DAT"), join(expected)) << bulletinName;
+        EXPECT_EQ(s.catalog[slot].meanAnomaly, 123.4567L) << bulletinName;
+        EXPECT_TRUE(p.shown.empty()) << bulletinName;
+    }
+}
+
 // A tmp.dat left as a link leads nowhere: the link is taken away, its target keeps its bytes,
 // and the update is made in a new work file.
 TEST_F(ElementImport, ATmpDatLinkIsNeverFollowed) {

@@ -78,6 +78,26 @@ TEST_F(ModeSchedules, BlankInTheNameMatchesAnyCharacter) {
     EXPECT_TRUE(sat(4).hasModes);
 }
 
+// An entry with a whole name is named by that name, its 11-character form (its designation)
+// and the first 11 characters it was always matched by.
+TEST_F(ModeSchedules, AWholeNameIsNamedByEachOfItsForms) {
+    add("AO-7", 7530);
+    s.catalog[5].fullName = "OSCAR 7 (AO-7)";
+    add("A5 SAT", 100544);
+    for (const char* header : {"AO-7\n", "OSCAR 7 (AO-7)\n", "OSCAR 7 (AO\n", "A0544\n"}) {
+        for (int slot = 1; slot <= s.catalog.count(); ++slot) s.catalog[slot].hasModes = false;
+        ASSERT_EQ(load(std::string(header) + "000 A\n050 B\nEND\n"), "") << header;
+        const int named = std::string(header) == "A0544\n" ? 6 : 5;
+        for (int slot = 1; slot <= s.catalog.count(); ++slot)
+            EXPECT_EQ(sat(slot).hasModes, slot == named) << header << " slot " << slot;
+    }
+    ASSERT_EQ(load("OSCAR 7 (AO-7) MODES\n000 A\nEND\n"), "");
+    EXPECT_TRUE(sat(5).hasModes) << "a blank after the whole name";
+    s.catalog[5].hasModes = false;
+    ASSERT_EQ(load("OSCAR 7 (AO-73)\n000 A\nEND\n"), "");
+    EXPECT_TRUE(sat(5).hasModes) << "the 11 first characters match as they always did";
+}
+
 struct HeaderCase {
     const char* name;
     std::string content;

@@ -56,12 +56,17 @@ TEST_F(BackOffTest, BelowTheHorizonLeavesTheSwitchArmed) {
     EXPECT_TRUE(s.tracking.backOffArmed);
 }
 
-TEST_F(BackOffTest, ASatelliteThatNeverSetsStopsAfterTwoDays) {
+// A satellite up for longer than a day keeps its start, and the listing is told so.
+TEST_F(BackOffTest, ASatelliteThatNeverSetsKeepsItsStart) {
     const int geo = add("METEOSAT-10 (MSG-3)");
     const long double start = s.run.simulatedTime;
-    ASSERT_GT(seen(geo, start).elevation, 0) << "stationary over the station's sky";
-    EXPECT_GT(screens::backedOffElevation(s, geo, seen(geo, start).elevation), 0);
-    EXPECT_NEAR(double(start - s.run.simulatedTime), 3600 * double(kBackOffStep), 1e-6);
+    const long double up = seen(geo, start).elevation;
+    ASSERT_GT(up, 0) << "stationary over the station's sky";
+    EXPECT_FALSE(s.listing.upAtStart);
+    EXPECT_EQ(screens::backedOffElevation(s, geo, up), up);
+    EXPECT_EQ(s.run.simulatedTime, start);
+    EXPECT_TRUE(s.listing.upAtStart);
+    EXPECT_FALSE(s.tracking.backOffArmed);
 }
 
 }  // namespace

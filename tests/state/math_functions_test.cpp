@@ -16,6 +16,20 @@ namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
+// The library's values at the precision of long double (see librarySine).
+long double libraryArcsine(long double x) {
+    if constexpr (orbit::kLongDoubleIsDouble) return std::asin(double(x));
+    return std::asin(x);
+}
+long double libraryArccosine(long double x) {
+    if constexpr (orbit::kLongDoubleIsDouble) return std::acos(double(x));
+    return std::acos(x);
+}
+
+#define SKIP_UNLESS_EXTENDED_ROUTINES() \
+    if (!orbit::kExtendedRoutines)      \
+    GTEST_SKIP() << "long double is not the x87's extended real: the library's functions run"
+
 struct Variants {
     orbit::MathFunctions copro = orbit::coprocessorMathFunctions();
     orbit::MathFunctions software = orbit::softwareMathFunctions();
@@ -36,10 +50,10 @@ TEST(MathFunctions, BothVariantsAgree) {
     }
     for (long double x : {-1.0L, -0.99L, -0.5L, 0.0L, 0.7L, 1.0L}) {
         SCOPED_TRACE(double(x));
-        EXPECT_NEAR(double(v.copro.arcsine(x)), double(std::asin(x)), 1e-15);
-        EXPECT_NEAR(double(v.software.arcsine(x)), double(std::asin(x)), 1e-15);
-        EXPECT_NEAR(double(v.copro.arccosine(x)), double(std::acos(x)), 1e-15);
-        EXPECT_NEAR(double(v.software.arccosine(x)), double(std::acos(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.arcsine(x)), double(libraryArcsine(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arcsine(x)), double(libraryArcsine(x)), 1e-15);
+        EXPECT_NEAR(double(v.copro.arccosine(x)), double(libraryArccosine(x)), 1e-15);
+        EXPECT_NEAR(double(v.software.arccosine(x)), double(libraryArccosine(x)), 1e-15);
     }
     EXPECT_NEAR(double(v.copro.pi()), double(v.software.pi()), 1e-15);
 }
@@ -102,6 +116,7 @@ namespace {
 // precision; its pi is the processor's, so that its arccosine and angles round the circle hold
 // it too.
 TEST(MathFunctions, CoprocessorVariantHoldsLongDoublePrecision) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
     const orbit::MathFunctions m = orbit::coprocessorMathFunctions();
     constexpr long double kRelative = 4e-19L;
     const auto near = [](long double got, long double want, long double scale) {
@@ -136,6 +151,7 @@ TEST(MathFunctions, CoprocessorVariantHoldsLongDoublePrecision) {
 
 // The software routines against the library over many arguments, to long double precision.
 TEST(MathFunctions, SoftwareRoutinesHoldLongDoublePrecision) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
     const orbit::MathFunctions m = orbit::softwareMathFunctions();
     constexpr long double kRelative = 4e-19L;
     const auto near = [](long double got, long double want, long double scale) {
@@ -192,6 +208,7 @@ namespace {
 // Sine and cosine beyond the model's everyday arguments: over the whole range the reduction
 // takes (a million radians), just below and at its limit, where the library takes over.
 TEST(MathFunctions, SineAndCosineHoldUpToAndAtTheReductionLimit) {
+    SKIP_UNLESS_EXTENDED_ROUTINES();
     constexpr long double kLimit = orbit::software_math::kReductionLimit;
     constexpr long double kAbsolute = 6e-19L;
     std::vector<long double> arguments;

@@ -58,6 +58,34 @@ TEST_F(KeyboardTest, PlainKeysPassUntranslated) {
         EXPECT_EQ(readEditKey(s.kit), std::uint8_t(expected));
 }
 
+// A typed Ctrl+C is Esc, except for the readers that ask for it as it is (the tracking list
+// and the text editor); PgDn's editing key and a scan code of 3 stay what they are.
+TEST_F(KeyboardTest, CtrlCIsReadAsEscUnlessAskedForAsItIs) {
+    struct Case {
+        std::vector<std::uint8_t> typed;  // 0 then a scan code for an extended key
+        CtrlC ctrlC;
+        bool editKey;
+        std::vector<std::uint8_t> read;
+    };
+    const Case cases[] = {
+        {{3}, CtrlC::AsEsc, false, {27}},
+        {{3}, CtrlC::AsKey, false, {3}},
+        {{3}, CtrlC::AsEsc, true, {27}},
+        {{3}, CtrlC::AsKey, true, {3}},
+        {{0, scan::PgDn}, CtrlC::AsEsc, true, {3}},
+        {{0, 3}, CtrlC::AsEsc, false, {0, 3}},
+        {{'c'}, CtrlC::AsEsc, false, {'c'}},
+    };
+    for (const Case& c : cases) {
+        platform::HeadlessPlatform hp;
+        state::ProgramState st{hp};
+        for (const std::uint8_t key : c.typed) hp.pushKey(key);
+        for (const std::uint8_t expected : c.read)
+            EXPECT_EQ(c.editKey ? readEditKey(st.kit, c.ctrlC) : readKey(st.kit, c.ctrlC), expected)
+                << int(c.typed.back()) << (c.editKey ? " edit" : "");
+    }
+}
+
 TEST_F(KeyboardTest, APendingScanCodeSurvivesAFlush) {
     p.pushExtendedKey(scan::F3);
     p.pushKeys("xyz");

@@ -21,7 +21,8 @@ TEST(NumberText, FixedIsRightAlignedAndRoundedLikePascalStr) {
         {-2.5L, 3, 0, " -3"},         {0.125L, 5, 2, " 0.13"},  // an exact tie
         {1.005L, 5, 2, " 1.00"},    // 1.005 is stored just below the tie
         {9.999L, 4, 2, "10.00"},    // needs more room and takes it
-        {-0.001L, 6, 2, "  0.00"},  // no sign for a value that rounds to zero
+        {-0.001L, 6, 2, " -0.00"},  // a negative value keeps its sign when it rounds to zero
+        {-0.04L, 6, 1, "  -0.0"},     {-0.0L, 4, 1, " 0.0"},  // a zero of either sign has none
         {-12.3456L, 0, 3, "-12.346"}, {359.99L, 5, 1, "360.0"},
         {0, 5, 0, "    0"},           {123456789.0L, 3, 0, "123456789"},
         {7.0L, 6, -1, "     7"},      {1e20L, 0, 0, "100000000000000000000"},
@@ -62,8 +63,6 @@ TEST(NumberText, FixedGivesTheExactDigitsForManyValues) {
         char text[256];
         std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
         std::string printed = text;
-        if (printed.find_first_not_of("-0.") == std::string::npos && printed[0] == '-')
-            printed.erase(0, 1);  // no sign for a value that rounds to zero
         // snprintf rounds ties to even; a value exactly on a tie is rare among these.
         const long double scaled = std::fabs(value) * std::pow(10.0L, decimals);
         if (std::fabs(scaled - std::floor(scaled) - 0.5L) < 1e-4L) continue;

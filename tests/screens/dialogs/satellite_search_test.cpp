@@ -43,8 +43,21 @@ TEST_F(SearchTest, FindsTheFirstNameThatBeginsWithTheText) {
     EXPECT_EQ(screens::findSatellite(s.catalog, "AO"), 25);
     EXPECT_EQ(screens::findSatellite(s.catalog, "AO-7"), 26);
     EXPECT_EQ(screens::findSatellite(s.catalog, "SAT 3"), 3);
-    EXPECT_EQ(screens::findSatellite(s.catalog, "O-85"), 0) << "only the beginning counts";
+    EXPECT_EQ(screens::findSatellite(s.catalog, "O-7"), 26) << "no name begins so: one holds it";
+    EXPECT_EQ(screens::findSatellite(s.catalog, "SAT 2"), 2) << "a beginning wins";
+    EXPECT_EQ(screens::findSatellite(s.catalog, "ZZ"), 0);
     EXPECT_EQ(screens::findSatellite(s.catalog, ""), 0);
+}
+
+// A whole name is searched as the 11-character form is: "JAS" finds "JAS-2 (FO-29)", shown as
+// FO-29, which "FO-" finds too.
+TEST_F(SearchTest, TheWholeNameAndItsFormBothCount) {
+    catalogWithAoNearTheEnd();
+    s.catalog[27].name = "FO-29      ";
+    s.catalog[27].fullName = "JAS-2 (FO-29)";
+    EXPECT_EQ(screens::findSatellite(s.catalog, "JAS"), 27);
+    EXPECT_EQ(screens::findSatellite(s.catalog, "FO-"), 27);
+    EXPECT_EQ(screens::findSatellite(s.catalog, "(FO"), 27);
 }
 
 TEST_F(SearchTest, AoAmongTheLast16EndsTheListWithTheLastSatellite) {

@@ -91,6 +91,53 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
         << "the title stays as it was opened";
 }
 
+// ROTOR.INI is read when the setup switches the rotator on; a file that cannot be read is
+// shown in an error window, and the rotator stays off.
+TEST_F(SetupDialogTest, SwitchingTheRotorOnReadsRotorIni) {
+    struct Case {
+        std::string file;  // "" for no ROTOR.INI
+        bool english;
+        std::string line, after;
+    };
+    const Case cases[] = {
+        {"", true, "rotor.ini rotor.ini : line  0 : not found!", "Rotor stays off!!!"},
+        {"# rotator\nMODE = 0;\nTIMER = x;\n", true, "rotor.ini : line  3 : Bad TIMER!!",
+         "Rotor stays off!!!"},
+        {"", false, "rotor.ini rotor.ini : Zeile 0 : nicht gefunden!", "Rotor bleibt aus!!!"},
+        {"MODE = 0;\nTIMER = 20;\n", true, "", ""},
+    };
+    for (const Case& c : cases) {
+        s.settings.rotorOn = false;
+        s.settings.english = c.english;
+        s.rotorConfigRead = false;
+        s.rotor = state::RotorConfig{};
+        screensSeen.clear();
+        directory.remove("ROTOR.INI");
+        if (!c.file.empty()) directory.write("ROTOR.INI", c.file);
+        answer({toField(9) + "y" + kEnter + kEnter, "x"});
+        open();
+        answers.clear();
+        EXPECT_EQ(s.settings.rotorOn, c.line.empty()) << c.line;
+        EXPECT_EQ(s.rotorConfigRead, c.line.empty()) << c.line;
+        if (c.line.empty()) {
+            EXPECT_EQ(s.rotor.mode, 0);
+            EXPECT_EQ(s.rotor.timerSeconds, 20);
+            EXPECT_EQ(screensSeen.size(), 1u) << "no error window";
+            continue;
+        }
+        EXPECT_EQ(s.rotor.mode, 1) << "a bad file changes nothing";
+        ASSERT_EQ(screensSeen.size(), 2u) << c.line;
+        const std::vector<std::string>& box = screensSeen[1];
+        EXPECT_NE(box[9].find(c.english ? " Error!!! " : " Achtung!!! "), std::string::npos)
+            << box[9];
+        EXPECT_EQ(box[10].substr(13, c.line.size()), c.line);
+        EXPECT_EQ(box[11].substr(13, c.after.size()), c.after);
+        ASSERT_FALSE(shownAtTheEnd.empty());
+        EXPECT_EQ(inside(shownAtTheEnd, 25, 10, 16),
+                  c.english ? "Rotor on? : NO  " : "Rotor ein?: NEIN");
+    }
+}
+
 TEST_F(SetupDialogTest, FootprintPointsAreHeldToAByte) {
     struct Case {
         std::string typed;

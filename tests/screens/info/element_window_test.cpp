@@ -268,7 +268,7 @@ TEST_F(KeplerScreen, SatInfoRoundTrip) {
     run(1, {"i", "\x1b", "\x1b"});
     // The header is file line 5, the editor's node 6 (the long line takes two nodes).
     ASSERT_GE(p.seen.size(), 2u);
-    EXPECT_NE(seen(1, 4).find("Zeile 6 "), std::string::npos) << seen(1, 4);
+    EXPECT_NE(seen(1, 4).find("Line 6 "), std::string::npos) << seen(1, 4);
     EXPECT_NE(seen(1, 3).find(" Info "), std::string::npos);
     struct stat after {};
     ::stat(path.c_str(), &after);

@@ -169,4 +169,17 @@ TEST_F(ScrollingTest, EscStillStopsAPredictionIntoAFileWhoseSatelliteIsOffTheLis
     EXPECT_FALSE(s.run.predictionToFile);
 }
 
+// A whole catalogue: the cursor position widens, and the selection line moves right by as
+// much, the same for every cursor position; up to 999 satellites nothing moves.
+TEST_F(ScrollingTest, TheCursorPositionWidensForALargeCatalogue) {
+    addCopies(1200);
+    start();
+    pass();
+    EXPECT_EQ(text(1, 2, 2), " 1");
+    EXPECT_EQ(text(1, 24, 23), " 1/1200    Selection: P");
+    keys({scan::Down});
+    EXPECT_EQ(text(1, 24, 23), " 2/1200    Selection: P");
+    EXPECT_EQ(s.kit.statusColumn, 12);
+}
+
 }  // namespace

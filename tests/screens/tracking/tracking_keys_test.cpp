@@ -85,6 +85,39 @@ TEST_F(KeysTest, EscDuringAPredictionStopsItWithoutAsking) {
     EXPECT_EQ(text(3, 22, 12), " Prediction ");
 }
 
+// Ctrl+C asks the quit question as Esc does on the idle list, and also while a prediction
+// runs or two sites are shown, where Esc would not ask.
+TEST_F(KeysTest, CtrlCAsksWhetherToQuitWhateverRuns) {
+    struct Case {
+        bool predicting, twoSites;
+        std::string answer;
+        bool ended;
+    };
+    const Case cases[] = {
+        {false, false, "y", true}, {false, false, "n", false}, {true, false, "y", true},
+        {true, false, "n", false}, {false, true, "y", true},
+    };
+    for (const Case& c : cases) {
+        loop = {};
+        start();
+        s.run.predicting = c.predicting;
+        s.run.simulatedTime = now();
+        s.run.twoSiteMode = c.twoSites;
+        std::string question;
+        p.setOutOfKeys([&] {
+            question = text(30, 10, 21);
+            p.pushKeys(c.answer);
+        });
+        keys("\x03");
+        EXPECT_EQ(question, "\xBA   Quit Program?   \xBA") << c.predicting << c.twoSites;
+        EXPECT_EQ(loop.ended, c.ended) << c.predicting << c.twoSites << c.answer;
+        EXPECT_EQ(s.run.predicting, c.predicting) << "the prediction is not stopped by asking";
+        EXPECT_EQ(s.run.twoSiteMode, c.twoSites);
+        s.run.predicting = false;
+        s.run.twoSiteMode = false;
+    }
+}
+
 TEST_F(KeysTest, StopFromTheMenuKeepsTheAosSwitch) {
     start();
     s.run.predicting = true;

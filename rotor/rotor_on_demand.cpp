@@ -1,0 +1,36 @@
+#include "rotor/rotor_on_demand.h"
+
+#include <string>
+
+#include "platform/stream_link.h"
+#include "rotor/rotor_config_file.h"
+
+namespace rotor {
+
+RotorDevices configuredDevices(state::ProgramState& s) {
+    RotorDevices devices = platformPortDevices(s.devices.port);
+    std::string error;
+    if (!s.rotor.rotctldHost.empty()) {
+        devices.networkRotator = true;
+        devices.rotctld = platform::tcpConnector(s.rotor.rotctldHost, s.rotor.rotctldPort, error);
+    }
+    if (!s.rotor.rigctldHost.empty()) {
+        devices.networkRadio = true;
+        devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort, error);
+    }
+    return devices;
+}
+
+void readRotorConfigOnce(state::ProgramState& s, bool showWindow) {
+    if (s.rotorConfigRead) return;
+    state::RotorConfig config;  // a bad file changes nothing
+    if (showWindow)
+        loadRotorConfig(s.kit, config, s.settings.english);
+    else
+        readRotorConfig(config, s.settings.english);
+    s.rotor = config;
+    s.rotorConfigRead = true;
+    installRotorDrive(s, configuredDevices(s));
+}
+
+}  // namespace rotor
