@@ -244,6 +244,9 @@ class ElementReader {
                 case Key::Catalog:
                     break;
             }
+            // Keyword lines may amend the pair read before them: the amended set then gets
+            // the final check of a keyword entry, so that no set the model cannot use stays.
+            if (keywordEntryLine_ == 0) keywordEntryLine_ = lineNumber_;
             return;
         }
     }

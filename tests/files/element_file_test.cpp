@@ -526,6 +526,20 @@ TEST_F(ElementFile, BadKeywordValuesStopWithTheKeysMessage) {
     EXPECT_EQ(load("SATELLITE:   \n"), "elemente.dat : Zeile 1 : Satellitenname falsch!!!");
 }
 
+// A keyword line after a pair amends that pair, and the amended set is checked as a keyword
+// entry is: a mean motion that puts the perigee of AO-91's ellipse inside the Earth is refused.
+TEST_F(ElementFile, KeywordLinesAmendingAPairAreChecked) {
+    const std::string ao91 =
+        "AO-91\n"
+        "1 43017U 17073E   18020.28504858  .00001036  00000-0  86507-4 0  9994\n"
+        "2 43017  97.6978 317.6896 0261398  33.3164 328.4197 14.77849542  9264\n";
+    EXPECT_EQ(load(ao91 + "MEAN MOTION: 16.5\n" + kIss),
+              "elemente.dat : line  4 : Eccentricity falsch!!!");
+    ASSERT_EQ(load(ao91 + "MEAN MOTION: 14.5\n" + kIss), "");
+    EXPECT_EQ(slot(1).meanMotion, 14.5L) << "the amendment is kept";
+    EXPECT_TRUE(files::satelliteElementsUsable(slot(1)));
+}
+
 TEST_F(ElementFile, KeywordEntryWithoutMeanMotionIsRefused) {
     EXPECT_EQ(load("\nSATELLITE: X\nINCLINATION: 1\nSATELLITE: Y\nMEAN MOTION: 1\n"),
               "elemente.dat : line  2 : Mean motion falsch!!!");
