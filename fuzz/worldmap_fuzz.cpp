@@ -27,7 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     graphics::Canvas canvas{p.framebuffer()};
     graphics::GraphicsCursor cursor;
+    // The picture of an empty map, once: outside the map's rectangle the objects change nothing.
+    static const platform::Framebuffer withoutObjects = [&] {
+        const files::WorldMap empty;
+        graphics::drawMapBackground(canvas, cursor, {empty, s.settings, s.observers, false});
+        return p.framebuffer();
+    }();
     graphics::drawMapBackground(canvas, cursor, {s.worldMap, s.settings, s.observers, false});
-    // The map stays inside its panel: nothing of it below the footer line's panel edge.
+    const platform::Framebuffer& fb = p.framebuffer();
+    for (int y = 0; y < platform::kGraphicsHeight; ++y)
+        for (int x = 0; x < platform::kGraphicsWidth; ++x) {
+            if (x >= 10 && x <= 610 && y >= 5 && y <= 355) continue;
+            FUZZ_CHECK(fb.pixel(x, y) == withoutObjects.pixel(x, y),
+                       std::to_string(x) + "," + std::to_string(y));
+        }
     return 0;
 }

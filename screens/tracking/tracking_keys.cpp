@@ -59,8 +59,7 @@ void pause(state::ProgramState& s) {
 
 void handleTrackingKey(state::ProgramState& s, TrackingLoop& loop) {
     if (!textui::keyPressed(s.kit)) return;
-    const std::uint8_t key =
-        platform::asciiUpper(textui::readKey(s.kit, textui::CtrlC::AsKey));
+    const std::uint8_t key = platform::asciiUpper(textui::readKey(s.kit, textui::CtrlC::AsKey));
     if (key == 0) {
         const std::uint8_t scanCode = textui::readKey(s.kit);
         if (s.run.predicting && s.run.predictionToFile) return;
