@@ -18,6 +18,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--help", "-h", CommandLineRequest::Help, ""},
     {"--version", "-V", CommandLineRequest::Version, ""},
+    {"--new-station", "", CommandLineRequest::NewStation, "DIR"},
 };
 
 const Option* optionNamed(std::string_view argument) {
@@ -61,6 +62,7 @@ std::string versionText() {
 std::string usageText() {
     return R"(Usage: celvista                    track satellites in real time (needs a terminal)
        celvista BATCHFILE          write one pass prediction and end
+       celvista --new-station DIR  make a station folder DIR from the sample station
        celvista --help             show the arguments, backends and environment
        celvista --version          show the version
 )";
@@ -89,6 +91,11 @@ Example:
   DAYS = 2;
   INCREMENT = 120;
   OUTFILE = NOAA19;
+
+--new-station DIR makes the folder DIR (new or empty) with the sample station's
+SATELLIT.INI (every key explained; TIME = AUTO;), ROTOR.INI (used only with
+ROTOR = 1;), OBSERVER.DAT, SATMODE.DAT, WELT.MAP and ELEMENTE.DAT, and says
+what to change next.
 
 Backends (CELVISTA_BACKEND):
   terminal     full screen in the terminal; the default on a terminal

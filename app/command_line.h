@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class CommandLineRequest { Run, Help, Version, Invalid };
+enum class CommandLineRequest { Run, Help, Version, NewStation, Invalid };
 
 struct CommandLine {
     CommandLineRequest request = CommandLineRequest::Run;

@@ -7,6 +7,7 @@
 
 #include "app/backend_factory.h"
 #include "app/command_line.h"
+#include "app/new_station.h"
 #include "app/start_program.h"
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
@@ -39,6 +40,14 @@ int runProgram(int argc, char** argv) {
         case CommandLineRequest::Version:
             std::fputs(versionText().c_str(), stdout);
             return kExitOk;
+        case CommandLineRequest::NewStation: {
+            std::string out, err;
+            const int status =
+                makeNewStation(commandLine.argument, sampleStationCandidates(), out, err);
+            std::fputs(out.c_str(), stdout);
+            std::fputs(err.c_str(), stderr);
+            return status;
+        }
         case CommandLineRequest::Invalid:
             std::fprintf(stderr, "celvista: %s\n%s", commandLine.error.c_str(),
                          usageText().c_str());

@@ -101,7 +101,7 @@ void initialiseModules(state::ProgramState& s) {
     s.observerList = files::ObserverList{};
     s.prediction = state::PredictionParameters{};
     screens::buildDialogLabels(s);
-    s.rotor = state::RotorConfig{};
+    s.rotor = files::RotorConfig{};
     s.rotorConfigRead = false;
     s.rotorDrive.reset();
     s.batch = state::BatchJob{};

@@ -1,5 +1,7 @@
 #include "editor/edit_file.h"
 
+#include <vector>
+
 #include "editor/edit_text.h"
 #include "editor/editor_texts.h"
 #include "editor/line_file.h"
@@ -12,6 +14,37 @@
 #include "textui/windows.h"
 
 namespace editor {
+
+namespace {
+
+// The screen and the text colours as the editor left them, put back after the boxes of a
+// failed save, so that editing goes on as it was.
+class ScreenUnderBoxes {
+  public:
+    explicit ScreenUnderBoxes(textui::TextKit& kit)
+        : kit_(kit), window_(kit.window), textAttr_(kit.textAttr), previousAttr_(kit.previousAttr) {
+        for (int row = 1; row <= platform::kScreenRows; ++row)
+            for (int column = 1; column <= platform::kScreenColumns; ++column)
+                cells_.push_back(textui::getCell(kit, column, row));
+    }
+    void restore() {
+        std::size_t i = 0;
+        for (int row = 1; row <= platform::kScreenRows; ++row)
+            for (int column = 1; column <= platform::kScreenColumns; ++column)
+                textui::putCell(kit_, column, row, cells_[i++]);
+        textui::setWindow(kit_, window_.x1, window_.y1, window_.x2, window_.y2);
+        kit_.textAttr = textAttr_;
+        kit_.previousAttr = previousAttr_;
+    }
+
+  private:
+    textui::TextKit& kit_;
+    textui::TextWindow window_;
+    std::uint8_t textAttr_, previousAttr_;
+    std::vector<platform::Cell> cells_;
+};
+
+}  // namespace
 
 EditOutcome editLoadedText(const EditorContext& context, LineList& list,
                            const std::string& fileName, bool complete, EditPlace& place,
@@ -37,8 +70,13 @@ EditOutcome editLoadedText(const EditorContext& context, LineList& list,
         }
         const platform::SaveResult saved = saveLines(fileName, list, files);
         if (saved.ok) return EditOutcome::Saved;
-        tell(saved.notPermitted ? texts.notPermitted : texts.saveFailed);
+        ScreenUnderBoxes screen(context.kit);
+        if (saved.notPermitted)
+            textui::showMessage(context.kit, texts.notPermitted);
+        else
+            tell(texts.saveFailed);
         if (textui::askYesNo(context.kit, texts.discardQuestion)) return EditOutcome::SaveFailed;
+        screen.restore();
     }
 }
 

@@ -42,7 +42,7 @@ struct EditPlace {
 // editing goes on where it stopped, so that space can be freed and the text saved again or
 // written elsewhere with Ctrl+K W. `complete` is false when the memory rule cut the text
 // short while loading: it is then never written back. `notSavedText`, when given, is shown
-// instead of each of the editor's own not-saved messages.
+// instead of the editor's own messages for a text cut short and for a failed save.
 EditOutcome editLoadedText(const EditorContext& context, LineList& list,
                            const std::string& fileName, bool complete, EditPlace& place,
                            platform::FileCalls& files, const EditorProbe& probe = {},

@@ -67,9 +67,9 @@ void Editor::run(int& column, int& row, int& lineNumber, int width, int height, 
         dispatch(key);
     }
     // The cursor line is stored back whichever way the editor is left, and the file lines
-    // become what the screen shows.
+    // become what the screen shows (without an edit, every long line is as it was loaded).
     storeBack();
-    list_.settleContinuations();
+    if (memory_.editModified) list_.settleContinuations();
     column = st_.column;
     row = st_.row;
     lineNumber = st_.lineNumber;

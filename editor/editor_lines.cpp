@@ -61,9 +61,8 @@ bool Editor::joinNext(std::size_t padLength) {
 // The part from the cursor on becomes a new line after the cursor line.
 void Editor::split() {
     const std::size_t at = std::min(st_.line.size(), std::size_t(st_.column - 1));
-    // Split at its start, the line no longer continues the line before it; split elsewhere,
-    // its second part no longer continues into the next (settleContinuations).
-    if (at == 0) list_.endContinuationBefore(st_.current);
+    // Where the line was a piece of a longer file line, settleContinuations ends that line
+    // where the screen no longer shows it going on.
     list_.insertBefore(std::next(st_.current), std::string_view(st_.line).substr(at),
                        st_.current->end);
     list_.setEnd(st_.current, list_.newLineEnd());

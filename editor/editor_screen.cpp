@@ -22,10 +22,10 @@ constexpr int kLineNumberColumn = 10, kLineNumberWidth = 5;
 constexpr int kColumnColumn = 22, kColumnWidth = 3;
 constexpr int kModeColumn = 26;
 
-// Columns the line number takes beyond its field: a number that needs more room takes it,
+// Columns a line number takes beyond its field: a number that needs more room takes it,
 // and the rest of the status line moves right.
-int lineNumberOverflow(int lineNumber) {
-    return std::max(0, int(std::to_string(lineNumber).size()) - kLineNumberWidth);
+int overflowOf(const std::string& number) {
+    return std::max(0, int(number.size()) - kLineNumberWidth);
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ std::string_view Editor::modeWord() const {
 }
 
 void Editor::drawStatusLine() {
-    statusShift_ = lineNumberOverflow(st_.lineNumber);
+    statusShift_ = overflowOf(std::to_string(st_.lineNumber));
     const std::string_view labels = texts_.statusLabels;
     const auto numberEnd = std::size_t(kLineNumberColumn - 1 + kLineNumberWidth);
     std::string text(labels.substr(0, numberEnd));
@@ -132,10 +132,10 @@ void Editor::drawStatusLine() {
 }
 
 void Editor::showStatusNumbers() {
-    if (lineNumberOverflow(st_.lineNumber) != statusShift_) drawStatusLine();
+    std::string number = std::to_string(st_.lineNumber);
+    if (overflowOf(number) != statusShift_) drawStatusLine();
     writeStatus(kLineNumberColumn,
-                textui::padRight(std::to_string(st_.lineNumber), kLineNumberWidth + statusShift_),
-                false);
+                textui::padRight(std::move(number), kLineNumberWidth + statusShift_), false);
     writeStatus(kColumnColumn + statusShift_,
                 textui::padRight(std::to_string(st_.column), kColumnWidth), false);
 }

@@ -6,9 +6,13 @@
 
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/omm_records.h"
 #include "files/satellite_names.h"
 #include "files/settings_file.h"
 #include "orbit/sun_entry.h"
+#include "platform/cp437.h"
+#include "platform/file_bytes.h"
+#include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -106,6 +110,7 @@ class ElementReader {
             line = gotLine ? elementLine(raw) : std::string();
             ++lineNumber_;
             if (isBlank(line) && !file_.atEnd()) continue;
+            if (!isBlank(line) && line != "ENDE" && line != "END") sawText_ = true;
             std::size_t valueStart = 0;
             const std::string key = keyOf(line, valueStart);
             if (key == "1") {
@@ -121,7 +126,28 @@ class ElementReader {
         closeKeywordEntry();
     }
 
+    // The records of an OMM file, each a new entry; a record that cannot be used is named in
+    // the list of rejected sets.
+    void runOmm(std::string_view text, OmmForm form) {
+        sawText_ = true;
+        forEachOmmRecord(text, form, [&](const OmmFields& fields) {
+            ++records_;
+            OmmSet read = elementSetFromOmm(fields);
+            const std::string fullName = read.set.fullName;
+            createEntry(fullName.empty() ? std::to_string(read.set.catalogNumber) : fullName);
+            if (read.usable) {
+                read.set.name = current().name;
+                read.set.fullName = fullName;
+                current() = std::move(read.set);
+            } else {
+                reject(TwoLineVerdict::Unusable);
+            }
+        });
+    }
+
     bool rejectedAny() const { return rejected_ > 0; }
+    // Text that is no entry of either form, and no entry: nothing in the file was recognised.
+    bool recognisedNothing() const { return sawText_ && catalog_.count() == 0 && rejected_ == 0; }
 
   private:
     orbit::ElementSet& current() { return catalog_[catalog_.count()]; }
@@ -148,6 +174,12 @@ class ElementReader {
             parseTwoLineSet(line1, line2, current());
             return true;
         }
+        reject(verdict);
+        return true;
+    }
+
+    // The newest entry dropped, with its name in the next error row.
+    void reject(TwoLineVerdict verdict) {
         errorRow_ = errorRow_ % kErrorRows + 1;
         textui::gotoXY(kit_, kErrorColumn, kErrorRowBase + errorRow_);
         const char* why = verdict == TwoLineVerdict::Damaged ? " checksum error"
@@ -157,7 +189,6 @@ class ElementReader {
         textui::beep(kit_, kErrorToneHz, kErrorToneMs);
         catalog_.slots.pop_back();
         ++rejected_;
-        return true;
     }
 
     bool beginKeywordEntry(const std::string& line, std::size_t valueStart) {
@@ -273,15 +304,32 @@ class ElementReader {
     int lineNumber_ = 0;
     int errorRow_ = 0;
     int rejected_ = 0;
+    int records_ = 0;
+    bool sawText_ = false;
     int keywordEntryLine_ = 0;  // line of the open keyword entry's SATELLITE line, 0 = none
     int decayRateLine_ = 0;     // line of the last DECAY RATE value
     int eccentricityLine_ = 0;  // line of the last ECCENTRICITY value
 };
 
+// Enough of the file's beginning to tell its form.
+std::string fileStart(const char* name) {
+    constexpr std::size_t kStartBytes = 4096;
+    const auto reader = platform::ByteReader::open(name);
+    if (!reader) return {};
+    std::string start(kStartBytes, '\0');
+    std::size_t filled = 0;
+    for (std::size_t n; filled < start.size() &&
+                        (n = reader->read(start.data() + filled, start.size() - filled)) > 0;)
+        filled += n;
+    start.resize(filled);
+    return start;
+}
+
 }  // namespace
 
 void loadElementFile(textui::TextKit& kit, const Settings& settings,
                      orbit::SatelliteCatalog& catalog) {
+    using namespace platform::literals;
     textui::setCursorShape(kit, textui::kCursorHidden);
     const auto file = platform::TextReader::open(kFileName);
     if (!file)
@@ -290,7 +338,30 @@ void loadElementFile(textui::TextKit& kit, const Settings& settings,
             settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
     catalog.slots.assign(1, orbit::sunEntry());
     ElementReader reader(kit, settings, catalog, *file);
-    reader.run();
+    const OmmForm form = ommFormOf(fileStart(kFileName));
+    const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(kFileName);
+    if (!text) {
+        reader.run();
+    } else {
+        try {
+            reader.runOmm(*text, form);
+        } catch (const OmmSyntaxError& e) {
+            const char* formName = form == OmmForm::Json  ? "JSON"
+                                   : form == OmmForm::Xml ? "XML"
+                                                          : "CSV";
+            throw FatalError(std::string("ELEMENTE.DAT : ") +
+                             (settings.english ? "line " : "Zeile ") + std::to_string(e.line) +
+                             (settings.english ? ", column " : ", Spalte ") +
+                             std::to_string(e.column) + " : " + formName +
+                             (settings.english ? " not readable!!!" : " nicht lesbar!!!"));
+        }
+    }
+    if (reader.recognisedNothing())
+        throw FatalError(settings.english
+                             ? "ELEMENTE.DAT : no element sets found (two-line, keyword or OMM "
+                               "form)!!!"
+                             : std::string("ELEMENTE.DAT : keine Elementsätze gefunden "
+                                           "(Zweizeilen-, Schlüsselwort- oder OMM-Form)!!!"_cp));
     applySequenceList(settings, catalog);
     applyOrderList(settings, catalog);
     textui::setCursorShape(kit, textui::kCursorNormal);

@@ -25,8 +25,13 @@ struct Settings {
     std::string locator;   // 6 characters or empty
     std::string locator2;  // 6 characters or empty
     int footprintPoints = 50;
-    long double timeShiftDays = 0;     // the PC clock runs this far ahead of UTC
+    long double timeShiftDays = 0;  // the PC clock runs this far ahead of UTC
+    // TIME = AUTO: the shift is the system time zone's offset at each reading of the clock
+    // (daylight saving and half-hour zones included); timeShiftDays is then unused.
+    bool timeShiftAuto = false;
     long double incrementSeconds = 0;  // at most kMaxIncrementSeconds in magnitude
+    // Element sets older than this (days before the time shown) are marked; 0: never.
+    long double elementAgeDays = 0;
     bool aosOn = false;
     bool soundOn = true;
     bool trackOn = true;

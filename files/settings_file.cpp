@@ -30,13 +30,17 @@ constexpr long double kMaxTimeShiftHours = 12;
 constexpr long double kMaxStationHeightM = 100000;
 constexpr long double kMaxLongitudeDeg = 180;
 constexpr long double kMaxLatitudeDeg = 90;
+constexpr long double kMaxElementAgeDays = 36500;  // a century: anything more is a slip
 
 struct Message {
     std::string_view english;
     std::string_view german;
 };
 
-enum class Kind { Real, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text.
+enum class Kind { Real, RealOrAuto, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+
+constexpr std::string_view kAutoValue = "AUTO";
 
 struct Reader;
 // A value already read by its kind's rule: the text of a text key, the number of a real or
@@ -136,9 +140,12 @@ const KeyRule kRules[] = {
              std::clamp(int(v.number), kMinFootprintPoints, kMaxFootprintPoints);
      }},
     {{"TIME", "ZEIT"},
-     Kind::Real,
+     Kind::RealOrAuto,
      {"Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
      [](Reader& r, const Value& v) {
+         r.settings().timeShiftAuto = v.text == kAutoValue;
+         r.settings().timeShiftDays = 0;
+         if (r.settings().timeShiftAuto) return;
          const long double hours = v.number;
          if (hours < -kMaxTimeShiftHours || hours > kMaxTimeShiftHours)
              r.fail(Message{"Timeshift to large (-12..+12)",
@@ -154,6 +161,15 @@ const KeyRule kRules[] = {
              r.fail(Message{"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
          r.settings().incrementSeconds = seconds;
          r.incrementMinutes = seconds / 60;
+     }},
+    {{"ELEMENT_AGE", "ELEMENTALTER"},
+     Kind::Real,
+     {"Bad ELEMENT_AGE!!! (0..36500 days)", "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+     [](Reader& r, const Value& v) {
+         if (!(v.number >= 0 && v.number <= kMaxElementAgeDays))
+             r.fail(Message{"Bad ELEMENT_AGE!!! (0..36500 days)",
+                            "ELEMENTALTER falsch!!! (0..36500 Tage)"});
+         r.settings().elementAgeDays = v.number;
      }},
     {{"AOS", ""}, Kind::YesNo, {"Bad AOS!!!", "AOS falsch!!!"}, nullptr, &Settings::aosOn},
     {{"SOUND", ""}, Kind::YesNo, {"Bad SOUND!!!", "SOUND falsch!!!"}, nullptr, &Settings::soundOn},
@@ -275,6 +291,12 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             rule.apply(r, Value{*text});
             break;
         }
+        case Kind::RealOrAuto:
+            if (value == kAutoValue) {
+                rule.apply(r, Value{std::string(kAutoValue)});
+                break;
+            }
+            [[fallthrough]];
         case Kind::Real: {
             const auto number = realValue(value);
             if (!number) r.fail(rule.message);

@@ -98,7 +98,7 @@ void HeadlessPlatform::setClock(int year, int month, int day, long double second
 }
 
 LocalClockReading HeadlessPlatform::localClock() {
-    return {clockYear_, clockMonth_, clockDay_, clockSeconds_};
+    return {clockYear_, clockMonth_, clockDay_, clockSeconds_, utcOffsetSeconds_};
 }
 
 void HeadlessPlatform::delayMs(int ms) {

@@ -44,9 +44,13 @@ class HeadlessPlatform : public Display,
         graphicsRefusal_ = std::move(refusal);
     }
     void closeGraphicsWindow() { graphicsClosed_ = true; }
+    // A termination signal as the unattended backend notes it.
+    void requestTermination() { terminationRequested_ = true; }
 
     // Virtual clock.
     void setClock(int year, int month, int day, long double secondsOfDay);
+    // The time zone's offset the readings report (the clock itself shows local time).
+    void setUtcOffsetSeconds(long seconds) { utcOffsetSeconds_ = seconds; }
     long double elapsedMs() const { return elapsedMs_; }
 
     // Reading back.
@@ -65,11 +69,14 @@ class HeadlessPlatform : public Display,
     std::uint8_t readKey() override;
     void flushKeys() override { keys_.clear(); }
     void waitForInput(int maxMs) override;
+    bool terminationRequested() const override { return terminationRequested_; }
     bool mousePresent() override { return mousePresent_; }
     MouseReading mouseState() override;
     MouseMotion mouseMotion() override;
     void mouseMoveTo(int xPixels, int yPixels) override;
     LocalClockReading localClock() override;
+    // The virtual time that delays and waits have taken; setting the clock leaves it alone.
+    long double steadyMs() override { return elapsedMs_; }
     void delayMs(int ms) override;
     void toneOn(int frequencyHz) override;
     void toneOff() override;
@@ -90,12 +97,14 @@ class HeadlessPlatform : public Display,
     std::function<void()> outOfKeys_;
     int clockYear_ = 2018, clockMonth_ = 1, clockDay_ = 21;
     long double clockSeconds_ = 12 * 3600.0L;
+    long utcOffsetSeconds_ = 0;
     long double elapsedMs_ = 0;
     std::vector<ToneEvent> tones_;
     std::vector<std::pair<int, std::uint8_t>> portWrites_;
     int presentCount_ = 0;
     std::optional<GraphicsRefusal> graphicsRefusal_;
     bool graphicsClosed_ = false;
+    bool terminationRequested_ = false;
 };
 
 // Thrown by a blocking read on the headless backend when no scripted key is left

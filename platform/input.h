@@ -51,6 +51,10 @@ class Input {
     // Serves a termination request that came in since input was last read: the program
     // ends with the terminal restored. Long computations call it now and then.
     virtual void serveSignals() {}
+    // True once the program has been asked to end (SIGTERM, SIGINT, SIGHUP) by a backend
+    // that leaves the ending to the program: a batch job without a terminal stops its
+    // listing after its last complete line and ends as stopped.
+    virtual bool terminationRequested() const { return false; }
 
     // True when a person can answer (a terminal or a window).
     virtual bool interactive() const { return false; }

@@ -25,7 +25,14 @@ LocalClockReading readRealLocalClock() {
     // A leap second (tm_sec 60) is held at the last second of the day.
     const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
     r.secondsOfDay = local.tm_hour * 3600.0L + local.tm_min * 60.0L + second + ms / 1000.0L;
+    r.utcOffsetSeconds = local.tm_gmtoff;  // of the same instant as the civil time
     return r;
+}
+
+long double readSteadyMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000.0L + now.tv_nsec / 1e6L;
 }
 
 void sleepRealMs(int ms) {

@@ -71,24 +71,34 @@ bool targetOf(const std::string& name, std::string& target, std::string& error) 
     return resolveLinks(target, error);
 }
 
-// Removes the temporary files of `target` whose names carry one of the marks.
-void removeTemporaries(const std::string& target, bool withOldCopies) {
+// What interrupted saves of a file left beside it: their unfinished new files, which never
+// hold the only copy of anything, and the copies of old content an in-place rewrite keeps
+// until it has finished.
+struct Leftovers {
+    std::vector<std::string> unfinished, oldCopies;
+};
+
+Leftovers leftoversOf(const std::string& target) {
+    Leftovers found;
     DIR* dir = ::opendir(directoryOf(target).c_str());
-    if (!dir) return;
+    if (!dir) return found;
     const std::string newPrefix = temporaryPrefix(target, kNewMark);
     const std::string oldPrefix = temporaryPrefix(target, kOldMark);
-    std::vector<std::string> found;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view n = entry->d_name;
         const auto ours = [&](const std::string& prefix) {
             return n.size() == prefix.size() + kUniqueLength &&
                    n.substr(0, prefix.size()) == prefix;
         };
-        if (ours(newPrefix) || (withOldCopies && ours(oldPrefix))) found.emplace_back(n);
+        if (ours(newPrefix)) found.unfinished.push_back(directoryOf(target) + "/" + std::string(n));
+        if (ours(oldPrefix)) found.oldCopies.push_back(directoryOf(target) + "/" + std::string(n));
     }
     ::closedir(dir);
-    for (const auto& n : found) {
-        const std::string path = directoryOf(target) + "/" + n;
+    return found;
+}
+
+void removeFiles(const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
     }
@@ -153,9 +163,9 @@ void syncDirectoryOf(const std::string& target) {
     }
 }
 
-SaveResult success(const std::string& target, bool inPlace) {
-    // Whatever an interrupted save left beside the file is out of date now.
-    removeTemporaries(target, true);
+// Whatever an interrupted save left beside the file is out of date now.
+SaveResult success(const std::string& target, bool inPlace, const Leftovers& left) {
+    removeFiles(left.oldCopies);
     SaveResult r;
     r.ok = true;
     r.inPlace = inPlace;
@@ -165,7 +175,8 @@ SaveResult success(const std::string& target, bool inPlace) {
 
 // The file keeps its inode: its old content is first copied beside it and flushed, then the
 // file is rewritten; a failed rewrite is undone from the old content.
-SaveResult saveInPlace(const std::string& target, std::string_view bytes, FileCalls& calls) {
+SaveResult saveInPlace(const std::string& target, std::string_view bytes, FileCalls& calls,
+                       const Leftovers& left) {
     const int fd = calls.openExisting(target);
     if (fd < 0) return failure(callError("open"));
     std::string old;
@@ -204,7 +215,7 @@ SaveResult saveInPlace(const std::string& target, std::string_view bytes, FileCa
     }
     if (calls.close(fd) != 0) return failure(callError("close"));
     calls.remove(copy);
-    return success(target, true);
+    return success(target, true, left);
 }
 
 }  // namespace
@@ -253,7 +264,8 @@ SaveResult saveFileSafely(const std::string& name, std::string_view bytes, FileC
     if (name.empty()) return failure("no file name");
     std::string target, error;
     if (!targetOf(name, target, error)) return failure(error);
-    removeTemporaries(target, false);
+    const Leftovers left = leftoversOf(target);
+    removeFiles(left.unfinished);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
@@ -263,7 +275,7 @@ SaveResult saveFileSafely(const std::string& name, std::string_view bytes, FileC
         r.notPermitted = errno == EACCES || errno == EPERM || errno == EROFS;
         return r;
     }
-    if (exists && st.st_nlink > 1) return saveInPlace(target, bytes, calls);
+    if (exists && st.st_nlink > 1) return saveInPlace(target, bytes, calls, left);
     const mode_t mode = exists ? (st.st_mode & kPermissionBits) : newFileMode();
 
     // Beside the target, so that the rename stays within one file system.
@@ -282,7 +294,7 @@ SaveResult saveFileSafely(const std::string& name, std::string_view bytes, FileC
         calls.changeOwner(fd, st.st_uid, st.st_gid) != 0) {
         if (errno != EPERM) return abandon(callError("fchown"), true);
         abandon({}, true);
-        return saveInPlace(target, bytes, calls);  // a new file could not keep the owner
+        return saveInPlace(target, bytes, calls, left);  // a new file could not keep the owner
     }
     if (!writeAll(calls, fd, bytes)) return abandon(callError("write"), true);
     if (calls.changeMode(fd, mode) != 0) return abandon(callError("fchmod"), true);
@@ -292,7 +304,7 @@ SaveResult saveFileSafely(const std::string& name, std::string_view bytes, FileC
 
     // The new directory entry reaches the disk as well; a failure here no longer loses data.
     syncDirectoryOf(target);
-    return success(target, false);
+    return success(target, false, left);
 }
 
 SaveResult saveFileSafely(const std::string& name, std::string_view bytes) {
@@ -302,7 +314,7 @@ SaveResult saveFileSafely(const std::string& name, std::string_view bytes) {
 
 void removeSaveLeftovers(const std::string& name) {
     std::string target, error;
-    if (!name.empty() && targetOf(name, target, error)) removeTemporaries(target, false);
+    if (!name.empty() && targetOf(name, target, error)) removeFiles(leftoversOf(target).unfinished);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// TCP links on non-blocking sockets: a connect in progress is polled with zero timeout, the
-// addresses of a name are tried in turn, and sends never raise SIGPIPE.
+// TCP links on non-blocking sockets: the name is resolved on a thread of its own, a connect
+// in progress is polled with zero timeout, the addresses of a name are tried in turn, reads
+// are bounded, and sends never raise SIGPIPE.
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -9,6 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/stream_link.h"
@@ -23,17 +27,57 @@ struct Address {
     int family = AF_INET;
 };
 
+// One resolution of a name, shared by the link and the thread that resolves it; a link that
+// is dropped meanwhile leaves the thread to finish alone.
+struct Resolution {
+    std::mutex mutex;
+    bool done = false;
+    bool found = false;
+    std::vector<Address> addresses;
+};
+
+void resolve(const std::string& host, int port, Resolution& r) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(port);
+    std::vector<Address> addresses;
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) == 0) {
+        for (const addrinfo* a = found; a; a = a->ai_next) {
+            if (a->ai_addrlen > sizeof(sockaddr_storage)) continue;
+            Address address;
+            std::memcpy(&address.bytes, a->ai_addr, a->ai_addrlen);
+            address.length = a->ai_addrlen;
+            address.family = a->ai_family;
+            addresses.push_back(address);
+        }
+        ::freeaddrinfo(found);
+    }
+    const std::lock_guard lock(r.mutex);
+    r.found = !addresses.empty();
+    r.addresses = std::move(addresses);
+    r.done = true;
+}
+
 class TcpLink : public StreamLink {
   public:
-    explicit TcpLink(const std::vector<Address>& addresses) : addresses_(addresses) {
-        startNextAddress();
+    TcpLink(const std::string& host, int port) : resolution_(std::make_shared<Resolution>()) {
+        status_ = Status::Connecting;
+        try {
+            std::thread([host, port, r = resolution_] { resolve(host, port, *r); }).detach();
+        } catch (const std::system_error&) {
+            resolve(host, port, *resolution_);  // no thread to be had: resolved here, once
+        }
     }
     ~TcpLink() override { closeSocket(); }
     TcpLink(const TcpLink&) = delete;
     TcpLink& operator=(const TcpLink&) = delete;
 
     Status status() override {
-        if (status_ == Status::Connecting) checkConnect();
+        if (resolution_) takeResolution();
+        if (status_ == Status::Connecting && !resolution_) checkConnect();
         if (status_ == Status::Open) flush();
         return status_;
     }
@@ -48,11 +92,13 @@ class TcpLink : public StreamLink {
     std::string receive() override {
         std::string received;
         if (status() != Status::Open) return received;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+        received.resize(kReceiveLimitBytes);
+        std::size_t length = 0;
+        while (length < received.size()) {
+            const ssize_t n =
+                ::recv(fd_, received.data() + length, received.size() - length, MSG_DONTWAIT);
             if (n > 0) {
-                received.append(chunk, std::size_t(n));
+                length += std::size_t(n);
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
@@ -60,10 +106,24 @@ class TcpLink : public StreamLink {
             fail();  // end of stream or an error
             break;
         }
+        received.resize(length);
         return received;
     }
 
+    bool nameNotFound() const override { return nameNotFound_; }
+
   private:
+    void takeResolution() {
+        {
+            const std::lock_guard lock(resolution_->mutex);
+            if (!resolution_->done) return;
+            addresses_ = std::move(resolution_->addresses);
+            nameNotFound_ = !resolution_->found;
+        }
+        resolution_.reset();
+        startNextAddress();
+    }
+
     void closeSocket() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
@@ -120,6 +180,8 @@ class TcpLink : public StreamLink {
         }
     }
 
+    std::shared_ptr<Resolution> resolution_;  // null once its result is taken
+    bool nameNotFound_ = false;
     std::vector<Address> addresses_;
     std::size_t next_ = 0;
     int fd_ = -1;
@@ -129,43 +191,20 @@ class TcpLink : public StreamLink {
 
 class TcpConnector : public StreamConnector {
   public:
-    explicit TcpConnector(std::vector<Address> addresses) : addresses_(std::move(addresses)) {}
-    std::unique_ptr<StreamLink> connect() override { return std::make_unique<TcpLink>(addresses_); }
+    TcpConnector(std::string host, int port) : host_(std::move(host)), port_(port) {}
+    std::unique_ptr<StreamLink> connect() override {
+        return std::make_unique<TcpLink>(host_, port_);
+    }
 
   private:
-    std::vector<Address> addresses_;
+    std::string host_;
+    int port_;
 };
 
 }  // namespace
 
-std::unique_ptr<StreamConnector> tcpConnector(const std::string& host, int port,
-                                              std::string& error) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(port);
-    const int result = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
-    if (result != 0) {
-        error = ::gai_strerror(result);
-        return nullptr;
-    }
-    std::vector<Address> addresses;
-    for (const addrinfo* a = found; a; a = a->ai_next) {
-        if (a->ai_addrlen > sizeof(sockaddr_storage)) continue;
-        Address address;
-        std::memcpy(&address.bytes, a->ai_addr, a->ai_addrlen);
-        address.length = a->ai_addrlen;
-        address.family = a->ai_family;
-        addresses.push_back(address);
-    }
-    ::freeaddrinfo(found);
-    if (addresses.empty()) {
-        error = "no address";
-        return nullptr;
-    }
-    return std::make_unique<TcpConnector>(std::move(addresses));
+std::unique_ptr<StreamConnector> tcpConnector(const std::string& host, int port) {
+    return std::make_unique<TcpConnector>(host, port);
 }
 
 }  // namespace platform

@@ -167,6 +167,10 @@ LocalClockReading TerminalPlatform::localClock() {
     return readRealLocalClock();
 }
 
+long double TerminalPlatform::steadyMs() {
+    return readSteadyMs();
+}
+
 void TerminalPlatform::delayMs(int ms) {
     present();
     const std::int64_t deadline = monotonicMs() + std::max(ms, 0);

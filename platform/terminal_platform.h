@@ -63,6 +63,7 @@ class TerminalPlatform : public Display, public Input, public Clock {
     void mouseMoveTo(int xPixels, int yPixels) override;
     void mouseRange(int xMin, int xMax, int yMin, int yMax) override;
     LocalClockReading localClock() override;
+    long double steadyMs() override;
     void delayMs(int ms) override;
     bool interactive() const override { return true; }
     void shutdown() override;

@@ -135,6 +135,31 @@ void restoreFatalSignalHandlers() {
     emergency.installed = 0;
 }
 
+namespace {
+struct sigaction previousNoting[kTerminationSignals.size()] = {};
+bool notingInstalled = false;
+}  // namespace
+
+void installTerminationNoting() {
+    if (notingInstalled) return;
+    struct sigaction sa {};
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = onTerminationSignal;
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+        sigaction(kTerminationSignals[i], nullptr, &previousNoting[i]);
+        if (previousNoting[i].sa_handler != SIG_IGN)
+            sigaction(kTerminationSignals[i], &sa, nullptr);
+    }
+    notingInstalled = true;
+}
+
+void restoreTerminationNoting() {
+    if (!notingInstalled) return;
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
+        sigaction(kTerminationSignals[i], &previousNoting[i], nullptr);
+    notingInstalled = false;
+}
+
 void TerminalPlatform::State::installSignalHandlers() {
     struct sigaction sa {};
     sa.sa_mask = handledSignals();  // handlers never interrupt each other

@@ -34,6 +34,10 @@ bool terminationNoted();
 // used then, both safe in a signal handler.
 void prepareEmergencyRestore(std::string_view restoreBytes, const termios& shellModes);
 void installFatalSignalHandlers();
+// For a run without a terminal: the termination signals are noted (terminationNoted), a
+// second one before the first was served takes the default action; ignored ones stay ignored.
+void installTerminationNoting();
+void restoreTerminationNoting();
 void restoreFatalSignalHandlers();
 
 }  // namespace platform

@@ -14,11 +14,19 @@ struct NoKeyboardInput : NoInputLeft {
     }
 };
 
+// Termination signals are noted, not obeyed at once: the program ends its work in an
+// orderly way (a second signal before it did takes the signal's default action).
 class UnattendedInput : public Input {
   public:
+    UnattendedInput();
+    ~UnattendedInput() override;
+    UnattendedInput(const UnattendedInput&) = delete;
+    UnattendedInput& operator=(const UnattendedInput&) = delete;
+
     std::uint8_t readKey() override { throw NoKeyboardInput{}; }
     void flushKeys() override {}
     void waitForInput(int maxMs) override { sleepRealMs(maxMs); }
+    bool terminationRequested() const override;
 };
 
 }  // namespace platform

@@ -147,6 +147,10 @@ LocalClockReading WindowPlatform::localClock() {
     return readRealLocalClock();
 }
 
+long double WindowPlatform::steadyMs() {
+    return readSteadyMs();
+}
+
 void WindowPlatform::delayMs(int ms) {
     present();
     const auto deadline = deadlineIn(ms);

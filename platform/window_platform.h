@@ -39,6 +39,7 @@ class WindowPlatform : public Display, public Input, public Clock {
     bool interactive() const override { return true; }
 
     LocalClockReading localClock() override;
+    long double steadyMs() override;
     void delayMs(int ms) override;
 
     // What the window shows now, read back from it (for tests).

@@ -1,6 +1,7 @@
 #include "prediction/listing_file.h"
 
 #include "files/key_line.h"
+#include "platform/file_system.h"
 
 namespace files {
 
@@ -32,7 +33,7 @@ std::string ListingFile::pathFor(const std::string& baseName) {
 
 std::unique_ptr<ListingFile> ListingFile::create(const std::string& baseName) {
     if (!plainListingName(baseName)) return nullptr;
-    auto writer = platform::TextWriter::create(pathFor(baseName));
+    auto writer = platform::StagedTextFile::create(pathFor(baseName));
     if (!writer) return nullptr;
     return std::unique_ptr<ListingFile>(new ListingFile(std::move(writer)));
 }
@@ -49,7 +50,7 @@ void ListingFile::writeLine(const std::string& text) {
 
 bool ListingFile::close() {
     if (writer_) {
-        if (!writer_->close()) failed_ = true;
+        if (!writer_->putInPlace()) failed_ = true;
         writer_.reset();
     }
     return !failed_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_system.h"
+#include "platform/staged_text_file.h"
 #include "prediction/prediction_output.h"
 
 namespace files {
@@ -20,8 +20,10 @@ bool plainListingName(std::string_view name);
 
 class ListingFile : public PredictionOutput {
   public:
-    // Creates (or replaces) OUTPUT/<NAME>.SAT below the current directory; null when the name
-    // is not plain or the file cannot be created.
+    // Starts OUTPUT/<NAME>.SAT below the current directory; null when the name is not plain
+    // or the file cannot be created. The listing is written beside it under a temporary name
+    // and replaces an earlier file of the name (or a link in its place) only once it is
+    // closed whole; a listing that could not be written leaves the earlier file.
     static std::unique_ptr<ListingFile> create(const std::string& baseName);
     static std::string pathFor(const std::string& baseName);  // "OUTPUT/<NAME>.SAT"
 
@@ -31,9 +33,9 @@ class ListingFile : public PredictionOutput {
     bool close() override;
 
   private:
-    explicit ListingFile(std::unique_ptr<platform::TextWriter> writer)
+    explicit ListingFile(std::unique_ptr<platform::StagedTextFile> writer)
         : writer_(std::move(writer)) {}
-    std::unique_ptr<platform::TextWriter> writer_;
+    std::unique_ptr<platform::StagedTextFile> writer_;
     bool failed_ = false;
 };
 

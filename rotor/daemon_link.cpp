@@ -5,8 +5,6 @@
 namespace rotor {
 
 namespace {
-// A reply larger than this is garbage for every command the drive sends.
-constexpr std::size_t kMaxReplyBytes = 4096;
 constexpr std::size_t kMaxReplyLines = 64;
 
 std::optional<int> reportCode(const std::string& line) {
@@ -45,6 +43,7 @@ void DaemonLink::close(LinkFault fault, long double nowMs) {
     reopenAtOnce_ = false;
     newConnection_ = false;
     received_.clear();
+    replyBytes_ = 0;
     lines_.clear();
     status_ = {fault, 0};
 }
@@ -64,6 +63,9 @@ std::optional<Reply> DaemonLink::poll(long double nowMs) {
                 phase_ = Phase::Ready;
                 newConnection_ = true;
                 status_ = {};
+            } else if (linkStatus == platform::StreamLink::Status::Closed &&
+                       link_->nameNotFound()) {
+                close(LinkFault::UnknownHost, nowMs);
             } else if (linkStatus == platform::StreamLink::Status::Closed ||
                        elapsedMs(phaseStartMs_, nowMs) > kConnectLimitMs) {
                 close(LinkFault::NoConnection, nowMs);
@@ -96,10 +98,17 @@ void DaemonLink::send(const std::string& command, ReplyForm form, long double no
     phase_ = Phase::Waiting;
     phaseStartMs_ = nowMs;
     form_ = form;
+    replyBytes_ = 0;
 }
 
 std::optional<Reply> DaemonLink::collectReply(long double nowMs) {
-    received_ += link_->receive();
+    const std::string chunk = link_->receive();
+    replyBytes_ += chunk.size();
+    if (replyBytes_ > kMaxReplyBytes) {
+        close(LinkFault::BadReply, nowMs);
+        return std::nullopt;
+    }
+    received_ += chunk;
     std::optional<Reply> reply;
     std::size_t lineEnd;
     while (!reply && (lineEnd = received_.find('\n')) != std::string::npos) {
@@ -127,7 +136,7 @@ std::optional<Reply> DaemonLink::collectReply(long double nowMs) {
                       : LinkStatus{};
         return reply;
     }
-    if (received_.size() > kMaxReplyBytes || lines_.size() > kMaxReplyLines)
+    if (lines_.size() > kMaxReplyLines)
         close(LinkFault::BadReply, nowMs);
     else if (link_->status() == platform::StreamLink::Status::Closed)
         close(LinkFault::NoConnection, nowMs);

@@ -1,6 +1,9 @@
 // A line-based link to a Hamlib daemon (rotctld, rigctld) that never holds up the program:
 // one command in flight, time limits for connecting and for the reply, and a link that is
-// closed on any fault and opened again a while later. The caller's clock drives it.
+// closed on any fault and opened again a while later. The caller's steady clock drives it.
+// A reply longer than kMaxReplyBytes, or bytes beyond one reply, close it as a bad reply, and
+// one poll reads at most one bounded chunk, so no peer can hold the program or fill its
+// memory.
 #pragma once
 
 #include <memory>
@@ -12,13 +15,15 @@
 
 namespace rotor {
 
-inline constexpr long double kConnectLimitMs = 2000;
+inline constexpr long double kConnectLimitMs = 2000;  // resolving the name and connecting
 inline constexpr long double kReplyLimitMs = 5000;
 inline constexpr long double kReopenDelayMs = 5000;
+// Every command's reply fits in this by far.
+inline constexpr std::size_t kMaxReplyBytes = 4096;
 
 enum class LinkFault {
     None,
-    UnknownHost,   // the name did not resolve at start-up
+    UnknownHost,   // the name did not resolve (it is tried again at every reopen)
     NoConnection,  // refused, not made in time, or gone
     NoReply,       // no complete reply in time
     BadReply,      // a reply out of step with the command
@@ -70,6 +75,7 @@ class DaemonLink {
     bool newConnection_ = false;
     ReplyForm form_ = ReplyForm::Report;
     std::string received_;
+    std::size_t replyBytes_ = 0;  // of the reply being collected
     std::vector<std::string> lines_;
     LinkStatus status_;
 };

@@ -59,9 +59,29 @@ std::string positionCommand(long double azimuthDeg, long double elevationDeg) {
     return "P " + fixedText(azimuthDeg) + " " + fixedText(elevationDeg);
 }
 
-void NetworkRotator::point(RotatorAngles angles) {
+void NetworkRotator::point(RotatorAngles angles, std::optional<long double> day) {
     target_ = angles;
+    targetDay_ = day;
     targetSent_ = false;
+}
+
+void NetworkRotator::planPass(std::vector<CoursePoint> course) {
+    plan_ = PassPlan{std::move(course), {}};
+    planned_ = false;
+}
+
+long double NetworkRotator::commandedAzimuth(const RotatorRange& range) {
+    if (!planned_) {
+        plan_.commandedDeg = planAzimuths(plan_.course, range, lastCommandedDeg_)
+                                 .value_or(std::vector<long double>{});
+        planned_ = true;
+    }
+    if (targetDay_) {
+        const auto planned = plan_.azimuthAt(*targetDay_, target_->azimuthDeg);
+        if (planned && *planned >= range.minAzimuthDeg && *planned <= range.maxAzimuthDeg)
+            return *planned;
+    }
+    return azimuthInRange(target_->azimuthDeg, lastCommandedDeg_, range);
 }
 
 void NetworkRotator::poll(long double nowMs) {
@@ -71,6 +91,7 @@ void NetworkRotator::poll(long double nowMs) {
     }
     if (link_.takeNewConnection()) {
         range_.reset();
+        planned_ = false;  // the rotator may have another range now
         askingRange_ = false;
         targetSent_ = !target_;
     }
@@ -81,7 +102,7 @@ void NetworkRotator::poll(long double nowMs) {
         return;
     }
     if (target_ && !targetSent_) {
-        const long double a = azimuthInRange(target_->azimuthDeg, lastCommandedDeg_, *range_);
+        const long double a = commandedAzimuth(*range_);
         const long double e = elevationInRange(target_->elevationDeg, *range_);
         link_.send(positionCommand(a, e), ReplyForm::Report, nowMs);
         lastCommandedDeg_ = a;

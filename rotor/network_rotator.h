@@ -1,7 +1,8 @@
 // A rotator behind Hamlib's rotctld: it learns the rotator's range after connecting and
-// sends the latest target with "P az el", choosing among a and a +- 360 the azimuth inside
-// the range nearest the last one commanded, so a rotator with more than 360 degrees does
-// not unwind through its stop during a pass.
+// sends the latest target with "P az el". Within a planned pass the azimuth is the plan's
+// equivalent, chosen for the whole pass so a rotator with more than 360 degrees never unwinds
+// through its stop at the pass's top; otherwise, among a and a +- 360, the one inside the
+// range nearest the last one commanded.
 #pragma once
 
 #include <optional>
@@ -9,16 +10,10 @@
 #include <vector>
 
 #include "rotor/daemon_link.h"
+#include "rotor/pass_plan.h"
 #include "rotor/port_bytes.h"
 
 namespace rotor {
-
-struct RotatorRange {
-    long double minAzimuthDeg = 0;
-    long double maxAzimuthDeg = 360;
-    long double minElevationDeg = 0;
-    long double maxElevationDeg = 90;
-};
 
 // The range from the lines of "\dump_state" (min_az=..., max_az=..., min_el=..., max_el=...);
 // what is missing or unreadable keeps the default of a plain 0..360, 0..90 rotator.
@@ -39,7 +34,11 @@ class NetworkRotator {
         : link_(std::move(connector)) {}
 
     // The latest target replaces one not yet sent; after a new connection it is sent again.
-    void point(RotatorAngles angles);
+    // `day` (the real clock) places it in the planned pass.
+    void point(RotatorAngles angles, std::optional<long double> day = std::nullopt);
+    // The course of the pass to come (or under way), azimuths after the offsets; planned once
+    // the range is known. An empty course ends the plan.
+    void planPass(std::vector<CoursePoint> course);
     void poll(long double nowMs);
     LinkStatus status() const { return link_.status(); }
     const std::optional<RotatorRange>& range() const { return range_; }
@@ -47,10 +46,15 @@ class NetworkRotator {
     std::optional<long double> lastCommandedDeg() const { return lastCommandedDeg_; }
 
   private:
+    long double commandedAzimuth(const RotatorRange& range);
+
     DaemonLink link_;
     std::optional<RotatorRange> range_;
     bool askingRange_ = false;
     std::optional<RotatorAngles> target_;
+    std::optional<long double> targetDay_;
+    PassPlan plan_;
+    bool planned_ = false;
     bool targetSent_ = true;
     std::optional<long double> lastCommandedDeg_;
 };

@@ -14,7 +14,7 @@ constexpr std::uint8_t kOneBit = 0x55, kClockLines = 0xAA;
 constexpr int kBitsPerByte = 8;
 }  // namespace
 
-RotatorAngles anglesAfterOffsets(const state::RotorConfig& config, long double azimuthDeg,
+RotatorAngles anglesAfterOffsets(const files::RotorConfig& config, long double azimuthDeg,
                                  long double elevationDeg) {
     // fmod keeps any finite offset exact; a result of -0 or 360 after rounding stays inside
     // the byte's range, because 360 maps to byte 0 as the interface expects.
@@ -23,7 +23,7 @@ RotatorAngles anglesAfterOffsets(const state::RotorConfig& config, long double a
     return {a, elevationDeg - config.elevationOffsetDeg};
 }
 
-PortBytes portBytes(const state::RotorConfig& config, long double azimuthDeg,
+PortBytes portBytes(const files::RotorConfig& config, long double azimuthDeg,
                     long double elevationDeg) {
     RotatorAngles angles = anglesAfterOffsets(config, azimuthDeg, elevationDeg);
     // An azimuth of exactly 360 after the offsets (fmod gives 0) and one that was 360 before

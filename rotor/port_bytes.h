@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/program_state.h"
+#include "files/rotor_config.h"
 
 namespace rotor {
 
@@ -16,14 +16,14 @@ struct RotatorAngles {
 };
 // Subtracts the offsets and brings the azimuth into 0..360, however far outside it lies.
 // The angles must be finite.
-RotatorAngles anglesAfterOffsets(const state::RotorConfig& config, long double azimuthDeg,
+RotatorAngles anglesAfterOffsets(const files::RotorConfig& config, long double azimuthDeg,
                                  long double elevationDeg);
 
 struct PortBytes {
     std::uint8_t elevation = 0;  // 0..127
     std::uint8_t azimuth = 0;
 };
-PortBytes portBytes(const state::RotorConfig& config, long double azimuthDeg,
+PortBytes portBytes(const files::RotorConfig& config, long double azimuthDeg,
                     long double elevationDeg);
 
 // The 48 data register values of one update: elevation byte then azimuth byte, highest bit

@@ -30,14 +30,14 @@ struct Message {
 };
 
 struct Reader {
-    state::RotorConfig& target;
+    files::RotorConfig& target;
     bool english;
     files::KeyLineFile file;
 
     [[noreturn]] void fail(const Message& m) const {
         rotorError(english, std::string(english ? m.english : m.german), file.lineNumber());
     }
-    state::RotorConfig& config() { return target; }
+    files::RotorConfig& config() { return target; }
 };
 
 long double realOrFail(Reader& r, const std::string& value, const Message& m) {
@@ -63,7 +63,7 @@ void readDaemon(Reader& r, const std::string& value, int defaultPort, const Mess
 }
 
 void applyKey(Reader& r, const std::string& key, const std::string& value) {
-    state::RotorConfig& c = r.config();
+    files::RotorConfig& c = r.config();
     if (key == "PORT") {
         const auto text = files::textValue(value, kPortNameWidth);
         if (!text) r.fail({"PORT expected or invalid!!!", "PORT falsch oder fehlend!!!"});
@@ -88,10 +88,10 @@ void applyKey(Reader& r, const std::string& key, const std::string& value) {
         if (!on) r.fail({"Bad SOUTH!!!", "SOUTH falsch!!!"});
         c.south = *on;
     } else if (key == "ROTCTLD") {
-        readDaemon(r, value, state::RotorConfig{}.rotctldPort,
+        readDaemon(r, value, files::RotorConfig{}.rotctldPort,
                    {"Bad ROTCTLD!!!", "ROTCTLD falsch!!!"}, c.rotctldHost, c.rotctldPort);
     } else if (key == "RIGCTLD") {
-        readDaemon(r, value, state::RotorConfig{}.rigctldPort,
+        readDaemon(r, value, files::RotorConfig{}.rigctldPort,
                    {"Bad RIGCTLD!!!", "RIGCTLD falsch!!!"}, c.rigctldHost, c.rigctldPort);
     } else if (key == "RIG_DOPPLER") {
         const auto number = files::integerValue(value);
@@ -164,7 +164,7 @@ void rotorError(bool english, const std::string& message, int lineNumber) {
     throw files::FatalError(files::configErrorLine(english, kFileName, message, lineNumber));
 }
 
-void readRotorConfig(state::RotorConfig& config, bool english) {
+void readRotorConfig(files::RotorConfig& config, bool english) {
     const auto file = platform::TextReader::open(kFileName);
     // The file name is written once before the error line, so it shows twice.
     if (!file)
@@ -183,7 +183,7 @@ void readRotorConfig(state::RotorConfig& config, bool english) {
     if (config.portName == "LPT2") config.portNumber = 2;
 }
 
-void loadRotorConfig(textui::TextKit& kit, state::RotorConfig& config, bool english) {
+void loadRotorConfig(textui::TextKit& kit, files::RotorConfig& config, bool english) {
     readRotorConfig(config, english);
     kit.clock.delayMs(kConfigWindowDelayMs);
     if (textui::keyPressed(kit)) showRotorConfig(kit, config, english);

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "state/program_state.h"
+#include "files/rotor_config.h"
 #include "textui/text_kit.h"
 
 namespace rotor {
 
 // Reads ROTOR.INI from the current directory into `config`; throws files::FatalError with the
 // error line. Then waits 500 ms and, when a key is waiting, shows the configuration window.
-void loadRotorConfig(textui::TextKit& kit, state::RotorConfig& config, bool english);
+void loadRotorConfig(textui::TextKit& kit, files::RotorConfig& config, bool english);
 
 // Only the file: what loadRotorConfig reads, without the wait and the window.
-void readRotorConfig(state::RotorConfig& config, bool english);
+void readRotorConfig(files::RotorConfig& config, bool english);
 
 // "rotor.ini : line  <n> : <message>" (German "Zeile "), thrown as files::FatalError.
 [[noreturn]] void rotorError(bool english, const std::string& message, int lineNumber);

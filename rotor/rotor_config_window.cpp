@@ -20,7 +20,7 @@ std::string angleText(long double deg) {
     return textui::fixed(deg, kAngleWidth, kAngleDecimals) + kDegreeSign;
 }
 
-std::string modeText(const state::RotorConfig& c, bool english) {
+std::string modeText(const files::RotorConfig& c, bool english) {
     const std::string antenna = english ? "antenna system" : "Antennendaten";
     switch (c.mode) {
         case 0:
@@ -33,7 +33,7 @@ std::string modeText(const state::RotorConfig& c, bool english) {
 }
 }  // namespace
 
-void showRotorConfig(textui::TextKit& kit, const state::RotorConfig& c, bool english) {
+void showRotorConfig(textui::TextKit& kit, const files::RotorConfig& c, bool english) {
     textui::setColors(kit, textui::mapped(kit, textui::color::White),
                       textui::mapped(kit, textui::color::Blue));
     textui::drawFrame(kit, kLeft, kTop, kRight, kBottom, " Rotor ");

@@ -4,15 +4,12 @@
 
 #include "platform/cp437.h"
 #include "rotor/port_bytes.h"
-#include "state/current_time.h"
 
 namespace rotor {
 
 using namespace platform::literals;
 
 namespace {
-
-constexpr long double kMsPerDay = 86400000;
 
 std::string linkText(const LinkStatus& status, bool english) {
     switch (status.fault) {
@@ -51,11 +48,26 @@ bool RotorDrive::portRetryWaiting(long double nowMs) const {
            nowMs - *portFailedMs_ < kPortRetryMs;
 }
 
-bool RotorDrive::send(const state::RotorConfig& config, long double azimuthDeg,
-                      long double elevationDeg, long double nowMs) {
+void RotorDrive::planPass(const files::RotorConfig& config, const std::vector<CoursePoint>& course,
+                          int satellite, long double untilDay) {
+    planSatellite_ = satellite;
+    planUntilDay_ = untilDay;
+    if (!rotator_) return;
+    std::vector<CoursePoint> afterOffsets;
+    afterOffsets.reserve(course.size());
+    for (const CoursePoint& p : course) {
+        const RotatorAngles a = anglesAfterOffsets(config, p.azimuthDeg, p.elevationDeg);
+        afterOffsets.push_back({p.day, a.azimuthDeg, p.elevationDeg});
+    }
+    rotator_->planPass(std::move(afterOffsets));
+}
+
+bool RotorDrive::send(const files::RotorConfig& config, long double azimuthDeg,
+                      long double elevationDeg, long double nowMs,
+                      std::optional<long double> planDay) {
     badPosition_ = false;
     if (rotator_) {
-        rotator_->point(anglesAfterOffsets(config, azimuthDeg, elevationDeg));
+        rotator_->point(anglesAfterOffsets(config, azimuthDeg, elevationDeg), planDay);
         rotator_->poll(nowMs);
         return true;
     }
@@ -87,7 +99,7 @@ void RotorDrive::poll(long double nowMs) {
     if (radio_) radio_->poll(nowMs);
 }
 
-std::string RotorDrive::statusText(const state::RotorConfig& config, bool english) const {
+std::string RotorDrive::statusText(const files::RotorConfig& config, bool english) const {
     std::string text;
     if (badPosition_)
         text = english ? "Rotor: bad position" : std::string("Rotor: Position ungültig"_cp);
@@ -102,7 +114,7 @@ std::string RotorDrive::statusText(const state::RotorConfig& config, bool englis
     return text.substr(0, kMaxStatusLength);
 }
 
-std::optional<std::string> RotorDrive::takeStatusChange(const state::RotorConfig& config,
+std::optional<std::string> RotorDrive::takeStatusChange(const files::RotorConfig& config,
                                                         bool english) {
     std::string text = statusText(config, english);
     if (text == lastStatus_) return std::nullopt;
@@ -110,37 +122,31 @@ std::optional<std::string> RotorDrive::takeStatusChange(const state::RotorConfig
     return text;
 }
 
-RotorDrive& rotorDrive(state::ProgramState& s) {
-    if (!s.rotorDrive)
-        s.rotorDrive = std::make_unique<RotorDrive>(platformPortDevices(s.devices.port));
-    return static_cast<RotorDrive&>(*s.rotorDrive);
+namespace {
+void destroyDrive(RotorDrive* drive) {
+    delete drive;
+}
+}  // namespace
+
+RotorDrive& rotorDrive(state::RotorDriveOwner& owner, platform::ParallelPort& port) {
+    if (!owner) installRotorDrive(owner, platformPortDevices(port));
+    return *owner;
 }
 
-void installRotorDrive(state::ProgramState& s, RotorDevices devices) {
-    s.rotorDrive = std::make_unique<RotorDrive>(std::move(devices));
+void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices) {
+    owner = state::RotorDriveOwner(new RotorDrive(std::move(devices)), {&destroyDrive});
 }
 
-long double realClockTime(state::ProgramState& s) {
-    const bool predicting = s.run.predicting;
-    s.run.predicting = false;
-    const long double now = orbit::currentTime(s);
-    s.run.predicting = predicting;
-    return now;
-}
-
-long double realClockMs(state::ProgramState& s) {
-    return realClockTime(s) * kMsPerDay;
-}
-
-bool pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg) {
-    RotorDrive& drive = rotorDrive(s);
+bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
+                long double elevationDeg, long double steadyMs,
+                std::optional<long double> planDay) {
     if (!std::isfinite(azimuthDeg) || !std::isfinite(elevationDeg)) {
         drive.noteBadPosition();
         return false;
     }
-    if (!drive.send(s.rotor, azimuthDeg, elevationDeg, realClockMs(s))) return false;
-    s.rotor.lastAzimuthDeg = azimuthDeg;
-    s.rotor.lastElevationDeg = elevationDeg;
+    if (!drive.send(config, azimuthDeg, elevationDeg, steadyMs, planDay)) return false;
+    config.lastAzimuthDeg = azimuthDeg;
+    config.lastElevationDeg = elevationDeg;
     return true;
 }
 

@@ -7,11 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "files/rotor_config.h"
 #include "platform/parallel_port.h"
 #include "platform/stream_link.h"
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
+#include "rotor/pass_plan.h"
 #include "state/program_state.h"
 
 namespace rotor {
@@ -32,13 +35,25 @@ struct RotorDevices {
 // The rotator interface on `port`, no daemons.
 RotorDevices platformPortDevices(platform::ParallelPort& port);
 
-class RotorDrive : public state::DeviceDrive {
+class RotorDrive {
   public:
     explicit RotorDrive(RotorDevices devices);
 
-    // Sends a position (after the offsets); false when it could not be sent.
-    bool send(const state::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
-              long double nowMs);
+    // Sends a position (after the offsets); false when it could not be sent. `planDay` (the
+    // real clock) places a followed position in the planned pass.
+    bool send(const files::RotorConfig& config, long double azimuthDeg, long double elevationDeg,
+              long double nowMs, std::optional<long double> planDay = std::nullopt);
+    // True when the rotator plans its path for a pass (a rotctld rotator; the parallel
+    // interface keeps its own limits).
+    bool plansPasses() const { return rotator_ != nullptr; }
+    // The course of `satellite`'s pass, azimuths and elevations as the station sees them; the
+    // plan holds until `untilDay`.
+    void planPass(const files::RotorConfig& config, const std::vector<CoursePoint>& course,
+                  int satellite, long double untilDay);
+    // True while the plan made for `satellite` holds at `day`.
+    bool planHolds(int satellite, long double day) const {
+        return planSatellite_ == satellite && day <= planUntilDay_;
+    }
     // True while a port that failed to open is not to be tried again yet.
     bool portRetryWaiting(long double nowMs) const;
     void noteBadPosition() { badPosition_ = true; }
@@ -47,9 +62,9 @@ class RotorDrive : public state::DeviceDrive {
     void poll(long double nowMs);
 
     // "" while everything works; otherwise the first fault, at most 28 characters.
-    std::string statusText(const state::RotorConfig& config, bool english) const;
+    std::string statusText(const files::RotorConfig& config, bool english) const;
     // The status text when it differs from the one returned last time.
-    std::optional<std::string> takeStatusChange(const state::RotorConfig& config, bool english);
+    std::optional<std::string> takeStatusChange(const files::RotorConfig& config, bool english);
 
     const NetworkRotator* networkRotator() const { return rotator_.get(); }
     const NetworkRadio* networkRadio() const { return radio_.get(); }
@@ -62,21 +77,21 @@ class RotorDrive : public state::DeviceDrive {
     std::unique_ptr<NetworkRotator> rotator_;
     std::unique_ptr<NetworkRadio> radio_;
     bool badPosition_ = false;
+    int planSatellite_ = 0;
+    long double planUntilDay_ = 0;
     std::string lastStatus_;
 };
 
-// The drive of the program state; without one installed, the rotator interface is on the
-// run's parallel port.
-RotorDrive& rotorDrive(state::ProgramState& s);
-void installRotorDrive(state::ProgramState& s, RotorDevices devices);
-
-// The real clock (also while a prediction runs) as a day number and in milliseconds.
-long double realClockTime(state::ProgramState& s);
-long double realClockMs(state::ProgramState& s);
+// The drive in `owner`; without one installed, the rotator interface is on `port`.
+RotorDrive& rotorDrive(state::RotorDriveOwner& owner, platform::ParallelPort& port);
+void installRotorDrive(state::RotorDriveOwner& owner, RotorDevices devices);
 
 // Points the rotator at an azimuth and elevation (degrees): subtracts the offsets, limits and
 // sends; the last position sent becomes the one given. A position that is not a finite number
 // sends nothing, keeps the last position and shows a status. False when nothing was sent.
-bool pointRotor(state::ProgramState& s, long double azimuthDeg, long double elevationDeg);
+// `steadyMs` is the steady clock's reading.
+bool pointRotor(files::RotorConfig& config, RotorDrive& drive, long double azimuthDeg,
+                long double elevationDeg, long double steadyMs,
+                std::optional<long double> planDay = std::nullopt);
 
 }  // namespace rotor

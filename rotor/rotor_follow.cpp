@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geo/earth.h"
+#include "rotor/pass_plan.h"
 #include "rotor/rotor_drive.h"
 #include "rotor/update_rule.h"
-#include "state/propagate.h"
 
 namespace rotor {
 
@@ -18,85 +19,103 @@ constexpr long double kHzPerMHz = 1e6L;
 // list's own range-rate memory is left alone.
 constexpr long double kRateIntervalSeconds = 1;
 
-bool validSatellite(const state::ProgramState& s, int satellite) {
-    return satellite >= 1 && satellite <= s.catalog.count();
+// The pass course: sampled this often, the next rise looked for this far ahead in these steps.
+constexpr long double kCourseStepDays = 10.0L / 86400;
+constexpr long double kRiseSearchStepDays = 30.0L / 86400;
+constexpr long double kRiseSearchDays = 1;
+constexpr long double kLongestPassDays = 1;  // a satellite that never sets: a day at a time
+
+// The course from just before the next rise (or from now, when the satellite is up) to just
+// after its set; empty when it does not rise within the search.
+std::vector<CoursePoint> passCourse(const SatelliteLocator& locate, long double now) {
+    std::vector<CoursePoint> course;
+    long double start = now;
+    if (!(locate(now).elevation > 0)) {
+        long double t = now;
+        while (!(locate(t).elevation > 0)) {
+            t += kRiseSearchStepDays;
+            if (t > now + kRiseSearchDays) return course;
+        }
+        start = std::max(now, t - kRiseSearchStepDays);
+    }
+    bool risen = false;
+    for (long double t = start; t <= start + kLongestPassDays; t += kCourseStepDays) {
+        const orbit::SatState seen = locate(t);
+        course.push_back({t, seen.azimuth, seen.elevation});
+        if (seen.elevation > 0)
+            risen = true;
+        else if (risen)
+            break;
+    }
+    return course;
 }
 
-void locate(state::ProgramState& s, long double now) {
-    orbit::propagate(s, now, s.run.rotorSatellite, orbit::kStation1, false);
+void planPassWhenDue(const RotorContext& c, long double now) {
+    if (!c.drive.plansPasses() || c.drive.planHolds(c.run.rotorSatellite, now)) return;
+    const std::vector<CoursePoint> course = passCourse(c.locate, now);
+    c.drive.planPass(c.config, course, c.run.rotorSatellite,
+                     course.empty() ? now + kRiseSearchDays : course.back().day);
 }
 
-long double rangeKm(state::ProgramState& s, long double t) {
-    locate(s, t);
-    return s.settings.milesOn ? s.sat.range / geo::kMileFactor : s.sat.range;
+bool following(const RotorContext& c) {
+    return c.run.rotorTracking && c.run.rotorSatellite >= 1 &&
+           c.run.rotorSatellite <= c.satelliteCount;
 }
 
-void tuneRadio(state::ProgramState& s, RotorDrive& drive, long double now, long double nowMs) {
-    if (!drive.hasRadio() || !s.run.rotorTracking || !validSatellite(s, s.run.rotorSatellite))
+void tuneRadio(const RotorContext& c, const ClockReadings& now) {
+    RotorDrive& drive = c.drive;
+    if (!drive.hasRadio() || !following(c)) return;
+    // Worked out at most once a second.
+    if (drive.lastDopplerMs >= 0 && now.steadyMs - drive.lastDopplerMs < kRadioTuningPeriodMs)
         return;
-    // Worked out at most once a second; a clock that went back starts again.
-    if (drive.lastDopplerMs >= 0 && nowMs >= drive.lastDopplerMs &&
-        nowMs - drive.lastDopplerMs < kRadioTuningPeriodMs)
-        return;
-    drive.lastDopplerMs = nowMs;
+    drive.lastDopplerMs = now.steadyMs;
     const long double halfDays = kRateIntervalSeconds / 2 / geo::kSecondsPerDay;
-    const long double before = rangeKm(s, now - halfDays);
-    const long double after = rangeKm(s, now + halfDays);
-    locate(s, now);
-    if (!(s.sat.elevation > 0)) return;
-    const int index = std::clamp(s.rotor.rigDoppler, 1, 3) - 1;
-    const auto hz = dopplerFrequencyHz(s.settings.dopplerFrequencyMHz[std::size_t(index)],
+    const long double before = c.locate(now.realDay - halfDays).range;
+    const long double after = c.locate(now.realDay + halfDays).range;
+    if (!(c.locate(now.realDay).elevation > 0)) return;
+    const int index = std::clamp(c.config.rigDoppler, 1, 3) - 1;
+    const auto hz = dopplerFrequencyHz(c.settings.dopplerFrequencyMHz[std::size_t(index)],
                                        (after - before) / kRateIntervalSeconds);
     if (hz) drive.tuneRadio(*hz);
 }
 
 }  // namespace
 
-bool followRotor(state::ProgramState& s) {
-    if (!s.settings.rotorOn || !s.run.rotorTracking || !validSatellite(s, s.run.rotorSatellite))
-        return false;
-    state::RotorConfig& config = s.rotor;
-    const long double now = realClockTime(s);
-    const bool predicting = s.run.predicting;
-    s.run.predicting = false;  // the rotator follows the real sky
-    if (config.mode != kByTimer) locate(s, now);
-    bool updated = false;
-    if (rotorUpdateDue(config, now, s.sat.azimuth, s.sat.elevation) &&
-        !rotorDrive(s).portRetryWaiting(realClockMs(s))) {
-        config.lastUpdateTime = now;
-        if (config.mode == kByTimer) locate(s, now);
-        pointRotor(s, s.sat.azimuth, s.sat.elevation);
-        updated = true;
-    }
-    s.run.predicting = predicting;
-    return updated;
+std::optional<orbit::SatState> followRotor(const RotorContext& c, const ClockReadings& now) {
+    if (!c.settings.rotorOn || !following(c)) return std::nullopt;
+    files::RotorConfig& config = c.config;
+    orbit::SatState seen;
+    if (config.mode != kByTimer) seen = c.locate(now.realDay);
+    if (!rotorUpdateDue(config, now.realDay, seen.azimuth, seen.elevation) ||
+        c.drive.portRetryWaiting(now.steadyMs))
+        return std::nullopt;
+    config.lastUpdateTime = now.realDay;
+    planPassWhenDue(c, now.realDay);
+    if (config.mode == kByTimer || c.drive.plansPasses()) seen = c.locate(now.realDay);
+    pointRotor(config, c.drive, seen.azimuth, seen.elevation, now.steadyMs, now.realDay);
+    return seen;
 }
 
-void rotorUpdateAtOnce(state::ProgramState& s) {
-    forceUpdate(s.rotor, realClockTime(s));
+void rotorUpdateAtOnce(files::RotorConfig& config, long double realDay) {
+    forceUpdate(config, realDay);
 }
 
-void switchRotorTracking(state::ProgramState& s, int satellite) {
-    s.run.rotorTracking = !s.run.rotorTracking;
-    s.run.rotorSatellite = satellite;
-    rotorUpdateAtOnce(s);
+void switchRotorTracking(files::RotorConfig& config, state::RunState& run, int satellite,
+                         long double realDay) {
+    run.rotorTracking = !run.rotorTracking;
+    run.rotorSatellite = satellite;
+    rotorUpdateAtOnce(config, realDay);
 }
 
-void setRotorOn(state::ProgramState& s, bool on) {
-    s.settings.rotorOn = on;
-    if (!on) s.run.rotorTracking = false;
+void setRotorOn(files::Settings& settings, state::RunState& run, bool on) {
+    settings.rotorOn = on;
+    if (!on) run.rotorTracking = false;
 }
 
-void serveRotorDrive(state::ProgramState& s) {
-    if (!s.settings.rotorOn) return;
-    RotorDrive& drive = rotorDrive(s);
-    const long double now = realClockTime(s);
-    const long double nowMs = realClockMs(s);
-    const bool predicting = s.run.predicting;
-    s.run.predicting = false;
-    tuneRadio(s, drive, now, nowMs);
-    s.run.predicting = predicting;
-    drive.poll(nowMs);
+void serveRotorDrive(const RotorContext& c, const ClockReadings& now) {
+    if (!c.settings.rotorOn) return;
+    tuneRadio(c, now);
+    c.drive.poll(now.steadyMs);
 }
 
 std::optional<long long> dopplerFrequencyHz(long double frequencyMHz, long double rangeRateKmS) {
@@ -107,12 +126,12 @@ std::optional<long long> dopplerFrequencyHz(long double frequencyMHz, long doubl
     return static_cast<long long>(hz);
 }
 
-std::string rotorStatusText(state::ProgramState& s) {
-    return rotorDrive(s).statusText(s.rotor, s.settings.english);
+std::string rotorStatusText(const RotorContext& c) {
+    return c.drive.statusText(c.config, c.settings.english);
 }
 
-std::optional<std::string> takeRotorStatusChange(state::ProgramState& s) {
-    return rotorDrive(s).takeStatusChange(s.rotor, s.settings.english);
+std::optional<std::string> takeRotorStatusChange(const RotorContext& c) {
+    return c.drive.takeStatusChange(c.config, c.settings.english);
 }
 
 }  // namespace rotor

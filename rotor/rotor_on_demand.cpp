@@ -9,28 +9,27 @@ namespace rotor {
 
 RotorDevices configuredDevices(state::ProgramState& s) {
     RotorDevices devices = platformPortDevices(s.devices.port);
-    std::string error;
     if (!s.rotor.rotctldHost.empty()) {
         devices.networkRotator = true;
-        devices.rotctld = platform::tcpConnector(s.rotor.rotctldHost, s.rotor.rotctldPort, error);
+        devices.rotctld = platform::tcpConnector(s.rotor.rotctldHost, s.rotor.rotctldPort);
     }
     if (!s.rotor.rigctldHost.empty()) {
         devices.networkRadio = true;
-        devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort, error);
+        devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort);
     }
     return devices;
 }
 
 void readRotorConfigOnce(state::ProgramState& s, bool showWindow) {
     if (s.rotorConfigRead) return;
-    state::RotorConfig config;  // a bad file changes nothing
+    files::RotorConfig config;  // a bad file changes nothing
     if (showWindow)
         loadRotorConfig(s.kit, config, s.settings.english);
     else
         readRotorConfig(config, s.settings.english);
     s.rotor = config;
     s.rotorConfigRead = true;
-    installRotorDrive(s, configuredDevices(s));
+    installRotorDrive(s.rotorDrive, configuredDevices(s));
 }
 
 }  // namespace rotor

@@ -8,7 +8,7 @@
 namespace rotor {
 
 // The devices of the drive: the backend's parallel port (the machine's own on a terminal)
-// and the Hamlib daemons named in ROTOR.INI, whose host names are resolved now, once.
+// and the Hamlib daemons named in ROTOR.INI (their names are resolved at every connect).
 RotorDevices configuredDevices(state::ProgramState& s);
 
 // Reads ROTOR.INI, unless it has been read, and installs the drive on the devices it names;

@@ -8,20 +8,20 @@ namespace {
 constexpr long double kSecondsPerDay = 86400;
 constexpr long double kUnknownAngleDeg = 1000;  // differs from every real angle by far
 
-bool timerDue(const state::RotorConfig& config, long double now) {
+bool timerDue(const files::RotorConfig& config, long double now) {
     const long double sinceDays = now - config.lastUpdateTime;
     return sinceDays < 0 || sinceDays >= config.timerSeconds / kSecondsPerDay;
 }
 
 // Plain differences: 355 to 5 degrees counts as 350.
-bool movementDue(const state::RotorConfig& config, long double azimuthDeg,
+bool movementDue(const files::RotorConfig& config, long double azimuthDeg,
                  long double elevationDeg) {
     return std::fabs(azimuthDeg - config.lastAzimuthDeg) > config.horizontalStepDeg ||
            std::fabs(elevationDeg - config.lastElevationDeg) > config.verticalStepDeg;
 }
 }  // namespace
 
-bool rotorUpdateDue(const state::RotorConfig& config, long double now, long double azimuthDeg,
+bool rotorUpdateDue(const files::RotorConfig& config, long double now, long double azimuthDeg,
                     long double elevationDeg) {
     switch (config.mode) {
         case kByTimer:
@@ -33,7 +33,7 @@ bool rotorUpdateDue(const state::RotorConfig& config, long double now, long doub
     }
 }
 
-void forceUpdate(state::RotorConfig& config, long double now) {
+void forceUpdate(files::RotorConfig& config, long double now) {
     config.lastUpdateTime = now - 1;
     config.lastAzimuthDeg = kUnknownAngleDeg;
     config.lastElevationDeg = kUnknownAngleDeg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/edit_file.h"
+#include "files/element_age.h"
 #include "files/mode_schedule.h"
 #include "geo/great_circle.h"
 #include "platform/cp437.h"
@@ -154,7 +155,7 @@ void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long
     l.upAtStart = false;
     l.pendingDate = textui::dateText(t, s.settings.english);
     l.pendingLine = listing::shortAosPart(l.pendingDate, timeOf(t, true), sat.azimuth,
-                                          files::modeFor(entry, int(sat.phase)));
+                                          files::modeFor(entry, sat.phase));
     l.pendingQualifies = true;
     l.passOpen = true;
     l.maxWritten = false;
@@ -232,7 +233,11 @@ void writePredictionHeader(state::ProgramState& s) {
     state::ListingState& l = s.listing;
     line(s, listing::stationLine(english, t.call, t.locator));
     line(s, listing::satelliteLine(english, e.name, e.catalogNumber));
-    line(s);
+    // The empty line names elements older than ELEMENT_AGE; the page keeps its lines.
+    const long double now = orbit::currentTime(s);
+    line(s, files::elementsTooOld(t, e, now)
+                ? files::elementAgeText(english, files::elementAgeDays(e, now))
+                : std::string());
     if (s.run.shortOutput) {
         line(s, listing::shortFormColumns());
         line(s, listing::rule(listing::kShortRuleLength));
@@ -361,7 +366,8 @@ void finishPrediction(state::ProgramState& s) {
 }
 
 void closePredictionFile(state::ProgramState& s) {
-    flushShortLine(s, false);
+    // The file ends at a line end also when the pass it was following is cut short.
+    flushShortLine(s, true);
     if (s.predictionOutput) {
         s.listing.writeFailed = !s.predictionOutput->close();
         s.predictionOutput.reset();

@@ -6,10 +6,23 @@
 namespace orbit {
 
 long double currentTime(state::ProgramState& s) {
-    if (s.run.predicting) return s.run.simulatedTime;
+    return s.run.predicting ? s.run.simulatedTime : realTime(s);
+}
+
+long double realTime(state::ProgramState& s) {
     const platform::LocalClockReading now = s.devices.clock.localClock();
     return dayNumberOfDate(now.year, now.month, now.day) + now.secondsOfDay / geo::kSecondsPerDay -
-           s.settings.timeShiftDays;
+           timeShiftDaysOf(s.settings, now);
+}
+
+long double timeShiftDaysOf(const files::Settings& settings,
+                            const platform::LocalClockReading& reading) {
+    if (!settings.timeShiftAuto) return settings.timeShiftDays;
+    return reading.utcOffsetSeconds / geo::kSecondsPerDay;
+}
+
+long double timeShiftInForceDays(state::ProgramState& s) {
+    return timeShiftDaysOf(s.settings, s.devices.clock.localClock());
 }
 
 ClockParts clockParts(state::ProgramState& s) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/observer_file.h"
+#include "files/rotor_config.h"
 #include "files/settings.h"
 #include "files/world_map.h"
 #include "orbit/earth_rotation.h"
@@ -24,6 +25,10 @@
 #include "prediction/prediction_output.h"
 #include "state/editor_memory.h"
 #include "textui/text_kit.h"
+
+namespace rotor {
+class RotorDrive;
+}
 
 namespace state {
 
@@ -78,36 +83,15 @@ struct DialogLabels {
     std::array<std::string, kSetupFields> setup;
 };
 
-// ---------------------------------------------------------------- rotator (ROTOR.INI)
+// ---------------------------------------------------------------- rotator drive
 
-// The rotator's configuration and the last position sent to it.
-struct RotorConfig {
-    std::string portName = "LPT1";  // at most 4 characters
-    int portNumber = 1;             // 1 = LPT1, 2 = LPT2
-    int mode = 1;                   // 0 by timer, 1 by antenna movement, 2 by either
-    int timerSeconds = 30;
-    long double horizontalStepDeg = 10;
-    long double verticalStepDeg = 10;
-    long double azimuthOffsetDeg = 0;    // subtracted from every azimuth sent
-    long double elevationOffsetDeg = 0;  // subtracted from every elevation sent
-    bool south = false;                  // the rotator's azimuth scale starts at south
-    // 1000 makes the first check of the movement rule due.
-    long double lastAzimuthDeg = 1000;
-    long double lastElevationDeg = 1000;
-    long double lastUpdateTime = 0;  // day number
-    // Hamlib daemons instead of the parallel port, and the radio's Doppler tuning.
-    std::string rotctldHost;  // empty: the parallel port drives the rotator
-    int rotctldPort = 4533;
-    std::string rigctldHost;  // empty: no radio is tuned
-    int rigctldPort = 4532;
-    int rigDoppler = 1;  // which of the three Doppler frequencies the radio follows, 1..3
+// The drive hands in its own destructor when it is made, so the state owns it without
+// knowing its type.
+struct RotorDriveDeleter {
+    void (*destroy)(rotor::RotorDrive*) = nullptr;
+    void operator()(rotor::RotorDrive* drive) const { destroy(drive); }
 };
-
-// The open devices of the rotator and radio drive; rotor/ defines what it holds.
-class DeviceDrive {
-  public:
-    virtual ~DeviceDrive() = default;
-};
+using RotorDriveOwner = std::unique_ptr<rotor::RotorDrive, RotorDriveDeleter>;
 
 // ---------------------------------------------------------------- batch job
 
@@ -208,9 +192,9 @@ struct ProgramState {
     files::ObserverList observerList;
     files::WorldMap worldMap;
     TrackingList tracking;
-    RotorConfig rotor;
+    files::RotorConfig rotor;
     bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
-    std::unique_ptr<DeviceDrive> rotorDrive;  // made when the drive is first used
+    RotorDriveOwner rotorDrive;    // made when the drive is first used
     EditorMemory editor;
     std::size_t memoryBudgetBytes = kDefaultMemoryBudgetBytes;
     BatchJob batch;

@@ -2,6 +2,10 @@
 #include "screens/dialogs/setup_dialog.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "files/fatal_error.h"
 #include "geo/locator.h"
@@ -11,6 +15,7 @@
 #include "rotor/rotor_on_demand.h"
 #include "screens/dialogs/dialog_labels.h"
 #include "screens/tracking/visible_pass_times.h"
+#include "state/current_time.h"
 #include "state/model_setup.h"
 #include "textui/colors.h"
 #include "textui/console.h"
@@ -33,6 +38,9 @@ constexpr int kMinFootprintPoints = 0, kMaxFootprintPoints = 255;
 constexpr int kRotorErrorLeft = 12, kRotorErrorTop = 10, kRotorErrorRight = 68,
               kRotorErrorBottom = 13;
 constexpr int kErrorToneHz = 1000, kErrorToneMs = 200;
+// The note on TIME = AUTO, right of the time shift field, in positions of the window.
+constexpr int kTimeShiftNoteColumn = 43, kTimeShiftNoteRow = 4;
+constexpr std::size_t kTimeShiftNoteWidth = 11;
 
 std::string upperCase(const std::string& text) {
     std::string upper;
@@ -93,14 +101,34 @@ bool rotorCanBeOn(state::ProgramState& s) {
     }
 }
 
+// Beside the time shift field, with TIME = AUTO in force: "AUTO" and the time zone's offset
+// to the minute (the field shows whole hours), e.g. "AUTO +5:30". A note shown before is
+// blanked when AUTO has gone; without AUTO the dialog stays as it always was.
+void showTimeShiftNote(state::ProgramState& s, const SetupValues& v, bool shownBefore) {
+    if (!v.timeShiftAuto && !shownBefore) return;
+    std::string note(kTimeShiftNoteWidth, ' ');
+    if (v.timeShiftAuto) {
+        const long minutes = std::lround(v.timeShiftHours * 60);
+        char text[32];
+        std::snprintf(text, sizeof text, "AUTO %c%ld:%02ld", minutes < 0 ? '-' : '+',
+                      std::labs(minutes) / 60, std::labs(minutes) % 60);
+        note.replace(0, std::min(std::strlen(text), kTimeShiftNoteWidth), text);
+    }
+    textui::setColors(
+        s.kit, textui::mapped(s.kit, textui::color::Black),
+        textui::mapped(s.kit, s.settings.mono ? textui::color::LightGrey : textui::color::Cyan));
+    textui::writeAt(s.kit, kTimeShiftNoteColumn, kTimeShiftNoteRow, note);
+}
+
 }  // namespace
 
-SetupValues setupValuesOf(const state::ProgramState& s) {
+SetupValues setupValuesOf(state::ProgramState& s) {
     const files::Settings& t = s.settings;
     SetupValues v;
     v.locator = t.locator;
     v.footprintPoints = std::int16_t(std::clamp(t.footprintPoints, -32768, 32767));
-    v.timeShiftHours = t.timeShiftDays * kHoursPerDay;
+    v.timeShiftHours = orbit::timeShiftInForceDays(s) * kHoursPerDay;
+    v.timeShiftAuto = t.timeShiftAuto;
     v.aosOn = t.aosOn;
     v.trackOn = t.trackOn;
     v.footprintOn = t.footprintOn;
@@ -145,17 +173,23 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     t.footprintPoints =
         std::clamp(int(edited.footprintPoints), kMinFootprintPoints, kMaxFootprintPoints);
 
-    if (edited.timeShiftHours > kMaxTimeShiftHours || edited.timeShiftHours < -kMaxTimeShiftHours)
-        edited.timeShiftHours = t.timeShiftDays * kHoursPerDay;
-    else
+    if (edited.timeShiftAuto) {
+        edited.timeShiftHours = orbit::timeShiftInForceDays(s) * kHoursPerDay;
+    } else if (edited.timeShiftHours > kMaxTimeShiftHours ||
+               edited.timeShiftHours < -kMaxTimeShiftHours) {
+        edited.timeShiftHours = orbit::timeShiftInForceDays(s) * kHoursPerDay;
+        edited.timeShiftAuto = t.timeShiftAuto;
+    } else {
         t.timeShiftDays = edited.timeShiftHours / kHoursPerDay;
+        t.timeShiftAuto = false;
+    }
 
     t.aosOn = edited.aosOn;
     t.trackOn = edited.trackOn;
     t.footprintOn = edited.footprintOn;
     t.soundOn = edited.soundOn;
     if (edited.rotorOn && !t.rotorOn) edited.rotorOn = rotorCanBeOn(s);
-    rotor::setRotorOn(s, edited.rotorOn);
+    rotor::setRotorOn(s.settings, s.run, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;  // the forms' yes/no texts follow at once
 }
@@ -168,17 +202,21 @@ void setupDialog(state::ProgramState& s) {
     textui::SavedRect saved;
     textui::openWindow(s.kit, kWindowLeft, kWindowTop, kWindowRight, kWindowBottom,
                        s.settings.english ? " Setup " : " Programmeinstellungen ", saved);
-    textui::FormData data = setupFormData(setupValuesOf(s));
+    const SetupValues opened = setupValuesOf(s);
+    textui::FormData data = setupFormData(opened);
 
+    showTimeShiftNote(s, opened, false);
     textui::setCursorShape(s.kit, textui::kCursorNormal);
     textui::editForm(s.kit, data, setupFields(s), kFormWidth);
     textui::setCursorShape(s.kit, textui::kCursorHidden);
 
     SetupValues edited = takeSetupFormData(data);
+    edited.timeShiftAuto = opened.timeShiftAuto && edited.timeShiftHours == opened.timeShiftHours;
     applySetupValues(s, edited);
 
     buildDialogLabels(s);
     textui::showForm(s.kit, setupFormData(edited), setupFields(s));
+    showTimeShiftNote(s, edited, opened.timeShiftAuto);
     s.devices.clock.delayMs(kShownFormPauseMs);
 
     textui::closeWindow(s.kit, saved);

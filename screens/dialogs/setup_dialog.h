@@ -14,19 +14,22 @@ namespace screens {
 struct SetupValues {
     std::string locator;  // 6 characters
     std::int16_t footprintPoints = 0;
-    long double timeShiftHours = 0;
+    long double timeShiftHours = 0;  // with TIME = AUTO the time zone's offset in force
+    // TIME = AUTO is in force and stays so while the time shift field keeps its value.
+    bool timeShiftAuto = false;
     bool aosOn = false, trackOn = false, footprintOn = false, soundOn = false, milesOn = false,
          rotorOn = false, english = false;
 };
 
-SetupValues setupValuesOf(const state::ProgramState& s);
+SetupValues setupValuesOf(state::ProgramState& s);
 textui::FormData setupFormData(const SetupValues& v);
 SetupValues takeSetupFormData(const textui::FormData& data);
 
 // Runs the dialog and puts its values into Settings, observer 1 and the pass data.
 void setupDialog(state::ProgramState& s);
 // The effects of the edited values, as the dialog applies them; fields that are refused (an
-// invalid locator, a time shift beyond 12 hours) are set back in `edited`.
+// invalid locator, a time shift beyond 12 hours) are set back in `edited`. A time shift taken
+// from the field replaces TIME = AUTO unless `edited.timeShiftAuto` says it was kept.
 void applySetupValues(state::ProgramState& s, SetupValues& edited);
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "rotor/rotor_drive.h"
 #include "rotor/rotor_follow.h"
 #include "screens/graphics/graphics_events.h"
+#include "state/current_time.h"
 #include "textui/keyboard.h"
 #include "textui/number_text.h"
 
@@ -49,17 +50,18 @@ std::string rotorElevationText(long double elevationDeg) {
 
 void driveRotor(state::ProgramState& s, GraphicsScreen& g) {
     if (!s.settings.rotorOn) return;
-    rotor::serveRotorDrive(s);
+    const rotor::RotorContext c = rotor::rotorContext(s);
+    const rotor::ClockReadings now = rotor::readClocks(s);
+    rotor::serveRotorDrive(c, now);
     // The drive's faults come and go as messages.
-    if (const auto status = rotor::takeRotorStatusChange(s); status && !status->empty())
+    if (const auto status = rotor::takeRotorStatusChange(c); status && !status->empty())
         addRotorMessage(g, *status);
     const int satellite = s.run.rotorSatellite;
     if (!s.run.rotorTracking || g.rotorManual) return;
     if (satellite < 1 || satellite > s.catalog.count()) return;
-    // The rotator follows the real sky, also while a prediction runs; s.sat then holds where
-    // it was pointed.
-    if (rotor::followRotor(s)) {
-        const orbit::SatState& seen = s.sat;
+    // The rotator follows the real sky, also while a prediction runs.
+    if (const auto pointed = rotor::followRotor(c, now)) {
+        const orbit::SatState& seen = *pointed;
         addRotorMessage(g, "Rotor: " + s.catalog[satellite].name +
                                textui::fixed(seen.azimuth, 3, 0) + std::string("°/"_cp) +
                                rotorElevationText(seen.elevation) + std::string("°"_cp));
@@ -73,7 +75,7 @@ void toggleRotorFollowing(state::ProgramState& s, GraphicsScreen& g) {
     if (!s.run.rotorTracking) {
         addRotorMessage(g, s.settings.english ? "Rotor: OFF" : "Rotor: AUS");
     } else {
-        rotor::rotorUpdateAtOnce(s);
+        rotor::rotorUpdateAtOnce(s.rotor, orbit::realTime(s));
         s.run.rotorSatellite = g.satellite;
         addRotorMessage(g, "Rotor: " + s.catalog[g.satellite].name);
     }
@@ -108,7 +110,8 @@ void pointRotorAtMouse(state::ProgramState& s, GraphicsScreen& g) {
                            textui::fixed(to.azimuthDeg, 3, 0) + std::string("°/"_cp) +
                            textui::fixed(to.elevationDeg, 3, 0) + std::string("°"_cp));
     textui::beep(s.kit, kSignalHz, kSignalMs);
-    rotor::pointRotor(s, to.azimuthDeg, to.elevationDeg);
+    rotor::pointRotor(s.rotor, rotor::rotorDrive(s.rotorDrive, s.devices.port), to.azimuthDeg,
+                      to.elevationDeg, s.devices.clock.steadyMs());
 }
 
 }  // namespace screens

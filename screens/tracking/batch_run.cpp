@@ -79,6 +79,12 @@ int findBatchSatellite(const orbit::SatelliteCatalog& catalog, const state::Batc
 
 bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop) {
     if (!s.batch.satelliteGiven) return false;
+    // Asked to end from outside: as Esc would, the listing stops after its last line.
+    if (s.devices.input.terminationRequested()) {
+        if (s.run.predicting) executeMenuItem(s, kPredictionItem, s.run.predictedSatellite);
+        endJob(s, state::BatchOutcome::Stopped, stoppedText(s));
+        return true;
+    }
     if (loop.batchPassCounter < kBatchSearchPass) {
         ++loop.batchPassCounter;
         if (loop.batchPassCounter == kBatchSearchPass) {

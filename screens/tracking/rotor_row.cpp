@@ -14,8 +14,10 @@ constexpr int kSignalHz = 1000, kSignalMs = 50, kSilenceMs = 50;
 }  // namespace
 
 void serveRotorOnList(state::ProgramState& s) {
-    rotor::serveRotorDrive(s);
-    if (rotor::followRotor(s)) {
+    const rotor::RotorContext c = rotor::rotorContext(s);
+    const rotor::ClockReadings now = rotor::readClocks(s);
+    rotor::serveRotorDrive(c, now);
+    if (rotor::followRotor(c, now)) {
         setColorPair(s, slot::Yellow, s.settings.mono ? slot::Black : slot::LightGrey);
         putText(s, layout::kRotorStatusColumn, layout::kRotorStatusRow,
                 "Rotor: " + s.catalog[s.run.rotorSatellite].name + " (^R - " +
@@ -24,9 +26,9 @@ void serveRotorOnList(state::ProgramState& s) {
             textui::beep(s.kit, kSignalHz, kSignalMs);
             s.devices.clock.delayMs(kSilenceMs);
         }
-        rotor::takeRotorStatusChange(s);  // drawStatusLine shows the status as it is now
+        rotor::takeRotorStatusChange(c);  // drawStatusLine shows the status as it is now
         drawStatusLine(s);
-    } else if (rotor::takeRotorStatusChange(s)) {
+    } else if (rotor::takeRotorStatusChange(c)) {
         drawStatusLine(s);
     }
 }

@@ -6,6 +6,7 @@
 #include "screens/menu/menu_actions.h"
 #include "screens/menu/menu_bar.h"
 #include "screens/tracking/tracking_list.h"
+#include "state/current_time.h"
 
 namespace screens {
 
@@ -40,7 +41,7 @@ void toggleMark(state::ProgramState& s) {
 
 void toggleRotorTracking(state::ProgramState& s) {
     if (!s.settings.rotorOn || s.run.predicting || !hasCursorSatellite(s)) return;
-    rotor::switchRotorTracking(s, s.run.cursorSatellite);
+    rotor::switchRotorTracking(s.rotor, s.run, s.run.cursorSatellite, orbit::realTime(s));
     drawStatusLine(s);
 }
 

@@ -1,4 +1,4 @@
-// Cursor and page keys, menu letters, Enter, Ctrl+Enter, Ctrl+R, Ctrl+S, the mark, the pause;
+// Cursor and page keys, menu letters, Enter, Ctrl+Enter, Ctrl+R, Ctrl+S, the mark, the pause, F1;
 // Esc and Ctrl+C are only noted here and handled at the end of the pass.
 #include "screens/tracking/tracking_keys.h"
 
@@ -9,6 +9,7 @@
 #include "screens/menu/hot_letters.h"
 #include "screens/tracking/list_scrolling.h"
 #include "screens/tracking/tracking_actions.h"
+#include "screens/tracking/tracking_help.h"
 #include "screens/tracking/tracking_list.h"
 #include "textui/keyboard.h"
 
@@ -39,6 +40,9 @@ void handleExtendedKey(state::ProgramState& s, TrackingLoop& loop, std::uint8_t 
             break;
         case textui::scan::Left:
             selectMenuItem(s, loop, s.run.menuItem > 1 ? s.run.menuItem - 1 : 1);
+            break;
+        case textui::scan::F1:
+            showTrackingHelp(s);
             break;
         default:
             break;

@@ -104,7 +104,7 @@ void drawStatusLine(state::ProgramState& s) {
     const int rotorSatellite = s.run.rotorSatellite;
     if (s.run.rotorTracking && rotorSatellite >= 1 && rotorSatellite <= s.catalog.count()) {
         // A rotator or radio that does not work says so in place of the satellite's name.
-        const std::string fault = rotor::rotorStatusText(s);
+        const std::string fault = rotor::rotorStatusText(rotor::rotorContext(s));
         if (!fault.empty()) {
             clearRowFrom(s, kRotorStatusColumn, kRotorStatusRow);
             putText(s, kRotorStatusColumn, kRotorStatusRow, fault);

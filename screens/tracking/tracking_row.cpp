@@ -1,6 +1,7 @@
 // The single-site and the two-site row of the tracking list.
 #include "screens/tracking/tracking_row.h"
 
+#include "files/element_age.h"
 #include "files/mode_schedule.h"
 #include "orbit/observer_geometry.h"
 #include "screens/cell_text.h"
@@ -107,7 +108,8 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
         e.pass.maxElevation,
         e.pass.aos != orbit::PassMark::None,
         files::modeFor(e, seen.sat.phase),
-        seen.visibility};
+        seen.visibility,
+        files::elementsTooOld(s.settings, e, orbit::currentTime(s))};
     writeMark(s, satellite, row);
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
@@ -137,7 +139,8 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     putText(s, kSecondSiteValuesColumn, row, look2);
     setNormalColors(s);
     putText(s, kSecondSiteValuesColumn + int(look2.size()), row,
-            twoSiteOrbitText(second.sat, files::modeFor(e, second.sat.phase), first.visibility));
+            twoSiteOrbitText(second.sat, files::modeFor(e, second.sat.phase), first.visibility,
+                             files::elementsTooOld(s.settings, e, now)));
     return {first.sat.elevation, second.sat.elevation, first.sat.azimuth, first.sat.range,
             first.visibility};
 }

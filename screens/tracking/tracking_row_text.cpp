@@ -113,7 +113,7 @@ std::vector<RowSegment> singleSiteRow(const SingleSiteRowValues& v, bool mono) {
         row.push_back({rightAligned(v.aosText, kAosFieldWidth)});
 
     std::string modeText = rightAligned(v.mode, kModeFieldWidth);
-    modeText += ' ';
+    modeText += v.elementsTooOld ? kOldElementsMark : ' ';
     modeText += v.visibility;
     row.push_back({std::move(modeText)});
 
@@ -142,13 +142,14 @@ std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend) {
     return text;
 }
 
-std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility) {
+std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility,
+                             bool elementsTooOld) {
     std::string text;
     text.reserve(kRowTextCapacity);
     appendHeightOrbit(text, sat.height, sat.orbitNumber, kTwoSiteHeightWidth, kTwoSiteOrbitWidth);
     appendField(text, sat.phase, 5, 0);
     appendRightAligned(text, mode, kModeFieldWidth);
-    text += ' ';
+    text += elementsTooOld ? kOldElementsMark : ' ';
     text += visibility;
     return text;
 }

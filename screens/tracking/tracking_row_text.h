@@ -29,6 +29,7 @@ struct SingleSiteRowValues {
     bool maxElevationKnown = true;  // a search has found the coming pass (or a verdict)
     std::string mode;
     char visibility = ' ';
+    bool elementsTooOld = false;  // marked in the blank before the visibility letter
 };
 
 // Azimuth, elevation, trend, phase, SSB, SSL, QRB, height, orbit, Vrel, the AOS field, the mode,
@@ -40,7 +41,12 @@ std::string joinedText(const std::vector<RowSegment>& segments);
 // Two-site layout: the look angles of one station (azimuth, elevation, trend, range) ...
 std::string twoSiteLookText(const orbit::SatState& sat, std::uint8_t trend);
 // ... and, after the second station's, height, orbit, phase, mode and visibility letter.
-std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility);
+std::string twoSiteOrbitText(const orbit::SatState& sat, const std::string& mode, char visibility,
+                             bool elementsTooOld = false);
+
+// The mark of elements older than ELEMENT_AGE, in the blank between the mode field and the
+// visibility letter (column 78 of either layout).
+inline constexpr char kOldElementsMark = '!';
 
 // Special AOS column texts that stand for "no time".
 bool isSpecialPassText(const std::string& text);

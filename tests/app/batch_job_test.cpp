@@ -15,6 +15,7 @@
 #include "platform/headless_platform.h"
 #include "screens/tracking/batch_run.h"
 #include "tests/files/fatal_line.h"
+#include "tests/files/file_size_limit.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -120,12 +121,14 @@ TEST(BatchJob, AListingThatCannotBeCreatedOrWrittenIsNeverReportedAsFinished) {
         EXPECT_FALSE(r.s.run.predicting);
     }
     {
-        SampleRun r;  // a full disk
+        SampleRun r;  // a full disk: the earlier listing of the name stays
         std::filesystem::create_directory(r.dir.path() / "OUTPUT");
-        std::filesystem::create_symlink("/dev/full", r.dir.path() / "OUTPUT" / "FULL.SAT");
-        EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\nOUTFILE = full;\n"),
+        r.dir.write("OUTPUT/FULL.SAT", "earlier\r\n");
+        const testing_files::FileSizeLimit full(8192);
+        EXPECT_EQ(r.run("SATELLITE = NOAA 19;\nDAYS = 1;\nINCREMENT = 10;\nOUTFILE = full;\n"),
                   "Listing incomplete: write error!!!");
         EXPECT_EQ(r.s.batchResult.outcome, state::BatchOutcome::WriteFailed);
+        EXPECT_EQ(r.listing("FULL"), "earlier\r\n");
     }
 }
 
@@ -177,6 +180,57 @@ TEST(BatchJob, ANameMatchesByEachOfItsForms) {
     EXPECT_EQ(screens::findBatchSatellite(catalog, job), 0);
     job.catalogNumber = 124278;
     EXPECT_EQ(screens::findBatchSatellite(catalog, job), 2);
+}
+
+// One catalogue as a three-line file and in the three OMM forms: the same listings byte for
+// byte, for a satellite named by its designation and for one named by its catalogue number.
+TEST(BatchListings, EveryElementFormGivesTheSameListings) {
+    const std::filesystem::path omm = std::filesystem::path(CELVISTA_FIXTURES_DIR) / "omm";
+    std::vector<std::string> listings;
+    for (const char* form : {"tle", "json", "csv", "xml"}) {
+        SampleRun r;
+        r.dir.write("ELEMENTE.DAT", readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(r.run("SATELLITE = AO-7;\nDAYS = 1;\n"), "") << form;
+        SampleRun second;
+        second.dir.write("ELEMENTE.DAT",
+                         readFile(omm / ("elements-2018-01-part." + std::string(form))));
+        ASSERT_EQ(second.run("KATALOG = 24278;\nDAYS = 1;\nKURZFORM = 1;\n"), "") << form;
+        listings.push_back(r.listing("OUT") + second.listing("OUT"));
+    }
+    EXPECT_NE(listings[0].find("Satellite: AO-7"), std::string::npos);
+    EXPECT_NE(listings[0].find("24278"), std::string::npos);
+    EXPECT_GT(std::count(listings[0].begin(), listings[0].end(), '\n'), 20);
+    for (std::size_t i = 1; i < listings.size(); ++i) EXPECT_EQ(listings[i], listings[0]) << i;
+}
+
+// ELEMENT_AGE names old elements in the heading's empty line, and changes nothing else. The
+// sample's AO-7 has its epoch at 2018 day 20.92882759; the job starts on day 21.5, so the
+// elements are 0.571 days old.
+TEST(BatchListings, OldElementsAreNamedInTheHeading) {
+    SampleRun plain;
+    ASSERT_EQ(plain.run("SATELLITE = AO-7;\nDAYS = 1;\n"), "");
+    const std::string before = plain.listing("OUT");
+    for (const auto& [english, named] :
+         {std::pair{true, "Elements 0.6 days old"}, std::pair{false, "Elemente 0.6 Tage alt"}}) {
+        SampleRun r;
+        ASSERT_EQ(r.run("SATELLITE = AO-7;\nDAYS = 1;\n",
+                        std::string("ELEMENT_AGE = 0.5;\n") + (english ? "" : "ENGLISH = 0;\n")),
+                  "");
+        const std::string listing = r.listing("OUT");
+        std::istringstream lines(listing);
+        std::string line;
+        for (int i = 0; i < 3; ++i) std::getline(lines, line);
+        EXPECT_EQ(line, std::string(named) + "\r");
+        if (english) {
+            std::string expected = before;
+            const std::size_t third = expected.find("\r\n\r\n") + 2;
+            expected.insert(third, named);
+            EXPECT_EQ(listing, expected);
+        }
+    }
+    SampleRun young;
+    ASSERT_EQ(young.run("SATELLITE = AO-7;\nDAYS = 1;\n", "ELEMENT_AGE = 0.6;\n"), "");
+    EXPECT_EQ(young.listing("OUT"), before);
 }
 
 TEST(BatchJob, WithoutDaysTheListingEndsAfterItsHeading) {

@@ -34,6 +34,7 @@ ProgramRun run(std::vector<std::string> arguments) {
 const std::string kUsage =
     "Usage: celvista                    track satellites in real time (needs a terminal)\n"
     "       celvista BATCHFILE          write one pass prediction and end\n"
+    "       celvista --new-station DIR  make a station folder DIR from the sample station\n"
     "       celvista --help             show the arguments, backends and environment\n"
     "       celvista --version          show the version\n";
 
@@ -53,6 +54,8 @@ TEST_F(CommandLineTest, EachCaseWithItsOutputAndStatus) {
         {{"--frobnicate"}, 2, "", "celvista: unknown option --frobnicate\n" + kUsage},
         {{"-x", "JOB.INI"}, 2, "", "celvista: unknown option -x\n" + kUsage},
         {{"--HELP"}, 2, "", "celvista: unknown option --HELP\n" + kUsage},
+        {{"--new-station"}, 2, "", "celvista: --new-station needs DIR\n" + kUsage},
+        {{"--new-station", ""}, 2, "", "celvista: --new-station needs DIR\n" + kUsage},
         {{"NOSUCH.INI"}, 1, "", "Batchdatei : line  0 : NOSUCH.INI not found!\n"},
         {{"NOSUCH"}, 1, "", "Batchdatei : line  0 : NOSUCH.INI not found!\n"},
         {{"--version"}, 0, "celvista 2.3a\n", ""},
@@ -73,9 +76,9 @@ TEST(CommandLineHelp, NamesArgumentsBackendsAndEnvironment) {
     const std::string help = app::helpText();
     EXPECT_TRUE(help.starts_with(kUsage));
     for (const char* word :
-         {"BATCHFILE", "--help", "--version", "terminal", "unattended", "headless", "window",
-          "CELVISTA_BACKEND", "TERM", "LANG", "LC_ALL", "TZ", "DISPLAY", "WAYLAND_DISPLAY",
-          "SDL_AUDIODRIVER", "Exit status", "SATELLITE = NOAA 19;"})
+         {"BATCHFILE", "--help", "--version", "--new-station", "terminal", "unattended", "headless",
+          "window", "CELVISTA_BACKEND", "TERM", "LANG", "LC_ALL", "TZ", "DISPLAY",
+          "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "Exit status", "SATELLITE = NOAA 19;"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

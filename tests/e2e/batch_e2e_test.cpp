@@ -1,13 +1,18 @@
 // Batch jobs of the real program, as cron or a script runs them (no terminal) and as a user
 // starts them at a terminal; and the command line's own options.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tmux_harness.h"
 
@@ -72,6 +77,69 @@ TEST(BatchJob, AnErrorInTheBatchFileGivesItsLine) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Batchdatei : line  3 : Bad INCREMENT!!!\n"), std::string::npos)
         << run.err;
+}
+
+// A job without a terminal asked to end from outside stops as at a terminal: the listing
+// ends with its last whole line and is in place, the message goes to standard error, and the
+// status is 1. The clock is frozen by libfaketime loaded into the program itself, so that the
+// signal reaches the program and no wrapper.
+TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
+    const char* faketime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+    if (!std::filesystem::exists(faketime)) GTEST_SKIP() << "no libfaketime";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+        const std::filesystem::path dir = station.path();
+        // Long enough to be running when the signal comes: a line every 50 ms of model time.
+        std::ofstream(dir / "LONG.INI")
+            << "SATELLITE = ISS (ZARYA);\nDAYS = 30;\nINCREMENT = 0,05;\nOUTFILE = LONG;\n";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::chdir(dir.c_str());
+            const int in = ::open("/dev/null", O_RDONLY);
+            const int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
+            ::setenv("LD_PRELOAD", faketime, 1);
+            ::setenv("FAKETIME", "@2018-01-21 12:00:00", 1);
+            ::setenv("TZ", "UTC", 1);
+            ::unsetenv("CELVISTA_BACKEND");
+            // The signals a shell leaves ignored for background jobs are the program's again.
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGHUP, SIG_DFL);
+            ::execl(CELVISTA_BINARY, CELVISTA_BINARY, "LONG.INI", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(child, 0);
+        // Until the listing has grown: the job is in its prediction.
+        const std::filesystem::path output = dir / "OUTPUT";
+        for (int i = 0; i < 200; ++i) {
+            bool growing = false;
+            std::error_code ignored;
+            if (std::filesystem::exists(output, ignored))
+                for (const auto& entry : std::filesystem::directory_iterator(output, ignored))
+                    growing = growing || entry.file_size(ignored) > 100000;
+            if (growing) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::kill(child, signal);
+        int raw = 0;
+        ::waitpid(child, &raw, 0);
+        ASSERT_TRUE(WIFEXITED(raw)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        EXPECT_EQ(readFile(dir / "stdout.txt"), "");
+        EXPECT_EQ(readFile(dir / "stderr.txt"), "Prediction stopped!!!\n");
+        const std::string listing = readFile(output / "LONG.SAT");
+        ASSERT_GT(listing.size(), 100000u);
+        EXPECT_TRUE(listing.ends_with(" E\r\n") || listing.ends_with(" D\r\n") ||
+                    listing.ends_with(" V\r\n"))
+            << listing.substr(listing.size() - 80);
+        EXPECT_EQ(listing.find("End of Prediction"), std::string::npos);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(output),
+                                std::filesystem::directory_iterator{}),
+                  1)
+            << "no work file left";
+    }
 }
 
 TEST(CommandLine, HelpAndVersionTouchNoStationFile) {

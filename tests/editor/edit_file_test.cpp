@@ -91,6 +91,10 @@ TEST(EditFile, AFailedSaveKeepsTheUserInTheEditorWithTheText) {
                                             : "Fehler beim Speichern, Datei unver\x84ndert!!!"));
         EXPECT_TRUE(shows(run.readScreens, english ? "Discard the changes (Y/N)?"
                                                    : "\x8Enderungen verwerfen (J/N)?"));
+        // Back in the editor, the boxes are gone and the text is as it was typed.
+        EXPECT_EQ(run.screen.find("(Y/N)?"), std::string::npos);
+        EXPECT_EQ(run.screen.find("(J/N)?"), std::string::npos);
+        EXPECT_NE(run.screen.find("\xBAXYabc "), std::string::npos) << run.screen;
     }
 }
 

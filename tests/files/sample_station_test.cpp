@@ -47,6 +47,7 @@ TEST_F(SampleStation, SettingsDescribeTheClubStation) {
     EXPECT_NEAR(double(s.observers[1].latitude), 51.263, 1e-9);
     EXPECT_EQ(s.observers[1].altitude, 205);
     EXPECT_EQ(s.settings.qthList.size(), 4u);
+    EXPECT_TRUE(s.settings.timeShiftAuto);
 }
 
 TEST_F(SampleStation, ElementsAreUsableAndOrdered) {

@@ -38,6 +38,7 @@ TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
     EXPECT_EQ(t.call, "DL0ABC");
     EXPECT_EQ(t.footprintPoints, 50);
     EXPECT_EQ(t.timeShiftDays, 0);
+    EXPECT_FALSE(t.timeShiftAuto) << "without a TIME line the clock is taken for UTC";
     EXPECT_FALSE(t.aosOn);
     EXPECT_TRUE(t.soundOn);
     EXPECT_TRUE(t.trackOn);
@@ -49,6 +50,7 @@ TEST_F(SettingsFile, OnlyACallGivesTheDefaults) {
     EXPECT_FALSE(t.mono);
     EXPECT_FALSE(t.terminatorOn);
     EXPECT_FALSE(t.rotorOn);
+    EXPECT_EQ(t.elementAgeDays, 0) << "old elements are marked only when asked";
     EXPECT_EQ(t.locator, "JJ00AA");
     EXPECT_EQ(t.locator2, "JJ00AA");
     EXPECT_EQ(s.observers[2].longitude, s.observers[1].longitude);
@@ -99,6 +101,9 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"POINTS = 1,5;", "Bad POINTS!!", "POINTS falsch!!!"},
         {"PUNKTE = 40000;", "Bad POINTS!!", "POINTS falsch!!!"},
         {"TIME = x;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTO", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTOMATIC;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
+        {"TIME = AUTO 1;", "Bad Timeshift!!!", "Zeitverschiebung falsch!!!"},
         {"ZEIT = -12.5;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"TIME = 13;", "Timeshift to large (-12..+12)",
@@ -107,6 +112,14 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         // Longer than the longest prediction (32767 days): no second line could follow.
         {"INCREMENT = 1e4000;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"INCREMENT = -2831068801;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"ELEMENT_AGE = x;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENTALTER = -1;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENT_AGE = 36500.5;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
+        {"ELEMENT_AGE = 1e4000;", "Bad ELEMENT_AGE!!! (0..36500 days)",
+         "ELEMENTALTER falsch!!! (0..36500 Tage)"},
         {"AOS = yes;", "Bad AOS!!!", "AOS falsch!!!"},
         {"SOUND = 1.0;", "Bad SOUND!!!", "SOUND falsch!!!"},
         {"TRACK = ;", "Bad TRACK!!!", "SPUR falsch!!!"},
@@ -164,7 +177,20 @@ struct ValueCase {
 
 TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
     const ValueCase cases[] = {
-        {"TIME = 1.9;", [](auto& t) { return t.settings.timeShiftDays == 1.0L / 24; }, "1.9 h"},
+        {"TIME = 1.9;",
+         [](auto& t) { return t.settings.timeShiftDays == 1.0L / 24 && !t.settings.timeShiftAuto; },
+         "1.9 h"},
+        {"TIME = AUTO;",
+         [](auto& t) { return t.settings.timeShiftAuto && t.settings.timeShiftDays == 0; }, "auto"},
+        {"zeit=auto;", [](auto& t) { return t.settings.timeShiftAuto; }, "auto, German key"},
+        {"TIME = AUTO;\nTIME = -2;",
+         [](auto& t) {
+             return !t.settings.timeShiftAuto && t.settings.timeShiftDays == -2.0L / 24;
+         },
+         "the last line wins"},
+        {"TIME = 3;\nTIME = AUTO;",
+         [](auto& t) { return t.settings.timeShiftAuto && t.settings.timeShiftDays == 0; },
+         "auto after a number"},
         {"TIME = -1.9;", [](auto& t) { return t.settings.timeShiftDays == -1.0L / 24; }, "-1.9"},
         {"TIME = 12;", [](auto& t) { return t.settings.timeShiftDays == 12.0L / 24; }, "12 h"},
         {"ZEIT = -12;", [](auto& t) { return t.settings.timeShiftDays == -12.0L / 24; }, "-12"},
@@ -174,6 +200,9 @@ TEST_F(SettingsFile, ValuesAreConvertedAsWritten) {
         {"AOS = 256;", [](auto& t) { return !t.settings.aosOn; }, "low byte 0"},
         {"AOS = 2;", [](auto& t) { return t.settings.aosOn; }, "2 is on"},
         {"SOUND = 0;", [](auto& t) { return !t.settings.soundOn; }, "sound off"},
+        {"ELEMENT_AGE = 14;", [](auto& t) { return t.settings.elementAgeDays == 14; }, "age"},
+        {"ELEMENTALTER = 2,5;", [](auto& t) { return t.settings.elementAgeDays == 2.5L; }, "Alter"},
+        {"ELEMENT_AGE = 0;", [](auto& t) { return t.settings.elementAgeDays == 0; }, "age off"},
         {"LATITUDE = 51,5;", [](auto& t) { return t.observers[1].latitude == 51.5L; }, "comma"},
         {"HEIGHT=120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no blanks"},
         {"HEIGHT 120;", [](auto& t) { return t.observers[1].altitude == 120; }, "no ="},

@@ -3,7 +3,9 @@
 // checks the memory accesses). Fixed seeds keep every run the same.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -158,6 +160,32 @@ TEST(ReaderFuzz, ElementFile) {
         }
         EXPECT_TRUE(files::elementsUsable(s.catalog[0]));
     });
+}
+
+// The first records of the January 2018 fixtures in each OMM form.
+std::string ommSeed(const std::string& form, std::size_t records) {
+    std::ifstream in(std::string(CELVISTA_FIXTURES_DIR) + "/omm/elements-2018-01-part." + form,
+                     std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string recordEnd = form == "json" ? "}," : form == "xml" ? "</omm>\n" : "\n";
+    std::size_t end = form == "csv" ? text.find('\n') + 1 : 0;
+    for (std::size_t i = 0; i < records; ++i) end = text.find(recordEnd, end) + recordEnd.size();
+    return text.substr(0, end) + (form == "json" ? "{}]" : form == "xml" ? "</ndm>\n" : "");
+}
+
+TEST(ReaderFuzz, ElementFileInTheOmmForms) {
+    unsigned seed = 20;
+    for (const std::string form : {"json", "csv", "xml"}) {
+        const std::string text = ommSeed(form, 3);
+        ASSERT_GT(text.size(), 500u) << form;
+        fuzz(seed++, "ELEMENTE.DAT", text, [](state::ProgramState& s) {
+            files::loadElementFile(s.kit, s.settings, s.catalog);
+            for (int i = 1; i <= s.catalog.count(); ++i) {
+                EXPECT_TRUE(files::satelliteElementsUsable(s.catalog[i])) << s.catalog[i].name;
+                EXPECT_EQ(s.catalog[i].name.size(), 11u);
+            }
+        });
+    }
 }
 
 TEST(ReaderFuzz, ModeSchedules) {

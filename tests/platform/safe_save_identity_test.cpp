@@ -71,6 +71,28 @@ TEST(SafeSaveRefuses, AFileTheUserMayNotWrite) {
     EXPECT_EQ(statOf(dir.path() / "ROOTS.TXT").st_uid, 0u);
 }
 
+// The file may be written, its directory not: no file can be made beside it, so the save
+// fails without touching the file (the editor then keeps the text).
+TEST(SafeSaveFails, InADirectoryTheUserMayNotWrite) {
+    testing_files::TempDir dir;
+    openToAll(dir);
+    fs::create_directory(dir.path() / "shut");
+    dir.write("shut/OPEN.TXT", "old\n");
+    if (testing_users::root()) {
+        ::chown((dir.path() / "shut").c_str(), kNobody, kNogroup);
+        ::chown((dir.path() / "shut/OPEN.TXT").c_str(), kNobody, kNogroup);
+    }
+    ::chmod((dir.path() / "shut").c_str(), 0555);
+    const int seen = testing_users::runUnprivileged([] {
+        const auto r = platform::saveFileSafely("shut/OPEN.TXT", "new\n");
+        return !r.ok && !r.notPermitted ? 0 : 1;
+    });
+    ::chmod((dir.path() / "shut").c_str(), 0755);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(contents(dir.path() / "shut/OPEN.TXT"), "old\n");
+    EXPECT_EQ(entries(dir.path() / "shut"), std::vector<std::string>{"OPEN.TXT"});
+}
+
 TEST(SafeSaveKeeps, OwnerGroupAndModeOfAnotherUsersFile) {
     if (!testing_users::root()) GTEST_SKIP() << "giving a file to another user needs root";
     testing_files::TempDir dir;

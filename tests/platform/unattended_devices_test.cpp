@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
+#include "platform/real_clock.h"
 #include "platform/unattended_input.h"
 
 namespace {
@@ -20,6 +23,53 @@ TEST(UnattendedPlatform, NoKeyboardNoMouseNotInteractive) {
     EXPECT_EQ(p.mouseState().buttons, 0);
     EXPECT_THROW(p.readKey(), platform::NoKeyboardInput);
     EXPECT_THROW(p.readKey(), platform::NoInputLeft);
+}
+
+// The offset comes from the system's time zone (TZ): the local reading minus it is UTC, as
+// time(2) counts it, in zones with daylight saving, half hours and none.
+TEST(RealClock, TheOffsetOfTheTimeZoneMakesTheReadingUtc) {
+    const char* saved = std::getenv("TZ");
+    const std::string previous = saved ? saved : "";
+    struct Case {
+        const char* zone;
+        long january, july;  // the offsets, seconds east of UTC, from the zones' rules
+    };
+    const Case cases[] = {
+        {"UTC", 0, 0},
+        {"Europe/Berlin", 3600, 7200},
+        {"America/New_York", -5 * 3600, -4 * 3600},
+        {"Asia/Kolkata", 19800, 19800},
+        {"Australia/Adelaide", 37800, 34200},
+    };
+    for (const Case& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        const std::time_t before = std::time(nullptr);
+        const platform::LocalClockReading r = platform::readRealLocalClock();
+        std::tm utc{};
+        gmtime_r(&before, &utc);
+        const long month = utc.tm_mon + 1;
+        // Between the changes of daylight saving the offset is one of the two.
+        EXPECT_TRUE(r.utcOffsetSeconds == c.january || r.utcOffsetSeconds == c.july)
+            << c.zone << " " << r.utcOffsetSeconds;
+        if (month == 1) {
+            EXPECT_EQ(r.utcOffsetSeconds, c.january) << c.zone;
+        }
+        if (month == 7) {
+            EXPECT_EQ(r.utcOffsetSeconds, c.july) << c.zone;
+        }
+        std::tm local{};
+        local.tm_year = r.year - 1900;
+        local.tm_mon = r.month - 1;
+        local.tm_mday = r.day;
+        const long double localSeconds = (long double)timegm(&local) + r.secondsOfDay;
+        EXPECT_NEAR(double(localSeconds - r.utcOffsetSeconds), double(before), 2.0) << c.zone;
+    }
+    if (saved)
+        ::setenv("TZ", previous.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(UnattendedPlatform, ClockIsTheMachinesLocalTime) {

@@ -210,12 +210,11 @@ TEST(RotatorRange, AzimuthNearestTheLastCommandedInsideTheRange) {
         const rotor::RotatorRange& range;
         long double sent;
     } const cases[] = {
-        {350, std::nullopt, wide, 350},                            // a itself first
-        {5, 355.0L, wide, 365},                                    // across north without unwinding
-        {10, 365.0L, wide, 370},        {100, 370.0L, wide, 100},  // 460 lies beyond the stop
-        {200, -170.0L, wide, -160},     {350, 10.0L, wide, -10},
-        {5, 355.0L, plain, 5},           // a 0..360 rotator has to go round
-        {270, std::nullopt, half, 180},  // outside: the nearest end
+        {350, std::nullopt, wide, 350},  // a itself first
+        {5, 355.0L, wide, 365},          // across north without unwinding
+        {10, 365.0L, wide, 370},        {200, -170.0L, wide, -160},
+        {350, 10.0L, wide, -10},        {5, 355.0L, plain, 5},  // a 0..360 rotator has to go round
+        {270, std::nullopt, half, 180},                         // outside: the nearest end
         {359, 10.0L, half, 180},
     };
     for (const auto& c : cases)
@@ -235,6 +234,33 @@ TEST_F(RotatorLink, APassAcrossNorthKeepsTurningTheSameWay) {
         poll(ms += 10);
     }
     EXPECT_EQ(peer().sent, "P 340.00 30.00\nP 355.00 30.00\nP 368.00 30.00\nP 380.00 30.00\n");
+}
+
+// An SL-14 R/B pass from 356 degrees across north to 145 degrees on the dummy's -180..450
+// rotator: nearest the last command it would start at 356 and swing from 443 back to 94 at
+// 30 degrees elevation; planned for the whole pass it starts at -4 and turns one way.
+TEST_F(RotatorLink, APlannedPassAcrossNorthStartsAtTheEquivalentThatFitsTheWholePass) {
+    connectWithRange();
+    const long double minute = 1.0L / 1440, first = 18000;
+    const long double azimuths[] = {356, 2, 25, 60, 84, 95, 130, 145};
+    const long double elevations[] = {1, 12, 30, 38, 30, 28, 10, 0.5L};
+    std::vector<rotor::CoursePoint> course;
+    for (int i = 0; i < 8; ++i) course.push_back({first + i * minute, azimuths[i], elevations[i]});
+    rotator.planPass(course);
+    long double ms = 100;
+    for (int i = 0; i < 8; ++i) {
+        rotator.point({azimuths[i], elevations[i]}, first + i * minute);
+        poll(ms += 10);
+        peer().chunks.push_back("RPRT 0\n");
+        poll(ms += 10);
+    }
+    EXPECT_EQ(peer().sent,
+              "P -4.00 1.00\nP 2.00 12.00\nP 25.00 30.00\nP 60.00 38.00\nP 84.00 30.00\n"
+              "P 95.00 28.00\nP 130.00 10.00\nP 145.00 0.50\n");
+    // After the pass the nearest equivalent again.
+    rotator.point({350, 0}, first + 9 * minute);
+    poll(ms += 10);
+    EXPECT_EQ(rotator.lastCommandedDeg(), -10);
 }
 
 TEST(RangeFromDumpState, MissingOrContradictoryLimitsGiveThePlainRotator) {

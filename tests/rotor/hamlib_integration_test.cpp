@@ -15,7 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +25,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
+#include "rotor/rotor_context.h"
+#include "rotor/rotor_follow.h"
 
 namespace {
 
@@ -142,11 +147,23 @@ class Daemon {
     bool ready_ = false;
 };
 
+// The links' clock: the real steady clock, moved on at once where a test skips a timer's
+// wait instead of sleeping through it.
+class ScriptedClock {
+  public:
+    long double nowMs() const { return steadyMs() + skippedMs_; }
+    void skip(long double ms) { skippedMs_ += ms; }
+
+  private:
+    long double skippedMs_ = 0;
+};
+
+// Polls until `done` or until `limitMs` have passed on the link's clock.
 template <class Link, class Done>
-bool pollUntil(Link& link, Done done, long double limitMs) {
-    const long double end = steadyMs() + limitMs;
-    while (steadyMs() < end) {
-        link.poll(steadyMs());
+bool pollUntil(Link& link, const ScriptedClock& clock, Done done, long double limitMs) {
+    const long double end = clock.nowMs() + limitMs;
+    while (clock.nowMs() < end) {
+        link.poll(clock.nowMs());
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -154,8 +171,7 @@ bool pollUntil(Link& link, Done done, long double limitMs) {
 }
 
 std::unique_ptr<platform::StreamConnector> connectorTo(int port) {
-    std::string error;
-    return platform::tcpConnector("127.0.0.1", port, error);
+    return platform::tcpConnector("127.0.0.1", port);
 }
 
 TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
@@ -164,10 +180,11 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     const int port = freeLoopbackPort();
     auto daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
+    ScriptedClock clock;
     rotor::NetworkRotator rotator(connectorTo(port));
     rotator.point({8.5L, 4.25L});
     ASSERT_TRUE(pollUntil(
-        rotator, [&] { return rotator.lastCommandedDeg().has_value(); }, 3000));
+        rotator, clock, [&] { return rotator.lastCommandedDeg().has_value(); }, 3000));
     ASSERT_TRUE(rotator.range());
     EXPECT_EQ(rotator.range()->minAzimuthDeg, -180);  // the dummy's range
     EXPECT_EQ(rotator.range()->maxAzimuthDeg, 450);
@@ -175,7 +192,7 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     std::string position;
     for (int i = 0; i < 100 && position != "8.50\n4.25\n"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        rotator.poll(steadyMs());
+        rotator.poll(clock.nowMs());
         position = ask(port, "p");
     }
     EXPECT_EQ(position, "8.50\n4.25\n");
@@ -184,21 +201,159 @@ TEST(HamlibDaemons, RotctldTakesTheTargetAndTheLinkComesBackAfterARestart) {
     daemon->stop();
     rotator.point({9, 5});
     EXPECT_TRUE(pollUntil(
-        rotator, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+        rotator, clock, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; },
+        3000));
     daemon = std::make_unique<Daemon>(kRotctld, port);
     ASSERT_TRUE(daemon->ready());
-    // Opened again 5 s after the fault: the range is asked again and the latest target sent.
+    // Not opened again before 5 s after the fault; then the range is asked again and the
+    // latest target sent.
+    EXPECT_FALSE(pollUntil(
+        rotator, clock, [&] { return rotator.status().fault == rotor::LinkFault::None; }, 300));
+    clock.skip(rotor::kReopenDelayMs);
     ASSERT_TRUE(pollUntil(
-        rotator,
+        rotator, clock,
         [&] {
             return rotator.status().fault == rotor::LinkFault::None && rotator.range() &&
                    rotator.lastCommandedDeg() == 9;
         },
-        15000));
+        3000));
     EXPECT_TRUE(pollUntil(
-        rotator, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
+        rotator, clock, [&] { return (position = ask(port, "p")) == "9.00\n5.00\n"; }, 10000));
     EXPECT_EQ(position, "9.00\n5.00\n");
     EXPECT_EQ(rotator.status().fault, rotor::LinkFault::None);
+}
+
+// The program's drive following a satellite on the clock readings the test gives: the wall
+// clock's day stands still unless the test moves it; the steady clock times the links.
+class FollowingProgram {
+  public:
+    explicit FollowingProgram(int port) {
+        settings.rotorOn = true;
+        run.rotorTracking = true;
+        run.rotorSatellite = 1;
+        rotor::RotorDevices devices;
+        devices.networkRotator = true;
+        devices.rotctld = connectorTo(port);
+        rotor::installRotorDrive(owner, std::move(devices));
+    }
+    rotor::RotorContext context() { return {config, *owner, settings, run, 1, locate}; }
+    // True when the rotator was pointed.
+    bool pass() {
+        const rotor::ClockReadings now{day, clock.nowMs()};
+        rotor::serveRotorDrive(context(), now);
+        return rotor::followRotor(context(), now).has_value();
+    }
+    const rotor::NetworkRotator& rotator() const { return *owner->networkRotator(); }
+
+    static constexpr long double kStartDay = 17900.25L;
+    long double day = kStartDay;
+    rotor::SatelliteLocator locate = [](long double) {
+        orbit::SatState seen;
+        seen.azimuth = 30;
+        seen.elevation = 20;
+        return seen;
+    };
+    ScriptedClock clock;
+    files::RotorConfig config;
+    files::Settings settings;
+    state::RunState run;
+    state::RotorDriveOwner owner;
+};
+
+// Passes until `done` or until `limitMs` have passed on the steady clock.
+template <class Done>
+bool passUntil(FollowingProgram& program, Done done, long double limitMs) {
+    const long double end = program.clock.nowMs() + limitMs;
+    while (program.clock.nowMs() < end) {
+        program.pass();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(HamlibDaemons, WithTheWallClockFrozenARestartedRotctldIsDrivenAgainWithinTenSeconds) {
+    if (::access(kRotctld, X_OK) != 0)
+        GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    auto daemon = std::make_unique<Daemon>(kRotctld, port);
+    ASSERT_TRUE(daemon->ready());
+    FollowingProgram program(port);
+    const rotor::NetworkRotator& rotator = program.rotator();
+    ASSERT_TRUE(passUntil(
+        program, [&] { return rotator.lastCommandedDeg() == 30; }, 3000));
+    daemon->stop();
+    ASSERT_TRUE(passUntil(
+        program, [&] { return rotator.status().fault == rotor::LinkFault::NoConnection; }, 3000));
+    daemon = std::make_unique<Daemon>(kRotctld, port);
+    ASSERT_TRUE(daemon->ready());
+    const long double restartMs = program.clock.nowMs();
+    program.clock.skip(rotor::kReopenDelayMs);  // the reopen pause, on the steady clock only
+    // The new dummy starts at 0/0 and turns towards the target it was sent; it is asked only
+    // once the link has read the range and sent the target again.
+    std::string position;
+    EXPECT_TRUE(passUntil(
+        program,
+        [&] {
+            if (rotator.status().fault != rotor::LinkFault::None || !rotator.range()) return false;
+            position = ask(port, "p");
+            return !position.empty() && position != "0.00\n0.00\n";
+        },
+        restartMs + 10000 - program.clock.nowMs()))
+        << position;
+    EXPECT_LE(program.clock.nowMs() - restartMs, 10000);
+    EXPECT_EQ(program.config.lastUpdateTime, FollowingProgram::kStartDay);
+}
+
+// A pass from 356 degrees across north to 145 degrees, 12 minutes long, 40 degrees high,
+// followed on the movement rule with 5 degree steps.
+TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
+    if (::access(kRotctld, X_OK) != 0)
+        GTEST_SKIP() << kRotctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRotctld, port);
+    ASSERT_TRUE(daemon.ready());
+    FollowingProgram program(port);
+    constexpr long double kMinute = 1.0L / 1440, kPassMinutes = 12, kPi = 3.14159265358979L;
+    const long double aos = FollowingProgram::kStartDay + 2 * kMinute;
+    program.config.horizontalStepDeg = 5;
+    program.config.verticalStepDeg = 5;
+    program.locate = [aos](long double day) {
+        const long double f = (day - aos) / (kPassMinutes * kMinute);  // 0 at AOS, 1 at LOS
+        orbit::SatState seen;
+        seen.azimuth = std::fmod(356 + 149 * std::clamp<long double>(f, -0.2L, 1.2L) + 360, 360);
+        seen.elevation = 40 * std::sin(kPi * f);
+        return seen;
+    };
+    std::vector<std::pair<long double, long double>> commanded;  // azimuth, elevation
+    for (; program.day < aos + (kPassMinutes + 1) * kMinute; program.day += 5.0L / 86400) {
+        if (!program.pass()) continue;
+        const long double elevation = program.locate(program.day).elevation;
+        // Each position is sent before the next is taken (a repeated azimuth shows no change).
+        const auto before = program.rotator().lastCommandedDeg();
+        passUntil(
+            program,
+            [&] {
+                return program.rotator().lastCommandedDeg() &&
+                       (!before || program.rotator().lastCommandedDeg() != before);
+            },
+            300);
+        ASSERT_TRUE(program.rotator().lastCommandedDeg());
+        commanded.push_back({*program.rotator().lastCommandedDeg(), elevation});
+    }
+    ASSERT_GT(commanded.size(), 20u);
+    for (std::size_t i = 1; i < commanded.size(); ++i) {
+        if (commanded[i].second > 5 && commanded[i - 1].second > 5) {
+            EXPECT_LT(std::fabs(commanded[i].first - commanded[i - 1].first), 20)
+                << double(commanded[i - 1].first) << " to " << double(commanded[i].first);
+        }
+    }
+    EXPECT_EQ(program.rotator().status().fault, rotor::LinkFault::None) << "every command taken";
+    const auto risen = std::find_if(commanded.begin(), commanded.end(),
+                                    [](const auto& c) { return c.second >= 0; });
+    ASSERT_NE(risen, commanded.end());
+    EXPECT_LT(risen->first, 0) << "from AOS below north, near -4 rather than 356";
+    EXPECT_GT(commanded.back().first, 140);
 }
 
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
@@ -207,14 +362,15 @@ TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
     const int port = freeLoopbackPort();
     Daemon daemon(kRigctld, port);
     ASSERT_TRUE(daemon.ready());
+    ScriptedClock clock;
     rotor::NetworkRadio radio(connectorTo(port));
     radio.tune(145812345);
     ASSERT_TRUE(pollUntil(
-        radio, [&] { return radio.lastSentHz() == 145812345; }, 3000));
+        radio, clock, [&] { return radio.lastSentHz() == 145812345; }, 3000));
     // The radio's connection is in the daemon's queue ahead of every read-back client.
     std::string frequency;
     EXPECT_TRUE(pollUntil(
-        radio, [&] { return (frequency = ask(port, "f")) == "145812345\n"; }, 3000));
+        radio, clock, [&] { return (frequency = ask(port, "f")) == "145812345\n"; }, 3000));
     EXPECT_EQ(frequency, "145812345\n");
     EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
 }

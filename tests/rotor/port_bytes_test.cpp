@@ -27,7 +27,7 @@ TEST(PortBytes, PositionsOffsetsAndSouthGiveTheInterfaceBytes) {
         {-725, 0, 0, 0, false, 0, 252},     // 355 degrees
     };
     for (const BytesCase& c : cases) {
-        state::RotorConfig config;
+        files::RotorConfig config;
         config.azimuthOffsetDeg = c.azimuthOffsetDeg;
         config.elevationOffsetDeg = c.elevationOffsetDeg;
         config.south = c.south;

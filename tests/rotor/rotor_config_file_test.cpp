@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/headless_platform.h"
 #include "rotor/rotor_config_window.h"
+#include "state/program_state.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 #include "textui/console.h"
@@ -43,7 +44,7 @@ TEST_F(RotorConfigFile, EveryKeyReachesTheConfiguration) {
                    "RIGCTLD = [::1]:4600;\n"
                    "RIG_DOPPLER = 3;\n"),
               "");
-    const state::RotorConfig& c = s.rotor;
+    const files::RotorConfig& c = s.rotor;
     EXPECT_EQ(c.portName, "LPT2");
     EXPECT_EQ(c.portNumber, 2);
     EXPECT_EQ(c.mode, 0);
@@ -62,7 +63,7 @@ TEST_F(RotorConfigFile, EveryKeyReachesTheConfiguration) {
 
 TEST_F(RotorConfigFile, EmptyFileKeepsTheDefaults) {
     ASSERT_EQ(read(""), "");
-    const state::RotorConfig c = s.rotor;
+    const files::RotorConfig c = s.rotor;
     EXPECT_EQ(c.portNumber, 1);
     EXPECT_EQ(c.mode, 1);
     EXPECT_EQ(c.timerSeconds, 30);

@@ -33,7 +33,7 @@ TEST(RotorUpdateDue, TimerMovementAndEitherRules) {
         {"either: neither", 2, kNow, 100, 20, kNow, 105, 25, false},
     };
     for (const DueCase& c : cases) {
-        state::RotorConfig config;
+        files::RotorConfig config;
         config.mode = c.mode;
         config.lastUpdateTime = c.lastUpdate;
         config.lastAzimuthDeg = c.lastAzimuthDeg;
@@ -43,9 +43,35 @@ TEST(RotorUpdateDue, TimerMovementAndEitherRules) {
     }
 }
 
+// Each angle against its own step: 10 degrees of movement with a 5 and a 20 degree step.
+TEST(RotorUpdateDue, EachAngleIsComparedWithItsOwnStep) {
+    struct StepCase {
+        long double horizontalStepDeg, verticalStepDeg;
+        long double azimuthDeg, elevationDeg;
+        bool due;
+    };
+    const StepCase cases[] = {
+        {5, 20, 110, 20, true},   // azimuth beyond its step
+        {5, 20, 100, 30, false},  // elevation within its step
+        {20, 5, 110, 20, false},  // azimuth within its step
+        {20, 5, 100, 30, true},   // elevation beyond its step
+    };
+    for (const StepCase& c : cases) {
+        files::RotorConfig config;
+        config.mode = 1;
+        config.horizontalStepDeg = c.horizontalStepDeg;
+        config.verticalStepDeg = c.verticalStepDeg;
+        config.lastAzimuthDeg = 100;
+        config.lastElevationDeg = 20;
+        EXPECT_EQ(rotor::rotorUpdateDue(config, kNow, c.azimuthDeg, c.elevationDeg), c.due)
+            << "steps " << double(c.horizontalStepDeg) << "/" << double(c.verticalStepDeg) << " to "
+            << double(c.azimuthDeg) << "/" << double(c.elevationDeg);
+    }
+}
+
 TEST(RotorUpdateDue, UpdateAtOnceIsDueInEveryMode) {
     for (int mode : {0, 1, 2}) {
-        state::RotorConfig config;
+        files::RotorConfig config;
         config.mode = mode;
         config.lastUpdateTime = kNow;
         config.lastAzimuthDeg = 100;

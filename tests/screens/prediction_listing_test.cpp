@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/files/file_size_limit.h"
 #include "tests/screens/listing_fixture.h"
 
 namespace {
@@ -211,8 +213,8 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (s.catalog.count() == 0) addSet(screens_test::kNoaa19);
-        if (c.diskFull)
-            std::filesystem::create_symlink("/dev/full", dir.path() / "OUTPUT" / "FULL.SAT");
+        std::optional<testing_files::FileSizeLimit> full;
+        if (c.diskFull) full.emplace(2048);
         bool incompleteShown = false;
         bool editorShown = false;
         p.afterPresent = [&] {
@@ -222,6 +224,8 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
             // The finished listing opens in the editor; Esc there ends it unchanged.
             if (!editorShown && p.rowText(3).find(" Editor ") != std::string::npos) {
                 editorShown = true;
+                // The header clock shows the real day again, not the listing's end a day on.
+                EXPECT_NE(p.rowText(1).find("21 JAN 18"), std::string::npos) << p.rowText(1);
                 p.pushKeys("\x1b");
             }
         };

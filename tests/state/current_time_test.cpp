@@ -37,6 +37,40 @@ TEST(CurrentTime, IsTheLocalClockMinusTheTimeShift) {
     }
 }
 
+// TIME = AUTO: the shift is the offset that comes with each clock reading, to the second;
+// a numeric TIME ignores it.
+TEST(CurrentTime, WithAutoTheTimeZonesOffsetOfTheReadingIsTheShift) {
+    struct Case {
+        const char* what;
+        bool automatic;
+        long double shiftHours;  // TIME's value when not automatic
+        long offsetSeconds;      // the time zone's, as the clock reports it
+        long double localSeconds;
+        long double expected;
+    };
+    const Case cases[] = {
+        {"central European summer time", true, 0, 7200, 14 * 3600, 14631.5L},
+        {"New York in winter", true, 0, -5 * 3600, 7 * 3600, 14631.5L},
+        {"India, half an hour", true, 0, 19800, 17 * 3600 + 30 * 60, 14631.5L},
+        {"Chatham Islands, 13:45 ahead: previous UT day", true, 0, 49500, 3600,
+         14630 + (24 * 3600 - 49500 + 3600) / 86400.0L},
+        {"UTC", true, 0, 0, 12 * 3600, 14631.5L},
+        {"numeric TIME keeps its meaning", false, 1, 7200, 13 * 3600, 14631.5L},
+        {"numeric 0 ignores the zone", false, 0, -5 * 3600, 12 * 3600, 14631.5L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrbitState o;
+        o.s.settings.timeShiftAuto = c.automatic;
+        o.s.settings.timeShiftDays = c.shiftHours / 24;
+        o.platform.setUtcOffsetSeconds(c.offsetSeconds);
+        o.platform.setClock(2018, 1, 21, c.localSeconds);
+        EXPECT_NEAR(double(orbit::currentTime(o.s)), double(c.expected), 1e-9);
+        EXPECT_NEAR(double(orbit::timeShiftInForceDays(o.s)),
+                    double(c.automatic ? c.offsetSeconds / 86400.0L : c.shiftHours / 24), 1e-12);
+    }
+}
+
 TEST(CurrentTime, ReadsTheDateAtEveryReading) {
     // No reading falls into the first seconds after midnight; the date must still move on.
     OrbitState o;

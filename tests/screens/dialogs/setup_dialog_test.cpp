@@ -110,7 +110,7 @@ TEST_F(SetupDialogTest, SwitchingTheRotorOnReadsRotorIni) {
         s.settings.rotorOn = false;
         s.settings.english = c.english;
         s.rotorConfigRead = false;
-        s.rotor = state::RotorConfig{};
+        s.rotor = files::RotorConfig{};
         screensSeen.clear();
         directory.remove("ROTOR.INI");
         if (!c.file.empty()) directory.write("ROTOR.INI", c.file);
@@ -170,6 +170,41 @@ TEST_F(SetupDialogTest, TimeShiftBeyondTwelveHoursIsRefused) {
         EXPECT_EQ(s.settings.timeShiftDays, c.shiftDays) << c.typed;
         EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 17), "Time Shift  : " + c.shown) << c.typed;
     }
+}
+
+// With TIME = AUTO the field shows the time zone's offset in force, and a note beside it gives
+// it to the minute; a number typed there replaces AUTO, one out of range is refused.
+TEST_F(SetupDialogTest, TimeShiftAutoShowsTheOffsetInForce) {
+    struct Case {
+        std::string typed;  // "" leaves the field as it is
+        bool automatic;
+        long double shiftDays;
+        std::string field, note;
+    };
+    const Case cases[] = {
+        {"", true, 0, "  6", "AUTO +5:30 "},
+        {"13", true, 0, "  6", "AUTO +5:30 "},
+        {"2-", false, -2.0L / 24, " -2", "           "},
+    };
+    for (const Case& c : cases) {
+        s.settings.timeShiftAuto = true;
+        s.settings.timeShiftDays = 0;
+        p.setUtcOffsetSeconds(19800);
+        screensSeen.clear();
+        answer({c.typed.empty() ? kEsc : typeInto(3, c.typed)});
+        open();
+        ASSERT_FALSE(screensSeen.empty());
+        EXPECT_EQ(inside(screensSeen[0], 25, 4, 29), "Time Shift  :   6 AUTO +5:30 ") << c.typed;
+        EXPECT_EQ(s.settings.timeShiftAuto, c.automatic) << c.typed;
+        EXPECT_EQ(s.settings.timeShiftDays, c.shiftDays) << c.typed;
+        EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 29), "Time Shift  : " + c.field + " " + c.note)
+            << c.typed;
+    }
+    p.setUtcOffsetSeconds(-4 * 3600);
+    s.settings.timeShiftAuto = true;
+    answer({kEsc});
+    open();
+    EXPECT_EQ(inside(shownAtTheEnd, 25, 4, 29), "Time Shift  :  -4 AUTO -4:00 ");
 }
 
 TEST_F(SetupDialogTest, ANewLocatorMovesTheStationAndSearchesEveryPassAgain) {

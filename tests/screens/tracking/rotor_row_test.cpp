@@ -77,7 +77,7 @@ TEST_F(RotorOnList, APortThatCannotBeOpenedShowsAStatusAndIsRetriedAfterFiveSeco
         int opens = 0;
     } port;
     const int& opens = port.opens;
-    rotor::installRotorDrive(s, rotor::platformPortDevices(port));
+    rotor::installRotorDrive(s.rotorDrive, rotor::platformPortDevices(port));
     followWithCtrlR();
     pass();
     EXPECT_EQ(opens, 1);
@@ -100,7 +100,7 @@ TEST_F(RotorOnList, APortWhoseWriteFailsIsOpenedAgainAfterFiveSeconds) {
         std::vector<int> opened;
         int writes = 0;
     } port;
-    rotor::installRotorDrive(s, rotor::platformPortDevices(port));
+    rotor::installRotorDrive(s.rotorDrive, rotor::platformPortDevices(port));
     followWithCtrlR();
     pass();
     EXPECT_EQ(port.opened, std::vector<int>{1});
@@ -111,7 +111,7 @@ TEST_F(RotorOnList, APortWhoseWriteFailsIsOpenedAgainAfterFiveSeconds) {
     EXPECT_EQ(port.opened, (std::vector<int>{1, 1})) << "the port is reached for again";
     EXPECT_EQ(port.writes, 2);
     EXPECT_NE(s.rotor.lastAzimuthDeg, 1000);
-    EXPECT_EQ(rotor::rotorStatusText(s), "");
+    EXPECT_EQ(rotor::rotorStatusText(rotor::rotorContext(s)), "");
 }
 
 TEST_F(RotorOnList, ANetworkRotatorThatIsNotThereSaysSoOnceAndTheListGoesOn) {
@@ -120,7 +120,7 @@ TEST_F(RotorOnList, ANetworkRotatorThatIsNotThereSaysSoOnceAndTheListGoesOn) {
     devices.networkRotator = true;
     devices.rotctld =
         std::make_unique<testing_rotor::FakeConnector>(peers, platform::StreamLink::Status::Closed);
-    rotor::installRotorDrive(s, std::move(devices));
+    rotor::installRotorDrive(s.rotorDrive, std::move(devices));
     followWithCtrlR();
     pass();
     EXPECT_EQ(rotorRow(), textui::padRight("Rotor: no connection", 31));
@@ -134,20 +134,24 @@ TEST_F(RotorOnList, APositionThatIsNotANumberSendsNothingAndKeepsTheLastOne) {
     followWithCtrlR();
     s.rotor.lastAzimuthDeg = 12;
     s.rotor.lastElevationDeg = 34;
-    EXPECT_FALSE(rotor::pointRotor(s, std::numeric_limits<long double>::quiet_NaN(), 10));
-    EXPECT_FALSE(rotor::pointRotor(s, 10, std::numeric_limits<long double>::infinity()));
+    rotor::RotorDrive& drive = rotor::rotorDrive(s.rotorDrive, s.devices.port);
+    const long double nowMs = p.steadyMs();
+    EXPECT_FALSE(rotor::pointRotor(s.rotor, drive, std::numeric_limits<long double>::quiet_NaN(),
+                                   10, nowMs));
+    EXPECT_FALSE(
+        rotor::pointRotor(s.rotor, drive, 10, std::numeric_limits<long double>::infinity(), nowMs));
     EXPECT_TRUE(p.portWrites().empty());
     EXPECT_EQ(s.rotor.lastAzimuthDeg, 12);
     EXPECT_EQ(s.rotor.lastElevationDeg, 34);
-    EXPECT_EQ(rotor::rotorStatusText(s), "Rotor: bad position");
-    EXPECT_TRUE(rotor::pointRotor(s, 10, 10));
-    EXPECT_EQ(rotor::rotorStatusText(s), "");
+    EXPECT_EQ(rotor::rotorStatusText(rotor::rotorContext(s)), "Rotor: bad position");
+    EXPECT_TRUE(rotor::pointRotor(s.rotor, drive, 10, 10, nowMs));
+    EXPECT_EQ(rotor::rotorStatusText(rotor::rotorContext(s)), "");
 }
 
 TEST_F(RotorOnList, TheSetupSwitchOffEndsFollowing) {
     followWithCtrlR();
     ASSERT_TRUE(s.run.rotorTracking);
-    rotor::setRotorOn(s, false);
+    rotor::setRotorOn(s.settings, s.run, false);
     EXPECT_FALSE(s.run.rotorTracking);
     EXPECT_FALSE(s.settings.rotorOn);
 }

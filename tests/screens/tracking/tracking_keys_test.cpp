@@ -5,7 +5,9 @@
 #include "../../files/temp_dir.h"
 #include "orbit/sun_entry.h"
 #include "platform/cp437.h"
+#include "platform/dos_keys.h"
 #include "screens/menu/menu_bar.h"
+#include "screens/tracking/tracking_help.h"
 #include "screens/tracking/tracking_screen.h"
 #include "state/model_setup.h"
 #include "textui/time_text.h"
@@ -230,6 +232,82 @@ TEST(EmptyCatalog, TheListRunsAndEscEndsIt) {
     screens::runTrackingScreen(s);
     EXPECT_EQ(s.run.cursorSatellite, 0);
     EXPECT_EQ(p.rowText(2).substr(0, 20), " 0 stored satellites");
+}
+
+}  // namespace
+
+namespace {
+
+// F1 shows the help over the whole list in the current language; keys other than Esc and F1
+// do nothing while it shows, and closing it puts every cell back.
+TEST_F(KeysTest, F1ShowsTheHelpAndEscOrF1PutsTheListBack) {
+    struct Case {
+        bool english;
+        std::uint8_t closeScan;  // 0: Esc
+        std::string title, line8, last;
+    };
+    const Case cases[] = {
+        {true, 0, " Help ", "Az. El.  azimuth and elevation, degrees;  \x18 rising  \x19 setting",
+         "Esc or F1 closes this window"},
+        {false, platform::scan::F1, " Hilfe ",
+         "Az. El.  Azimut und Elevation in Grad;  \x18 steigt  \x19 sinkt",
+         std::string("Esc oder F1 schlie\xE1t dieses Fenster")},
+    };
+    for (const Case& c : cases) {
+        loop = {};
+        s.settings.english = c.english;
+        start();
+        pass(2);  // the second pass has searched the next passes: the rows stand still now
+        const platform::ScreenBuffer before = p.screen();
+        const bool marked = s.catalog[s.run.cursorSatellite].marked;
+        std::vector<std::string> shown;
+        // One key at each wait: the wait empties the keyboard after every key.
+        int waits = 0;
+        p.setOutOfKeys([&] {
+            ++waits;
+            if (waits == 1) {
+                for (int r = 1; r <= 25; ++r) shown.push_back(row(r));
+                p.pushKeys("M");  // no effect while the help shows
+            } else if (waits == 2) {
+                p.pushExtendedKey(platform::scan::Down);
+            } else if (waits == 3) {
+                if (c.closeScan == 0)
+                    p.pushKey(27);
+                else
+                    p.pushExtendedKey(c.closeScan);
+            }
+        });
+        p.pushExtendedKey(platform::scan::F1);
+        screens::runTrackingPass(s, loop);
+        ASSERT_EQ(shown.size(), 25u);
+        EXPECT_NE(shown[0].find(c.title), std::string::npos) << shown[0];
+        EXPECT_EQ(shown[8].substr(2, c.line8.size()), c.line8);
+        EXPECT_NE(shown[23].find(c.last), std::string::npos) << shown[23];
+        EXPECT_EQ(waits, 3);
+        EXPECT_EQ(s.run.cursorSatellite, 1) << "Down did not move the cursor";
+        EXPECT_EQ(s.catalog[s.run.cursorSatellite].marked, marked);
+        EXPECT_FALSE(loop.ended);
+        for (int r = 1; r <= 25; ++r)
+            for (int column = 1; column <= 80; ++column)
+                if (r != 1 || column < 57) {  // the clock moves on
+                    EXPECT_EQ(p.screen().at(column, r), before.at(column, r)) << column << "," << r;
+                }
+    }
+}
+
+// Every line of the help fits its window, in both languages, and the legend names every
+// column and mark of the list.
+TEST(TrackingHelp, FitsAndNamesEveryColumnAndMark) {
+    for (const bool english : {true, false}) {
+        std::string all;
+        for (const std::string_view line : screens::trackingHelpText(english)) {
+            EXPECT_LE(line.size(), 76u) << line;
+            all += std::string(line) + "\n";
+        }
+        for (const char* word : {"Az. El.", "Phase", "SSB SSL", "QRB", "Vrel", "AOS", " GEO?",
+                                 "UNVIS", "DECAY", "Mode", "D V E", "0..9", "F1", "Esc", "*"})
+            EXPECT_NE(all.find(word), std::string::npos) << word << (english ? " en" : " de");
+    }
 }
 
 }  // namespace

@@ -196,4 +196,22 @@ TEST(TwoSiteRow, LookAnglesAndOrbitColumns) {
     EXPECT_EQ(screens::twoSiteOrbitText(v.sat, "---", 'D'), "   408  95614  100 --- D");
 }
 
+// Elements older than ELEMENT_AGE: a mark in column 78 of either layout, the blank between
+// the mode field and the visibility letter; every other column stays.
+TEST(TrackingRows, OldElementsAreMarkedInColumn78) {
+    SingleSiteRowValues v = risenValues();
+    const std::string fresh = screens::joinedText(screens::singleSiteRow(v, false));
+    v.elementsTooOld = true;
+    std::string old = screens::joinedText(screens::singleSiteRow(v, false));
+    EXPECT_EQ(old[78 - 13], '!');
+    old[78 - 13] = ' ';
+    EXPECT_EQ(old, fresh);
+    v.aosOn = false;
+    EXPECT_EQ(screens::joinedText(screens::singleSiteRow(v, true)).substr(78 - 13), "!V");
+
+    const std::string twoSite = screens::twoSiteOrbitText(v.sat, "---", 'D', true);
+    EXPECT_EQ(twoSite, "   408  95614  100 ---!D");
+    EXPECT_EQ(twoSite.size(), std::size_t(79 - 56 + 1));  // columns 56 to 79
+}
+
 }  // namespace

@@ -147,6 +147,26 @@ TEST_F(TrackingScreenTest, RowsShowTheOrbitModelsValuesInTheHeadingsColumns) {
     }
 }
 
+// ELEMENT_AGE marks the rows of older sets in column 78 at the time shown, in both layouts.
+TEST_F(TrackingScreenTest, OldElementsAreMarkedAtTheTimeShown) {
+    s.catalog[iss].epoch = now() - 10.5L;
+    s.catalog[noaa].epoch = now() - 9.5L;
+    s.settings.elementAgeDays = 10;
+    start();
+    pass();
+    EXPECT_EQ(text(78, 4 + iss, 1), "!");
+    EXPECT_EQ(text(78, 4 + noaa, 1), " ");
+    s.run.twoSiteMode = true;
+    start();
+    pass();
+    EXPECT_EQ(text(78, 4 + iss, 1), "!");
+    EXPECT_EQ(text(78, 4 + noaa, 1), " ");
+    s.settings.elementAgeDays = 0;
+    start();
+    pass();
+    EXPECT_EQ(text(78, 4 + iss, 1), " ") << "0: never";
+}
+
 TEST_F(TrackingScreenTest, AboutToRiseColours) {
     setClockTo(issRise - 30.0L / 86400);
     start();
