@@ -131,9 +131,11 @@ int passesIn(const std::filesystem::path& file, bool shortForm) {
 
 // One batch job for the satellite; the passes of its listing.
 int runJob(state::ProgramState& s, const state::ProgramState& fresh, int satellite, bool shortForm,
-           long double incrementMinutes) {
+           long double incrementMinutes, orbit::OrbitModel model = orbit::OrbitModel::Kepler) {
     s.catalog = fresh.catalog;
     s.settings = fresh.settings;
+    s.settings.orbitModel = model;
+    orbit::selectMathFunctions(s);
     s.observers = fresh.observers;
     s.run = state::RunState{};
     s.tracking = state::TrackingList{};
@@ -215,5 +217,19 @@ void BM_ShortForm33Satellites30Days(benchmark::State& state) {
     report(state, passes);
 }
 BENCHMARK(BM_ShortForm33Satellites30Days)->Unit(benchmark::kMillisecond);
+
+// The same listings with MODEL = SGP4.
+void BM_ShortForm33Satellites30DaysSgp4(benchmark::State& state) {
+    state::ProgramState& s = station().s;
+    int passes = 0;
+    propagateCalls = modelSteps = 0;
+    for (auto _ : state) {
+        passes = 0;
+        for (int satellite = 1; satellite <= kSatellites; ++satellite)
+            passes += runJob(s, freshCopy(), satellite, true, 1, orbit::OrbitModel::Sgp4);
+    }
+    report(state, passes);
+}
+BENCHMARK(BM_ShortForm33Satellites30DaysSgp4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "files/element_file.h"
 #include "files/settings_file.h"
+#include "orbit/locate.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "platform/file_system.h"
@@ -115,6 +116,42 @@ void BM_Arcsine(benchmark::State& state) {
     benchmark::DoNotOptimize(x);
 }
 BENCHMARK(BM_Arcsine)->ArgName("copro")->Arg(0)->Arg(1);
+
+// One SGP4 step with the look angles (locate with the model's constants at hand), ISS, one
+// instant a second after the one before.
+void BM_LocateSgp4(benchmark::State& state) {
+    SampleStation station(state);
+    station.s.settings.orbitModel = orbit::OrbitModel::Sgp4;
+    orbit::selectMathFunctions(station.s);
+    const orbit::MathFunctions& m = station.s.math;
+    int iss = 0;
+    for (int slot = 1; slot <= station.s.catalog.count(); ++slot)
+        if (station.s.catalog[slot].catalogNumber == 25544) iss = slot;
+    orbit::ElementSet& e = station.s.catalog[iss];
+    orbit::prepareElements(e, m);
+    const orbit::Observer& o = station.s.observers[1];
+    long double t = station.now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orbit::locate(e, e.constants, o, t, m));
+        t += kSecond;
+    }
+}
+BENCHMARK(BM_LocateSgp4)->ArgName("copro")->Arg(0);
+
+// BM_Propagate with SGP4: the whole catalogue (deep-space sets among them).
+void BM_PropagateSgp4(benchmark::State& state) {
+    SampleStation station(state);
+    station.s.settings.orbitModel = orbit::OrbitModel::Sgp4;
+    orbit::selectMathFunctions(station.s);
+    CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
+    for (auto _ : state) {
+        orbit::propagate(station.s, walk.t, walk.slot, 1, false);
+        benchmark::DoNotOptimize(station.s.sat.elevation);
+        walk.next();
+    }
+    state.counters["satellites"] = walk.count;
+}
+BENCHMARK(BM_PropagateSgp4)->ArgName("copro")->Arg(0);
 
 // The next AOS/LOS of the whole catalogue, from cold (no stored times).
 void BM_UpdatePassTimesCatalog(benchmark::State& state) {

@@ -22,7 +22,12 @@ namespace files {
 
 namespace {
 
-constexpr const char* kFileName = "elemente.dat";
+// The error lines name a file in small letters ("elemente.dat : line  3 : ...").
+std::string lowerCaseName(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return name;
+}
 constexpr std::size_t kLineColumns = 80;
 constexpr std::size_t kLine2Columns = 69;
 constexpr std::size_t kNameWidth = 11;
@@ -98,8 +103,12 @@ std::string keyOf(const std::string& line, std::size_t& valueStart) {
 class ElementReader {
   public:
     ElementReader(textui::TextKit& kit, const Settings& settings, orbit::SatelliteCatalog& catalog,
-                  platform::TextReader& file)
-        : kit_(kit), settings_(settings), catalog_(catalog), file_(file) {}
+                  platform::TextReader& file, const std::string& fileName)
+        : kit_(kit),
+          settings_(settings),
+          catalog_(catalog),
+          file_(file),
+          errorFileName_(lowerCaseName(fileName)) {}
 
     void run() {
         std::string previous;
@@ -195,7 +204,7 @@ class ElementReader {
         closeKeywordEntry();
         const std::string name = valueText(line, valueStart, ' ');
         if (name.empty())
-            configError(settings_.english, kFileName,
+            configError(settings_.english, errorFileName_,
                         settings_.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
                         lineNumber_);
         createEntry(name);
@@ -209,12 +218,12 @@ class ElementReader {
         const int entryLine = keywordEntryLine_;
         keywordEntryLine_ = 0;
         if (!(current().meanMotion > 0))
-            configError(settings_.english, kFileName, "Mean motion falsch!!!", entryLine);
+            configError(settings_.english, errorFileName_, "Mean motion falsch!!!", entryLine);
         // A decay rate larger than the mean motion would drive it below zero within a day.
         if (std::fabs(current().decayRate) > current().meanMotion)
-            configError(settings_.english, kFileName, "Decay rate falsch!!!", decayRateLine_);
+            configError(settings_.english, errorFileName_, "Decay rate falsch!!!", decayRateLine_);
         if (orbitCrossesSurface(current()))
-            configError(settings_.english, kFileName, "Eccentricity falsch!!!",
+            configError(settings_.english, errorFileName_, "Eccentricity falsch!!!",
                         eccentricityLine_ != 0 ? eccentricityLine_ : entryLine);
     }
 
@@ -229,7 +238,8 @@ class ElementReader {
             if (catalog_.count() == 0) return;
             const std::string value = valueText(line, valueStart, ' ');
             const auto fail = [&] {
-                configError(settings_.english, kFileName, std::string(rule.message), lineNumber_);
+                configError(settings_.english, errorFileName_, std::string(rule.message),
+                            lineNumber_);
             };
             orbit::ElementSet& e = current();
             if (rule.field == Key::Catalog) {
@@ -301,6 +311,7 @@ class ElementReader {
     const Settings& settings_;
     orbit::SatelliteCatalog& catalog_;
     platform::TextReader& file_;
+    std::string errorFileName_;  // as the error lines name it
     int lineNumber_ = 0;
     int errorRow_ = 0;
     int rejected_ = 0;
@@ -312,7 +323,7 @@ class ElementReader {
 };
 
 // Enough of the file's beginning to tell its form.
-std::string fileStart(const char* name) {
+std::string fileStart(const std::string& name) {
     constexpr std::size_t kStartBytes = 4096;
     const auto reader = platform::ByteReader::open(name);
     if (!reader) return {};
@@ -327,19 +338,20 @@ std::string fileStart(const char* name) {
 
 }  // namespace
 
-void loadElementFile(textui::TextKit& kit, const Settings& settings,
-                     orbit::SatelliteCatalog& catalog) {
+void readElementSets(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog, const std::string& fileName) {
     using namespace platform::literals;
-    textui::setCursorShape(kit, textui::kCursorHidden);
-    const auto file = platform::TextReader::open(kFileName);
+    const auto file = platform::TextReader::open(fileName);
     if (!file)
         configError(
-            settings.english, kFileName,
-            settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
+            settings.english, lowerCaseName(fileName),
+            lowerCaseName(fileName) + (settings.english ? " not found!!!" : " nicht gefunden!!!"),
+            0);
     catalog.slots.assign(1, orbit::sunEntry());
-    ElementReader reader(kit, settings, catalog, *file);
-    const OmmForm form = ommFormOf(fileStart(kFileName));
-    const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(kFileName);
+    ElementReader reader(kit, settings, catalog, *file, fileName);
+    const OmmForm form = ommFormOf(fileStart(fileName));
+    const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(fileName);
+    const std::string& shownName = fileName;
     if (!text) {
         reader.run();
     } else {
@@ -349,24 +361,30 @@ void loadElementFile(textui::TextKit& kit, const Settings& settings,
             const char* formName = form == OmmForm::Json  ? "JSON"
                                    : form == OmmForm::Xml ? "XML"
                                                           : "CSV";
-            throw FatalError(std::string("ELEMENTE.DAT : ") +
-                             (settings.english ? "line " : "Zeile ") + std::to_string(e.line) +
+            throw FatalError(shownName + " : " + (settings.english ? "line " : "Zeile ") +
+                             std::to_string(e.line) +
                              (settings.english ? ", column " : ", Spalte ") +
                              std::to_string(e.column) + " : " + formName +
                              (settings.english ? " not readable!!!" : " nicht lesbar!!!"));
         }
     }
     if (reader.recognisedNothing())
-        throw FatalError(settings.english
-                             ? "ELEMENTE.DAT : no element sets found (two-line, keyword or OMM "
-                               "form)!!!"
-                             : std::string("ELEMENTE.DAT : keine Elementsätze gefunden "
-                                           "(Zweizeilen-, Schlüsselwort- oder OMM-Form)!!!"_cp));
+        throw FatalError(shownName +
+                         (settings.english
+                              ? " : no element sets found (two-line, keyword or OMM form)!!!"
+                              : std::string(" : keine Elementsätze gefunden (Zweizeilen-, "
+                                            "Schlüsselwort- oder OMM-Form)!!!"_cp)));
+    if (reader.rejectedAny()) kit.clock.delayMs(kErrorPauseMs);
+    for (int slot = 1; slot <= catalog.count(); ++slot) catalog[slot].name.resize(kNameWidth, ' ');
+}
+
+void loadElementFile(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog) {
+    textui::setCursorShape(kit, textui::kCursorHidden);
+    readElementSets(kit, settings, catalog, "ELEMENTE.DAT");
     applySequenceList(settings, catalog);
     applyOrderList(settings, catalog);
     textui::setCursorShape(kit, textui::kCursorNormal);
-    if (reader.rejectedAny()) kit.clock.delayMs(kErrorPauseMs);
-    for (int slot = 1; slot <= catalog.count(); ++slot) catalog[slot].name.resize(kNameWidth, ' ');
 }
 
 }  // namespace files

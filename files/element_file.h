@@ -16,6 +16,10 @@ namespace files {
 // kit; throws FatalError.
 void loadElementFile(textui::TextKit& kit, const Settings& settings,
                      orbit::SatelliteCatalog& catalog);
+// The sets of any element file (any form) into the catalogue as loadElementFile reads them,
+// without the SEQUENCE and ORDER lists; the error lines name the file. Throws FatalError.
+void readElementSets(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog, const std::string& fileName);
 
 bool lineChecksumOk(const Settings& settings, const std::string& line);
 // Why a two-line pair is refused: damaged (check digits, fixed characters, catalogue numbers)

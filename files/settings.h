@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "orbit/math_functions.h"
+
 namespace files {
 
 // A named place: used by the QTH list and the observer list.
@@ -43,7 +45,12 @@ struct Settings {
     bool mono = false;
     bool terminatorOn = false;
     bool rotorOn = false;
+    orbit::OrbitModel orbitModel = orbit::OrbitModel::Kepler;  // MODEL = KEPLER; or SGP4;
     std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
+    // Programs run for the marked satellites' passes, as written (case kept); empty: none.
+    std::vector<std::string> aosCommand;  // the program and its arguments
+    std::vector<std::string> losCommand;
+    int preAosMinutes = 0;                  // the AOS command runs this long before AOS
     std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
     std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
     std::vector<Site> qthList;              // at most 32 places

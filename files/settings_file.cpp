@@ -1,6 +1,7 @@
 #include "files/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,7 @@ constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kMinFootprintPoints = 25;
 constexpr int kMaxFootprintPoints = 255;
 constexpr long double kMaxTimeShiftHours = 12;
+constexpr int kMaxPreAosMinutes = 1440;
 // No station stands higher than this (metres); a larger value is a slip of the pen.
 constexpr long double kMaxStationHeightM = 100000;
 constexpr long double kMaxLongitudeDeg = 180;
@@ -37,8 +39,19 @@ struct Message {
     std::string_view german;
 };
 
-// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text.
-enum class Kind { Real, RealOrAuto, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text. Command:
+// a program and its arguments, as written.
+enum class Kind {
+    Real,
+    RealOrAuto,
+    Integer,
+    YesNo,
+    Text,
+    Command,
+    SequenceBlock,
+    QthBlock,
+    OrderBlock
+};
 
 constexpr std::string_view kAutoValue = "AUTO";
 
@@ -86,6 +99,23 @@ std::string validLocator(Reader& r, const std::string& value, const Message& m) 
     if (!geo::locatorValid(locator)) r.fail(m);
     return locator;
 }
+
+}  // namespace
+
+std::optional<orbit::OrbitModel> orbitModelNamed(std::string_view text) {
+    std::string word;
+    for (char c : text)
+        if (c != ' ') word += char(std::toupper(static_cast<unsigned char>(c)));
+    if (word == "KEPLER") return orbit::OrbitModel::Kepler;
+    if (word == "SGP4") return orbit::OrbitModel::Sgp4;
+    return std::nullopt;
+}
+
+std::string_view orbitModelName(orbit::OrbitModel model) {
+    return model == orbit::OrbitModel::Sgp4 ? "SGP4" : "KEPLER";
+}
+
+namespace {
 
 const KeyRule kRules[] = {
     {{"CALL", ""},
@@ -152,6 +182,22 @@ const KeyRule kRules[] = {
                             "Zeitverschiebung zu groß (-12..+12)"_cp});
          r.settings().timeShiftDays = std::trunc(hours) / 24;
      }},
+    {{"AOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad AOS_COMMAND!!!", "AOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().aosCommand = *commandWords(v.text); }},
+    {{"LOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad LOS_COMMAND!!!", "LOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().losCommand = *commandWords(v.text); }},
+    {{"PRE_AOS", ""},
+     Kind::Integer,
+     {"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
+     [](Reader& r, const Value& v) {
+         if (v.number < 0 || v.number > kMaxPreAosMinutes)
+             r.fail(Message{"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"});
+         r.settings().preAosMinutes = int(v.number);
+     }},
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
@@ -210,6 +256,15 @@ const KeyRule kRules[] = {
      nullptr,
      &Settings::terminatorOn},
     {{"ROTOR", ""}, Kind::YesNo, {"Bad ROTOR!!!", "ROTOR falsch!!!"}, nullptr, &Settings::rotorOn},
+    {{"MODEL", ""},
+     Kind::Text,
+     {"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
+     [](Reader& r, const Value& v) {
+         const auto model = orbitModelNamed(v.text);
+         if (!model)
+             r.fail(Message{"Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"});
+         r.settings().orbitModel = *model;
+     }},
     {{"DOPPLER1", ""},
      Kind::Real,
      {"Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
@@ -289,6 +344,13 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             const auto text = textValue(value, kConfigLineColumns);
             if (!text) r.fail(rule.message);
             rule.apply(r, Value{*text});
+            break;
+        }
+        case Kind::Command: {
+            // The command as written, not in capitals: file names and arguments keep their case.
+            const std::string written = valueText(r.file.asWritten(), afterKey);
+            if (!commandWords(written)) r.fail(rule.message);
+            rule.apply(r, Value{written});
             break;
         }
         case Kind::RealOrAuto:
@@ -375,7 +437,7 @@ void loadSettings(Settings& settings, std::array<orbit::Observer, 3>& observers,
             applyKey(r, *rule, buffer, keyLine->afterKey);
     }
     deriveStations(settings, observers);
-    math = orbit::mathFunctionsFor(settings.copro387);
+    math = orbit::mathFunctionsFor(settings.copro387, settings.orbitModel);
 }
 
 }  // namespace files

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "orbit/sgp4.h"
+
 namespace orbit {
 
 inline constexpr int kSunSlot = 0;
@@ -51,6 +53,11 @@ struct ElementConstants {
     // epoch, and the relative change of the mean motion per day.
     long double epochAxisKm = 0, epochDriftDegPerDay = 0;
     long double decayRatioPerDay = 0;  // decayRate / meanMotion
+    // The SGP4 model's constants, made only while that model is chosen, from the set's other
+    // values as well.
+    bool sgp4Made = false;
+    long double raan = 0, argPerigee = 0, epoch = 0, bstar = 0;
+    sgp4::Model sgp4;
 };
 
 struct ElementSet {
@@ -73,6 +80,8 @@ struct ElementSet {
     long double meanMotionDdot = 0;  // rev/day^3 as the two-line field states it, i.e. n''/6
     char classification = 'U';
     std::int32_t elementSetNumber = 0;
+    // The built-in Sun: located by the Kepler orbit whatever the chosen model.
+    bool keplerOnly = false;
     long double lastRange = 0;       // km, previous range-rate sample
     long double lastRangeTime = 0;   // day number of that sample; Sun entry: cache time
     long double lastElevation = 0;   // degrees, observer 1, for rise/set detection

@@ -10,6 +10,8 @@
 #include "orbit/math_policy.h"
 #include "orbit/observer_geometry.h"
 #include "orbit/rounding.h"
+#include "orbit/sgp4_elements.h"
+#include "orbit/sgp4_locate.h"
 
 namespace orbit {
 
@@ -192,6 +194,14 @@ ElementConstants elementConstants(const ElementSet& e, const MathFunctions& m) {
     c.epochAxisKm = semiMajorAxisKm(e.meanMotion);
     c.epochDriftDegPerDay = driftDegPerDay(c.epochAxisKm, c.driftDivisor);
     c.decayRatioPerDay = e.decayRate / e.meanMotion;
+    if (m.model == OrbitModel::Sgp4 && !e.keplerOnly) {
+        c.sgp4Made = true;
+        c.raan = e.raan;
+        c.argPerigee = e.argPerigee;
+        c.epoch = e.epoch;
+        c.bstar = e.bstar;
+        c.sgp4 = sgp4::initialise(sgp4Elements(e));
+    }
     return c;
 }
 
@@ -304,12 +314,15 @@ long double elevationWith(const ElementSet& el, const ElementConstants& c, const
 
 SatState locate(const ElementSet& el, const ElementConstants& c, const Observer& observer,
                 long double t, const MathFunctions& m, EarthRotation* rotation) {
+    if (m.model == OrbitModel::Sgp4 && !el.keplerOnly) return locateSgp4(el, c, observer, t);
     return withMathOf(
         m, [&](const auto& math) { return locateWith(el, c, observer, t, math, rotation); });
 }
 
 long double elevationAt(const ElementSet& el, const ElementConstants& c, const Observer& observer,
                         long double t, const MathFunctions& m) {
+    if (m.model == OrbitModel::Sgp4 && !el.keplerOnly)
+        return elevationSgp4(c.sgp4, observer, el.epoch, t);
     return withMathOf(m, [&](const auto& math) { return elevationWith(el, c, observer, t, math); });
 }
 

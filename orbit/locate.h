@@ -47,11 +47,15 @@ inline bool sameValue(const long double& a, const long double& b) {
 }
 inline bool constantsMatch(const ElementSet& e, const MathFunctions& m) {
     const ElementConstants& c = e.constants;
+    const bool sgp4Holds =
+        m.model != OrbitModel::Sgp4 || e.keplerOnly ||
+        (c.sgp4Made && sameValue(c.raan, e.raan) && sameValue(c.argPerigee, e.argPerigee) &&
+         sameValue(c.epoch, e.epoch) && sameValue(c.bstar, e.bstar));
     return c.sineCosine == m.sineCosine && c.pi == m.pi &&
            sameValue(c.inclination, e.inclination) && sameValue(c.eccentricity, e.eccentricity) &&
            sameValue(c.epochYear, e.epochYear) && sameValue(c.epochRev, e.epochRev) &&
            sameValue(c.meanAnomaly, e.meanAnomaly) && sameValue(c.meanMotion, e.meanMotion) &&
-           sameValue(c.decayRate, e.decayRate);
+           sameValue(c.decayRate, e.decayRate) && sgp4Holds;
 }
 
 inline void prepareElements(ElementSet& e, const MathFunctions& m) {

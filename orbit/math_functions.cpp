@@ -23,8 +23,10 @@ MathFunctions softwareMathFunctions() {
     return {sine, cosine, arctangent, arcsine, arccosine, pi, sineCosine};
 }
 
-MathFunctions mathFunctionsFor(bool coprocessor) {
-    return coprocessor ? coprocessorMathFunctions() : softwareMathFunctions();
+MathFunctions mathFunctionsFor(bool coprocessor, OrbitModel model) {
+    MathFunctions m = coprocessor ? coprocessorMathFunctions() : softwareMathFunctions();
+    m.model = model;
+    return m;
 }
 
 long double fullCircleAngle(const MathFunctions& m, long double y, long double x) {

@@ -18,6 +18,8 @@ struct Observer {
     long double stationX = 0, stationY = 0, stationZ = 0;  // km, Earth-fixed
     long double geocentricRadius = 0;                      // km
     long double geocentricLatitude = 0;                    // radians
+    // The station on the WGS-84 ellipsoid, Earth-fixed (km), for the SGP4 model.
+    double wgs84X = 0, wgs84Y = 0, wgs84Z = 0;
 };
 
 }  // namespace orbit

@@ -7,6 +7,7 @@
 
 #include "geo/earth.h"
 #include "orbit/math_policy.h"
+#include "orbit/sgp4_locate.h"
 
 namespace orbit {
 
@@ -41,6 +42,10 @@ void prepareObserver(Observer& o, const MathFunctions& m) {
     o.stationZ = o.geocentricRadius * sinGeo;
     o.stationX = o.geocentricRadius * cosGeo * o.cosLon;
     o.stationY = o.geocentricRadius * cosGeo * o.sinLon;
+    const Wgs84Point w = wgs84Station(double(o.latitude), double(o.longitude), double(o.altitude));
+    o.wgs84X = w.x;
+    o.wgs84Y = w.y;
+    o.wgs84Z = w.z;
 }
 
 LookAngles lookAngles(const Observer& o, long double xe, long double ye, long double ze,

@@ -3,6 +3,7 @@
 #include "orbit/pass_search.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "orbit/locate.h"
@@ -118,7 +119,10 @@ class PassSearch {
     long double elevationAt(long double t) {
         t_ = t;
         lastTime_ = t;
-        return orbit::elevationAt(e_, c_, o_, t, m_);
+        const long double el = orbit::elevationAt(e_, c_, o_, t, m_);
+        // Minus infinity: the model has no orbit there (SGP4's error states).
+        if (el == -std::numeric_limits<long double>::infinity()) orbitEnds_ = true;
+        return el;
     }
 
     bool nearlySynchronous() const {
@@ -189,6 +193,13 @@ class PassSearch {
             }
             if (spanExceeded()) break;
         }
+        if (!found && orbitEnds_) {
+            // The orbit ends before the next pass: decayed from here on.
+            pass.aos = PassMark::Decay;
+            pass.aosTime = roundToReal48(now_ + kGeoDecayHoldDays);
+            pass.maxElevation = 0;
+            return;
+        }
         if (!found) {
             pass.aos = PassMark::Unvisible;
             pass.aosTime = roundToReal48(t_ + kUnvisibleHoldDays);
@@ -223,6 +234,7 @@ class PassSearch {
     long double t_ = 0;         // the search's time
     long double lastTime_ = 0;  // the time of the last model step
     PassSearchResult result_;
+    bool orbitEnds_ = false;
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ struct SatState {
     long double phase = 0;                         // 1/256 revolution, negated when height < 0
     std::array<long double, 3> position{0, 0, 0};  // km, inertial equatorial frame
     long double semiMajorAxis = 0;                 // km, with the decay of the mean motion
+    // The range rate from the model's velocity (km/s, positive while receding), where the model
+    // gives one (SGP4); else the caller takes it from successive ranges.
+    bool rangeRateKnown = false;
+    long double rangeRate = 0;
 };
 
 }  // namespace orbit

@@ -13,6 +13,7 @@ ElementSet sunEntry() {
     sun.meanAnomaly = 75.38L;
     sun.meanMotion = 0.002737909256L;
     sun.epochRev = 1989.0L;
+    sun.keplerOnly = true;
     return sun;
 }
 

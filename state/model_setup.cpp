@@ -5,7 +5,7 @@
 namespace orbit {
 
 void selectMathFunctions(state::ProgramState& s) {
-    s.math = mathFunctionsFor(s.settings.copro387);
+    s.math = mathFunctionsFor(s.settings.copro387, s.settings.orbitModel);
 }
 
 const MathFunctions& mathFunctions(state::ProgramState& s) {

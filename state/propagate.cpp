@@ -21,7 +21,10 @@ void propagate(state::ProgramState& s, long double t, int slot, int observer,
     // The Earth's rotation is shared by the satellites located at one instant.
     located = locate(e, e.constants, s.observers[std::size_t(observer)], t, m, &s.earthRotation);
     e.semiMajorAxis = located.semiMajorAxis;
-    if (sampleRangeRate) takeRangeRateSample(e, located.range, t);
+    if (sampleRangeRate) {
+        takeRangeRateSample(e, located.range, t);
+        if (located.rangeRateKnown) e.rangeRate = located.rangeRate;
+    }
     if (s.settings.milesOn) {
         located.height *= kMileFactor;
         located.range *= kMileFactor;

@@ -44,6 +44,7 @@ constexpr std::array<FieldLayout, state::kSetupFields> kSetupLayout{{
     {2, 10, "MILES on?    : ", "MILES ein?   : ", FieldKind::YesNo, 0, 4, 0},
     {25, 10, "Rotor on? : ", "Rotor ein?: ", FieldKind::YesNo, 0, 4, 0},
     {2, 12, "English on?  : ", "English ein? : ", FieldKind::YesNo, 0, 4, 0},
+    {25, 12, "SGP4 on?    : ", "SGP4 ein?   : ", FieldKind::YesNo, 0, 4, 0},
 }};
 
 template <std::size_t N>

@@ -20,7 +20,8 @@ inline constexpr int day = 1, month = 2, year = 3, startHour = 4, startMinute = 
 // Field numbers of the setup form.
 namespace setupField {
 inline constexpr int locator = 1, footprintPoints = 2, timeShiftHours = 3, aosOn = 4, trackOn = 5,
-                     footprintOn = 6, soundOn = 7, milesOn = 8, rotorOn = 9, english = 10;
+                     footprintOn = 6, soundOn = 7, milesOn = 8, rotorOn = 9, english = 10,
+                     sgp4On = 11;
 }
 
 // Chooses every label of both forms by Settings::english.

@@ -64,6 +64,19 @@ void moveStation(state::ProgramState& s, const std::string& locator, bool aosOn)
     }
 }
 
+// Another orbit model: every satellite's next pass is searched again with it, and the range
+// rate starts afresh.
+void changeModel(state::ProgramState& s, orbit::OrbitModel model) {
+    s.settings.orbitModel = model;
+    orbit::selectMathFunctions(s);
+    for (int slot = 1; slot <= s.catalog.count(); ++slot) {
+        orbit::ElementSet& e = s.catalog[slot];
+        e.pass = orbit::PassEvent{};
+        e.lastRange = 0;
+        if (s.settings.aosOn) updatePassTimesOf(s, slot);
+    }
+}
+
 // The file's error line and that the rotator stays off, until a key or a mouse button.
 void rotorErrorBox(state::ProgramState& s, const std::string& line) {
     textui::mouseHide(s.kit);
@@ -136,12 +149,13 @@ SetupValues setupValuesOf(state::ProgramState& s) {
     v.milesOn = t.milesOn;
     v.rotorOn = t.rotorOn;
     v.english = t.english;
+    v.sgp4On = t.orbitModel == orbit::OrbitModel::Sgp4;
     return v;
 }
 
 textui::FormData setupFormData(const SetupValues& v) {
-    return {v.locator,     v.footprintPoints, v.timeShiftHours, v.aosOn,   v.trackOn,
-            v.footprintOn, v.soundOn,         v.milesOn,        v.rotorOn, v.english};
+    return {v.locator, v.footprintPoints, v.timeShiftHours, v.aosOn,   v.trackOn, v.footprintOn,
+            v.soundOn, v.milesOn,         v.rotorOn,        v.english, v.sgp4On};
 }
 
 SetupValues takeSetupFormData(const textui::FormData& data) {
@@ -158,6 +172,7 @@ SetupValues takeSetupFormData(const textui::FormData& data) {
     v.milesOn = yes(milesOn);
     v.rotorOn = yes(rotorOn);
     v.english = yes(english);
+    v.sgp4On = yes(sgp4On);
     return v;
 }
 
@@ -192,6 +207,9 @@ void applySetupValues(state::ProgramState& s, SetupValues& edited) {
     rotor::setRotorOn(s.settings, s.run, edited.rotorOn);
     t.milesOn = edited.milesOn;
     t.english = edited.english;  // the forms' yes/no texts follow at once
+    const orbit::OrbitModel model =
+        edited.sgp4On ? orbit::OrbitModel::Sgp4 : orbit::OrbitModel::Kepler;
+    if (model != t.orbitModel) changeModel(s, model);
 }
 
 void setupDialog(state::ProgramState& s) {

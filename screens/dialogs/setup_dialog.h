@@ -1,5 +1,6 @@
 // The setup dialog: the station's locator, the footprint points, the time shift and the
-// switches, changed for this run only (nothing is written back to SATELLIT.INI).
+// switches with the orbit model, changed for this run only (nothing is written back to
+// SATELLIT.INI).
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ struct SetupValues {
     bool timeShiftAuto = false;
     bool aosOn = false, trackOn = false, footprintOn = false, soundOn = false, milesOn = false,
          rotorOn = false, english = false;
+    bool sgp4On = false;  // the orbit model: SGP4, else the Kepler orbit
 };
 
 SetupValues setupValuesOf(state::ProgramState& s);

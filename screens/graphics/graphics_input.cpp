@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "screens/graphics/graphics_actions.h"
 #include "screens/graphics/graphics_fields.h"
+#include "screens/graphics/graphics_help.h"
 #include "screens/graphics/graphics_rotor.h"
 #include "state/model_setup.h"
 #include "textui/keyboard.h"
@@ -127,6 +128,9 @@ void extendedKey(state::ProgramState& s, GraphicsScreen& g, std::uint8_t scanCod
             break;
         case textui::scan::PgDn:
             if (g.satellite < s.catalog.count()) showSatellite(s, g, g.satellite + 1);
+            break;
+        case textui::scan::F1:
+            showGraphicsHelp(s, g);
             break;
         case textui::scan::F2:
             savePicture(s, g);

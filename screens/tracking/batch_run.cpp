@@ -100,7 +100,7 @@ bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop) {
         executeMenuItem(s, kPredictionItem, s.run.predictedSatellite);
         endJob(s, state::BatchOutcome::FileNotCreated,
                text(s, " File not created: ", " Datei nicht angelegt: ") +
-                   files::ListingFile::pathFor(s.batch.outputFile));
+                   files::ListingFile::pathFor(s.batch.outputFile, s.batch.csv ? ".CSV" : ".SAT"));
         return true;
     }
     if (s.run.predicting) return false;

@@ -57,6 +57,7 @@ TEST_F(BatchFileTest, EveryKeyWithItsKindAndItsMessage) {
         {"VISUAL = 2,5;", "Bad VISUELL!!!", "VISUELL falsch!!!"},
         {"TAGE = 2 ;", "Bad TAGE/DAYS!!!", "TAGE/DAYS falsch!!!"},
         {"DAYS = 40000;", "Bad TAGE/DAYS!!!", "TAGE/DAYS falsch!!!"},
+        {"MODEL = SDP4;", "Bad MODEL!!! (KEPLER, SGP4)", "MODEL falsch!!! (KEPLER, SGP4)"},
         // Read without a message.
         {"SATELLITE = A VERY LONG SATELLITE NAME;", "", ""},
         {"OUTFILE = LONGER_THAN_EIGHT;", "", ""},
@@ -99,6 +100,14 @@ TEST_F(BatchFileTest, ValuesOfTheJob) {
     EXPECT_FALSE(job.shortOutput);  // the low 8 bits of 256 are 0
     EXPECT_TRUE(job.visualOnly);
     EXPECT_EQ(job.outputFile, "ELEVENCH");
+}
+
+TEST_F(BatchFileTest, ModelChoosesTheOrbitModelForTheJob) {
+    ASSERT_EQ(read("SATELLITE = NOAA 19;\nMODEL = Sgp4;\n"), "");
+    EXPECT_EQ(s.settings.orbitModel, orbit::OrbitModel::Sgp4);
+    EXPECT_EQ(s.math.model, orbit::OrbitModel::Sgp4);
+    ASSERT_EQ(read("SATELLITE = NOAA 19;\nMODEL = KEPLER;\n"), "");
+    EXPECT_EQ(s.math.model, orbit::OrbitModel::Kepler);
 }
 
 TEST_F(BatchFileTest, DefaultsAndTheLastValueWins) {

@@ -142,9 +142,11 @@ TEST_F(DialogsAtATerminal, SetupDialogSwitchesToGermanAndMovesTheStation) {
     ASSERT_TRUE(s.waitForText(" Setup ")) << s.capture();
     EXPECT_EQ(valueAfter(9, "Locator   : ", 6), "JO41RG") << s.capture();
     EXPECT_EQ(valueAfter(19, "English on?  : ", 4), "YES") << s.capture();
+    EXPECT_EQ(valueAfter(19, "SGP4 on?    : ", 2), "NO") << s.capture();
 
-    // English off: the form shows the German labels for a moment before it closes.
-    s.sendKeys({"Up", "n", "Enter"});
+    // English off (the field before the last, the orbit model's): the form shows the German
+    // labels for a moment before it closes.
+    s.sendKeys({"Up", "Up", "n", "Enter", "Enter"});
     ASSERT_TRUE(s.waitForText("English ein? : NEIN")) << s.capture();
     ASSERT_TRUE(s.waitForText("Bahnverfolgung für DL0DA in JO41RG")) << s.capture();
     ASSERT_TRUE(s.waitForText("Anwahl: Parametereinstellungen")) << s.capture();

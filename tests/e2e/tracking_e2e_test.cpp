@@ -2,6 +2,8 @@
 // end on Esc.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,41 @@ TEST(TrackingList, CtrlCAsksToQuit) {
     s.sendKey("y");
     ASSERT_TRUE(s.waitForText("EXIT:")) << s.captureAll();
     EXPECT_NE(s.captureAll().find("EXIT:0"), std::string::npos) << s.captureAll();
+}
+
+// F1 shows the legend over the list in the station's language; Esc puts the list back.
+TEST(TrackingList, F1ShowsTheLegendInEnglishAndGerman) {
+    struct Case {
+        bool english;
+        std::string title, legend, closing, afterwards;
+    };
+    const Case cases[] = {
+        {true, " Help ", "Vrel     range rate, km/s: negative while the satellite comes nearer",
+         "Esc or F1 closes this window", "Selection: Prediction for ISS (ZARYA)"},
+        {false, " Hilfe ", "Vrel     Radialgeschwindigkeit, km/s: negativ, solange er näher kommt",
+         "Esc oder F1 schließt dieses Fenster", "Anwahl: Vorhersage für ISS (ZARYA)"},
+    };
+    for (const Case& c : cases) {
+        e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+        if (!c.english)
+            std::ofstream(std::filesystem::path(station.path()) / "SATELLIT.INI", std::ios::app)
+                << "ENGLISH = 0;\n";
+        TmuxSession s(reportingCommand(), station.path());
+        ASSERT_TRUE(s.started());
+        ASSERT_TRUE(s.waitForText(c.english ? "Important!!!" : "Achtung!!!")) << s.capture();
+        s.sendKey("Enter");
+        ASSERT_TRUE(s.waitForText(c.afterwards)) << s.capture();
+        s.sendKey("F1");
+        ASSERT_TRUE(s.waitForText(c.closing)) << s.capture();
+        EXPECT_NE(line(s, 1).find(c.title), std::string::npos) << s.capture();
+        EXPECT_NE(s.capture().find(c.legend), std::string::npos) << s.capture();
+        EXPECT_NE(s.capture().find(" GEO?"), std::string::npos);
+        s.sendKey("Escape");
+        ASSERT_TRUE(s.waitForTextGone(c.closing)) << s.capture();
+        EXPECT_NE(s.capture().find(c.afterwards), std::string::npos) << s.capture();
+        EXPECT_NE(line(s, 3).find("Az.   El. Phase  SSB   SSL    QRB"), std::string::npos)
+            << s.capture();
+    }
 }
 
 // Without a UTF-8 locale the trend marks are the look-alikes "^" and "v": a rising satellite

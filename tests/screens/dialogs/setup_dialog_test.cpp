@@ -58,7 +58,7 @@ TEST_F(SetupDialogTest, ShowsTheSettingsAndPutsTheScreenBack) {
     EXPECT_EQ(inside(form, 2, 6, 41), "AOS on?   : YES        Track on?   : YES ");
     EXPECT_EQ(inside(form, 2, 8, 41), "Area on?  : YES        Sound on?   : YES ");
     EXPECT_EQ(inside(form, 2, 10, 39), "MILES on?    : YES     Rotor on? : NO  ");
-    EXPECT_EQ(inside(form, 2, 12, 19), "English on?  : YES ");
+    EXPECT_EQ(inside(form, 2, 12, 40), "English on?  : YES     SGP4 on?    : NO ");
     EXPECT_EQ(screen(), before);
     EXPECT_TRUE(passesUntouched());
     EXPECT_EQ(s.settings.timeShiftDays, -2.0L / 24);
@@ -69,7 +69,7 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
     s.run.rotorTracking = true;
     // Every switch turned over: AOS, track, area, sound, miles, rotor, English.
     answer({toField(4) + "n" + kEnter + "n" + kEnter + "n" + kEnter + "n" + kEnter + "y" + kEnter +
-            "n" + kEnter + "n" + kEnter});
+            "n" + kEnter + "n" + kEnter + kEnter});
     open();
     const files::Settings& t = s.settings;
     EXPECT_FALSE(t.aosOn);
@@ -89,6 +89,24 @@ TEST_F(SetupDialogTest, SwitchesAreTakenAndEnglishOffShowsTheGermanForm) {
     EXPECT_EQ(inside(shownAtTheEnd, 2, 12, 19), "English ein? : NEIN");
     EXPECT_NE(shownAtTheEnd[6].find(" Setup "), std::string::npos)
         << "the title stays as it was opened";
+}
+
+// The last field chooses the orbit model: every pass is searched again with it, and the
+// table's model follows, so that every user of positions computes with it.
+TEST_F(SetupDialogTest, Sgp4OnChoosesTheModelAndSearchesThePassesAgain) {
+    s.settings.aosOn = true;
+    answer({toField(11) + "y" + kEnter});
+    open();
+    EXPECT_EQ(s.settings.orbitModel, orbit::OrbitModel::Sgp4);
+    EXPECT_EQ(s.math.model, orbit::OrbitModel::Sgp4);
+    EXPECT_TRUE(passesSearchedAgain());
+    EXPECT_EQ(inside(shownAtTheEnd, 25, 12, 18), "SGP4 on?    : YES ");
+    for (int slot = 1; slot <= s.catalog.count(); ++slot)
+        s.catalog[slot].pass.aosTime = kUntouchedAos;
+    answer({toField(11) + "n" + kEnter});
+    open();
+    EXPECT_EQ(s.math.model, orbit::OrbitModel::Kepler);
+    EXPECT_TRUE(passesSearchedAgain());
 }
 
 // ROTOR.INI is read when the setup switches the rotator on; a file that cannot be read is
@@ -114,7 +132,7 @@ TEST_F(SetupDialogTest, SwitchingTheRotorOnReadsRotorIni) {
         screensSeen.clear();
         directory.remove("ROTOR.INI");
         if (!c.file.empty()) directory.write("ROTOR.INI", c.file);
-        answer({toField(9) + "y" + kEnter + kEnter, "x"});
+        answer({toField(9) + "y" + kEnter + kEnter + kEnter, "x"});
         open();
         answers.clear();
         EXPECT_EQ(s.settings.rotorOn, c.line.empty()) << c.line;
@@ -299,7 +317,7 @@ TEST_F(MenuDialogTest, PredictionIntoAFileSwitchesAosOn) {
 }
 
 TEST_F(MenuDialogTest, SetupItemSetsTheMenuInTheNewLanguage) {
-    answer({toField(10) + "n" + kEnter});
+    answer({toField(10) + "n" + kEnter + kEnter});
     screens::executeMenuItem(s, 6, 1);
     EXPECT_EQ(s.tracking.menuTexts[0], " Vorhersage ");
     EXPECT_EQ(s.tracking.menuTexts[5], " Einstellung ");
@@ -312,7 +330,7 @@ TEST_F(MenuDialogTest, SetupDuringAPredictionKeepsTheToggledTexts) {
     s.run.predicting = true;
     s.run.twoSiteMode = true;
     s.settings.aosOn = false;
-    answer({toField(10) + "n" + kEnter});
+    answer({toField(10) + "n" + kEnter + kEnter});
     screens::executeMenuItem(s, 6, 1);
     EXPECT_EQ(s.tracking.menuTexts[0], " Stop Vorh. ");
     EXPECT_EQ(s.tracking.menuTexts[3], "eig. Standort");

@@ -20,6 +20,7 @@
 #include "prediction/pass_backup.h"
 #include "screens/graphics/graphics_actions.h"
 #include "screens/graphics/graphics_fields.h"
+#include "screens/graphics/graphics_help.h"
 #include "screens/graphics/graphics_rotor.h"
 #include "screens/menu/menu_actions.h"
 #include "state/current_time.h"
@@ -593,6 +594,93 @@ TEST_F(OpenFromTheList, CtrlJAndARowClickOpenTheHorizonView) {
         for (int r : {2, 3, 4, 22})  // headings, rule and menu bar as before
             EXPECT_EQ(row(r), rowOf(before, r)) << r;
         EXPECT_EQ(text(2, 5, 11), "ISS        ");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// F1 shows the help over the picture in the screen's colours and the current language; keys
+// other than Esc and F1 do nothing meanwhile, and closing it puts every pixel back.
+TEST_F(GraphicsScreenTest, F1ShowsTheHelpOverThePictureAndPutsItBack) {
+    constexpr std::uint8_t kLightGray = 7, kBlack = 0, kBlue = 1;
+    ASSERT_TRUE(enter(true));
+    pass(2);
+    std::vector<std::vector<std::uint8_t>> shown;  // the picture panel while the help shows
+    auto keepPicture = [&] {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 5; y < 355; ++y)
+            for (int x = 10; x < 610; ++x) pixels.push_back(fb().pixel(x, y));
+        shown.push_back(pixels);
+    };
+    for (const bool english : {true, false}) {
+        s.settings.english = english;
+        const platform::Framebuffer before = fb();
+        int waits = 0;  // one key at each wait: the wait empties the keyboard after every key
+        p.afterWait = [&] {
+            if (p.keyPressed()) return;
+            ++waits;
+            if (waits == 1) {
+                keepPicture();
+                p.pushKeys("T");  // would switch the day/night line
+            } else if (waits == 2) {
+                if (english)
+                    p.pushKey(27);
+                else
+                    p.pushExtendedKey(platform::scan::F1);
+            }
+        };
+        const bool terminator = s.settings.terminatorOn;
+        screens::showGraphicsHelp(s, g);
+        p.afterWait = nullptr;
+        EXPECT_EQ(waits, 2);
+        EXPECT_EQ(s.settings.terminatorOn, terminator);
+        bool same = true;
+        for (int y = 0; y < 480 && same; ++y)
+            for (int x = 0; x < 640 && same; ++x) same = fb().pixel(x, y) == before.pixel(x, y);
+        EXPECT_TRUE(same) << "the picture is put back";
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0], shown[1]) << "English and German differ";
+    for (const auto& pixels : shown) {
+        const auto count = [&](std::uint8_t colour) {
+            return std::count(pixels.begin(), pixels.end(), colour);
+        };
+        EXPECT_GT(count(kLightGray), long(pixels.size() / 2)) << "a light grey panel";
+        EXPECT_GT(count(kBlack), 1000) << "the text";
+        EXPECT_GT(count(kBlue), 100) << "the title and the group names";
+        EXPECT_EQ(count(kGreen), 0) << "no land of the map shows through";
+    }
+    bool helpShown = false;
+    p.afterWait = [&] {
+        if (p.keyPressed() || helpShown) return;
+        helpShown = fb().pixel(300, 200) == kLightGray || fb().pixel(300, 200) == kBlack;
+        p.pushKey(27);
+    };
+    p.pushExtendedKey(platform::scan::F1);
+    pass();
+    p.afterWait = nullptr;
+    EXPECT_TRUE(helpShown);
+    EXPECT_FALSE(g.quit) << "Esc closed the help, not the screen";
+    leave();
+}
+
+TEST(GraphicsHelp, FitsThePictureAndNamesEveryKeyAndPanel) {
+    for (const bool english : {true, false}) {
+        std::string all;
+        for (const std::string_view line : screens::graphicsHelpText(english)) {
+            EXPECT_LE(line.size() * 8, 600u - 24) << line;
+            all += std::string(line) + "\n";
+        }
+        for (const char* word :
+             {"Q, Esc", "Tab", "+ -", "PgUp", "F2", "Ctrl+R", "AOS/LOS", "max. Elev.", "QRB",
+              "Doppler", "GEO?", "UNVIS", "DECAY", "D V E", "Esc", "F1"}) {
+            const std::string w = !english && std::string(word) == "PgUp"     ? "Bild auf"
+                                  : !english && std::string(word) == "Ctrl+R" ? "Strg+R"
+                                                                              : word;
+            EXPECT_NE(all.find(w), std::string::npos) << w << (english ? " en" : " de");
+        }
     }
 }
 
