@@ -1,11 +1,13 @@
 #include "app/batch_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
 #include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/settings.h"
 #include "files/settings_file.h"
 #include "orbit/day_number.h"
 #include "platform/file_system.h"
@@ -112,6 +114,7 @@ const KeyRule kRules[] = {
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (!(std::fabs(v.number) <= files::kMaxIncrementSeconds)) r.fail(rule.message);
          // A step of 0 or below, or one too small to move the clock, would never end the job.
          if (!orbit::stepMovesClock(v.number / kSecondsPerDay)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;

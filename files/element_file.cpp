@@ -279,25 +279,32 @@ class ElementReader {
                     decayRateLine_ = lineNumber_;
                     break;
                 case Key::EpochRev:
+                    if (!(std::fabs(v) <= kMaxEpochRev)) fail();
                     e.epochRev = v;
                     break;
                 case Key::Catalog:
                     break;
             }
+            // Keyword lines may amend the pair read before them: the amended set then gets
+            // the final check of a keyword entry, so that no set the model cannot use stays.
+            if (keywordEntryLine_ == 0) keywordEntryLine_ = lineNumber_;
             return;
         }
     }
 
     // YYDDD.ddd: two characters of year, then the day of year up to the next blank. A part
-    // that is not a number reads as 0.
+    // that is not a number reads as 0; a day no epoch can have is refused.
     void readEpochTime(const std::string& line, std::size_t valueStart) {
         std::size_t i = std::min(line.find_first_not_of(' ', valueStart), line.size());
         const std::string year = line.substr(i, 2);
         i = std::min(i + 2, line.size());
         const std::string day = line.substr(i, line.find(' ', i) - i);
+        const long double dayOfYear = parseDecimal(day).value_or(0);
+        if (!(std::fabs(dayOfYear) <= kMaxEpochDay))
+            configError(settings_.english, kFileName, "Epoch time falsch!!!", lineNumber_);
         orbit::ElementSet& e = current();
         e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
-        e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
+        e.epoch = epochFromYearDay(e.epochYear, dayOfYear);
     }
 
     textui::TextKit& kit_;

@@ -47,6 +47,11 @@ long double fieldReal(const std::string& line, int firstColumn, int width);
 // it would lie deep inside the Earth.
 inline constexpr long double kMinMeanMotion = 0.005L;
 inline constexpr long double kMaxMeanMotion = 20;
+// A revolution number is a whole number of at most nine digits: the orbit numbers of the
+// listings stay whole numbers for every time the model is used at.
+inline constexpr long double kMaxEpochRev = 999999999;
+// The day of the epoch year as the two-line form writes it, DDD.dddddddd.
+inline constexpr long double kMaxEpochDay = 999.99999999L;
 
 // True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
 // and a mean motion above 0. The Sun's entry is such a set.

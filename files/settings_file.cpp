@@ -203,6 +203,8 @@ const KeyRule kRules[] = {
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const Value& v) {
          const long double seconds = v.number;
+         if (!(std::fabs(seconds) <= kMaxIncrementSeconds))
+             r.fail(Message{"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
          r.settings().incrementSeconds = seconds;
          r.incrementMinutes = seconds / 60;
      }},

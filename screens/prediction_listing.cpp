@@ -160,7 +160,7 @@ void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
         ++l.pageLines;
     }
     const std::string time = timeOf(t, false);
-    const std::string mode = files::modeFor(s.catalog[s.run.predictedSatellite], int(sat.phase));
+    const std::string mode = files::modeFor(s.catalog[s.run.predictedSatellite], sat.phase);
     const char visibility = station1.visibility;
     if (s.run.twoSiteMode) {
         const listing::LookAngles first{station1.azimuthDeg, e, station1.range};
@@ -186,12 +186,12 @@ void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long
     l.upAtStart = false;
     l.pendingDate = textui::dateText(t, s.settings.english);
     l.pendingLine = listing::shortAosPart(l.pendingDate, timeOf(t, true), sat.azimuth,
-                                          files::modeFor(entry, int(sat.phase)));
+                                          files::modeFor(entry, sat.phase));
     l.pendingPass = {};
     l.pendingPass.aosTime = t;
     l.pendingPass.aosAzimuthDeg = sat.azimuth;
     l.pendingPass.orbitNumber = sat.orbitNumber;
-    l.pendingPass.mode = files::modeFor(entry, int(sat.phase));
+    l.pendingPass.mode = files::modeFor(entry, sat.phase);
     l.pendingPass.visibility = visibility;
     l.pendingQualifies = true;
     l.passOpen = true;
@@ -211,7 +211,7 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
     orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
     // Most steps of a pass add nothing; the time and mode texts are made for the ones that do.
     const auto time = [&] { return timeOf(t, true); };
-    const auto mode = [&] { return files::modeFor(entry, int(sat.phase)); };
+    const auto mode = [&] { return files::modeFor(entry, sat.phase); };
     if (e >= 0 && p < 0) {
         flushShortLine(s, false);  // a line still open from an interrupted pass
         l.pendingDate = textui::dateText(t, s.settings.english);

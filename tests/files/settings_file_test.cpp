@@ -109,6 +109,9 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"TIME = 13;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"INCREMENT = 1e;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        // Longer than the longest prediction (32767 days): no second line could follow.
+        {"INCREMENT = 1e4000;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"INCREMENT = -2831068801;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"ELEMENT_AGE = x;", "Bad ELEMENT_AGE!!! (0..36500 days)",
          "ELEMENTALTER falsch!!! (0..36500 Tage)"},
         {"ELEMENTALTER = -1;", "Bad ELEMENT_AGE!!! (0..36500 days)",
