@@ -44,6 +44,10 @@ struct Settings {
     bool rotorOn = false;
     orbit::OrbitModel orbitModel = orbit::OrbitModel::Kepler;  // MODEL = KEPLER; or SGP4;
     std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
+    // Programs run for the marked satellites' passes, as written (case kept); empty: none.
+    std::vector<std::string> aosCommand;  // the program and its arguments
+    std::vector<std::string> losCommand;
+    int preAosMinutes = 0;                  // the AOS command runs this long before AOS
     std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
     std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
     std::vector<Site> qthList;              // at most 32 places

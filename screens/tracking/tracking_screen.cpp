@@ -7,6 +7,7 @@
 
 #include "prediction/pass_backup.h"
 #include "prediction/prediction_back_off.h"
+#include "rotor/pass_commands.h"
 #include "screens/menu/menu_actions.h"
 #include "screens/menu/menu_bar.h"
 #include "screens/prediction_listing.h"
@@ -153,6 +154,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         return;
     }
     serveRotorOnList(s);
+    if (rotor::servePassCommands(s)) drawStatusLine(s);
     int processedRows = 0;
     for (int i = 1; i <= loop.visibleRows; ++i) {
         const int satellite = s.run.topSatellite + i - 1;

@@ -293,6 +293,25 @@ TEST(RadioLink, TunesAtMostOnceASecondAndOnlyOnAChange) {
     EXPECT_EQ(radio.lastSentHz(), 145800100);
 }
 
+TEST(RadioLink, APairTunesTheMainAndTheSubVfoAndEndsOnTheMain) {
+    std::vector<std::shared_ptr<FakePeer>> peers;
+    rotor::NetworkRadio radio(std::make_unique<FakeConnector>(peers, Status::Open));
+    radio.tunePair(436802285, 145847568);
+    long double ms = 0;
+    for (int i = 0; i < 6; ++i) {
+        radio.poll(ms += 10);
+        peers.back()->chunks.push_back("RPRT 0\n");
+    }
+    EXPECT_EQ(peers.back()->sent, "V Main\nF 436802285\nV Sub\nF 145847568\nV Main\n");
+    EXPECT_TRUE(radio.idle());
+    radio.tunePair(436802285, 145847568);
+    radio.poll(ms += 2000);  // unchanged: nothing sent
+    radio.tunePair(436802000, 145847568);
+    radio.poll(ms += 10);
+    EXPECT_EQ(peers.back()->sent.substr(peers.back()->sent.size() - 7), "V Main\n");
+    EXPECT_FALSE(radio.idle());
+}
+
 TEST(RadioLink, AfterAReconnectTheFrequencyIsSentAgain) {
     std::vector<std::shared_ptr<FakePeer>> peers;
     rotor::NetworkRadio radio(std::make_unique<FakeConnector>(peers, Status::Open));

@@ -356,6 +356,74 @@ TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
     EXPECT_GT(commanded.back().first, 140);
 }
 
+// SO-50's FM repeater (down 436.795 MHz, up 145.850 MHz) followed at three instants with
+// range rates of -5, 0 and +6.5 km/s. By hand, f (1 - v/c) and f / (1 - v/c) with
+// c = 299792.458 km/s: -5 km/s gives 436795000 * (1 + 1.66782e-5) = 436802285 Hz down and
+// 145850000 / 1.0000166782 = 145847568 Hz up; +6.5 km/s gives 436785530 Hz and 145853162 Hz.
+TEST(HamlibDaemons, BothVfosOfRigctldCarryTheDopplerShiftedTransponderPair) {
+    if (::access(kRigctld, X_OK) != 0)
+        GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRigctld, port);
+    ASSERT_TRUE(daemon.ready());
+    files::RotorConfig config;
+    config.rigDoppler = files::kRigDopplerTransponder;
+    files::Settings settings;
+    settings.rotorOn = true;
+    state::RunState run;
+    run.rotorTracking = true;
+    run.rotorSatellite = 1;
+    state::RotorDriveOwner owner;
+    rotor::RotorDevices devices;
+    devices.networkRadio = true;
+    devices.rigctld = connectorTo(port);
+    rotor::installRotorDrive(owner, std::move(devices));
+    const files::Transponder so50{27607, {436.795L, 436.795L}, {145.850L, 145.850L}, false};
+    long double rateKmS = 0;
+    const long double day = 17900.5L;
+    const rotor::RotorContext c{config,
+                                *owner,
+                                settings,
+                                run,
+                                1,
+                                [&](long double t) {
+                                    orbit::SatState seen;
+                                    seen.elevation = 30;
+                                    seen.range = 2000 + rateKmS * (t - day) * 86400;
+                                    return seen;
+                                },
+                                &so50};
+    ScriptedClock clock;
+    const rotor::NetworkRadio& radio = *owner->networkRadio();
+    struct Instant {
+        long double rateKmS;
+        const char* vfos;  // main, then sub
+    } const instants[] = {
+        {-5, "436802285\n145847568\n"},
+        {0, "436795000\n145850000\n"},
+        {6.5L, "436785530\n145853162\n"},
+    };
+    for (const Instant& instant : instants) {
+        rateKmS = instant.rateKmS;
+        clock.skip(rotor::kRadioTuningPeriodMs);
+        const long double end = clock.nowMs() + 3000;
+        std::string vfos;
+        while (clock.nowMs() < end && vfos != instant.vfos) {
+            rotor::serveRotorDrive(c, {day, clock.nowMs()});
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // Read back once the link has sent the whole pair.
+            if (radio.lastSentHz() && radio.idle()) {
+                const std::string main = ask(port, "f");
+                const std::string sub = ask(port, "V Sub\nf\nV Main");
+                vfos =
+                    main + sub.substr(sub.find('\n') + 1, sub.rfind("RPRT") - sub.find('\n') - 1);
+            }
+        }
+        EXPECT_EQ(vfos, instant.vfos) << double(instant.rateKmS) << " km/s";
+    }
+    EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
+}
+
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {
     if (::access(kRigctld, X_OK) != 0)
         GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
