@@ -23,10 +23,11 @@ Backend terminalBackend(std::shared_ptr<platform::TerminalPlatform> terminal) {
             platform::makeSystemParallelPort()};
 }
 
-// The screen in memory, no keys, the machine's clock; nothing recorded.
+// The screen in memory, no keys, the machine's clock; nothing recorded, and no one to hear
+// the tones, so they take no time.
 Backend unattendedBackend() {
     return {std::make_shared<platform::Display>(), std::make_shared<platform::UnattendedInput>(),
-            std::make_shared<platform::RealClock>(), std::make_shared<platform::Speaker>(),
+            std::make_shared<platform::RealClock>(), std::make_shared<platform::UnheardSpeaker>(),
             std::make_shared<platform::ParallelPort>()};
 }
 

@@ -1,10 +1,13 @@
 #include "app/batch_file.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "files/element_file.h"
 #include "files/fatal_error.h"
 #include "files/key_line.h"
+#include "files/settings.h"
 #include "files/settings_file.h"
 #include "orbit/day_number.h"
 #include "platform/file_system.h"
@@ -56,8 +59,34 @@ struct KeyRule {
 void applyOutputFile(Reader& r, const KeyRule& rule, const Value& v) {
     std::string name = v.text.substr(0, prediction::kListingNameWidth);
     while (!name.empty() && name.back() == ' ') name.pop_back();
+    // "-" is standard output, for a pipe.
+    r.s.batch.toStandardOutput = name == "-";
+    if (r.s.batch.toStandardOutput) {
+        r.s.batch.outputFile = name;
+        return;
+    }
     if (!prediction::plainListingName(name)) r.fail(rule.message);
     r.s.batch.outputFile = name;
+}
+
+// YYYY-MM-DD HH:MM, a date of a year the dialog's two-digit year reaches (1957 to 2056).
+void applyStart(Reader& r, const KeyRule& rule, const Value& v) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, length = 0;
+    const std::string& t = v.text;
+    const bool shaped = t.size() == 16 && t[4] == '-' && t[7] == '-' && t[10] == ' ' &&
+                        t[13] == ':' &&
+                        std::sscanf(t.c_str(), "%4d-%2d-%2d %2d:%2d%n", &year, &month, &day, &hour,
+                                    &minute, &length) == 5 &&
+                        length == 16 && t.find_first_not_of("0123456789-: ") == std::string::npos;
+    constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (!shaped || year < 1957 || year > 2056 || month < 1 || month > 12 || day < 1 ||
+        day > kDaysInMonth[month - 1] - (month == 2 && !leap ? 1 : 0) || hour > 23 || minute > 59)
+        r.fail(rule.message);
+    prediction::BatchJob& job = r.s.batch;
+    job.startGiven = true;
+    job.startYear = year, job.startMonth = month, job.startDay = day;
+    job.startHour = hour, job.startMinute = minute;
 }
 
 constexpr Message kSatelliteMessage{"Satellite name expected/invalid!!!",
@@ -85,6 +114,7 @@ const KeyRule kRules[] = {
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (!(std::fabs(v.number) <= files::kMaxIncrementSeconds)) r.fail(rule.message);
          // A step of 0 or below, or one too small to move the clock, would never end the job.
          if (!orbit::stepMovesClock(v.number / kSecondsPerDay)) r.fail(rule.message);
          r.s.settings.incrementSeconds = v.number;
@@ -114,6 +144,31 @@ const KeyRule kRules[] = {
          if (!model) r.fail(rule.message);
          r.s.settings.orbitModel = *model;
          state::selectMathFunctions(r.s);
+     }},
+    {{"FORMAT", ""},
+     Kind::Text,
+     {"Bad FORMAT!!! (TEXT, CSV)", "FORMAT falsch!!! (TEXT, CSV)"},
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (v.text != "CSV" && v.text != "TEXT") r.fail(rule.message);
+         r.s.batch.csv = v.text == "CSV";
+     }},
+    {{"START", ""},
+     Kind::Text,
+     {"Bad START!!! (YYYY-MM-DD HH:MM)", "START falsch!!! (JJJJ-MM-TT HH:MM)"},
+     applyStart},
+    {{"HOURS", "STUNDEN"},
+     Kind::Integer,
+     {"Bad HOURS!!! (0..24)", "STUNDEN falsch!!! (0..24)"},
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (v.number < 0 || v.number > 24) r.fail(rule.message);
+         r.s.batch.hours = int(v.number);
+     }},
+    {{"MINUTES", "MINUTEN"},
+     Kind::Integer,
+     {"Bad MINUTES!!! (0..60)", "MINUTEN falsch!!! (0..60)"},
+     [](Reader& r, const KeyRule& rule, const Value& v) {
+         if (v.number < 0 || v.number > 60) r.fail(rule.message);
+         r.s.batch.minutes = int(v.number);
      }},
     {{"TAGE", "DAYS"},
      Kind::Integer,

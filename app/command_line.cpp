@@ -19,6 +19,7 @@ constexpr Option kOptions[] = {
     {"--help", "-h", CommandLineRequest::Help, ""},
     {"--version", "-V", CommandLineRequest::Version, ""},
     {"--new-station", "", CommandLineRequest::NewStation, "DIR"},
+    {"--update-elements", "", CommandLineRequest::UpdateElements, "FILE"},
 };
 
 const Option* optionNamed(std::string_view argument) {
@@ -52,6 +53,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             return invalid(first + " needs " + std::string(option->valueName));
         c.argument = arguments[1];
     }
+    if (c.request == CommandLineRequest::UpdateElements && arguments.size() > 2) {
+        if (arguments[2] != "--add-new" || arguments.size() > 3)
+            return invalid("--update-elements FILE takes only --add-new after it");
+        c.addNew = true;
+    }
     return c;
 }
 
@@ -63,6 +69,8 @@ std::string usageText() {
     return R"(Usage: celvista                    track satellites in real time (needs a terminal)
        celvista BATCHFILE          write one pass prediction and end
        celvista --new-station DIR  make a station folder DIR from the sample station
+       celvista --update-elements FILE [--add-new]
+                                   refresh ELEMENTE.DAT from FILE and end
        celvista --help             show the arguments, backends and environment
        celvista --version          show the version
 )";
@@ -98,6 +106,13 @@ Example:
 SATELLIT.INI (every key explained; TIME = AUTO;), ROTOR.INI (used only with
 ROTOR = 1;), OBSERVER.DAT, SATMODE.DAT, WELT.MAP and ELEMENTE.DAT, and says
 what to change next.
+
+--update-elements FILE takes every set of FILE (two-line, keyword or OMM form:
+JSON, CSV or XML) whose catalogue number ELEMENTE.DAT holds and whose epoch is
+newer, and writes it into that entry in the entry's own form; every other byte
+stays, elemente.old keeps the previous file. --add-new also adds FILE's other
+sets. It prints what it did (updated, already current, older in the file, not
+in the file) and ends with status 0, or 1 with the reason.
 
 Orbit model (MODEL in SATELLIT.INI):
   MODEL = KEPLER;  the Kepler orbit with J2 drift and linear decay (the default)

@@ -7,13 +7,14 @@
 
 namespace app {
 
-enum class CommandLineRequest { Run, Help, Version, NewStation, Invalid };
+enum class CommandLineRequest { Run, Help, Version, NewStation, UpdateElements, Invalid };
 
 struct CommandLine {
     CommandLineRequest request = CommandLineRequest::Run;
     std::string batchFile;  // Run: the batch file, or empty for the tracking list
     std::string argument;   // the value of an option that takes one
     std::string error;      // Invalid: the one-line error, without the program's name
+    bool addNew = false;    // UpdateElements: --add-new followed FILE
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

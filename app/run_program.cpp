@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/new_station.h"
 #include "app/start_program.h"
+#include "app/update_elements.h"
 #include "files/fatal_error.h"
 #include "platform/cp437.h"
 #include "platform/file_system.h"
@@ -44,6 +45,13 @@ int runProgram(int argc, char** argv) {
             std::string out, err;
             const int status =
                 makeNewStation(commandLine.argument, sampleStationCandidates(), out, err);
+            std::fputs(out.c_str(), stdout);
+            std::fputs(err.c_str(), stderr);
+            return status;
+        }
+        case CommandLineRequest::UpdateElements: {
+            std::string out, err;
+            const int status = updateElements(commandLine.argument, commandLine.addNew, out, err);
             std::fputs(out.c_str(), stdout);
             std::fputs(err.c_str(), stderr);
             return status;
@@ -99,8 +107,9 @@ int runProgram(int argc, char** argv) {
         return kExitFailure;
     }
     screen.shutdown();
-    // A finished batch job says so once the full screen has gone.
-    if (s.batchResult.outcome == prediction::BatchOutcome::Finished)
+    // A finished batch job says so once the full screen has gone, unless its listing went to
+    // standard output, which then holds nothing else.
+    if (s.batchResult.outcome == prediction::BatchOutcome::Finished && !s.batch.toStandardOutput)
         std::printf("%s\n", platform::utf8FromCp437(trimmedMessage(s.batchResult.message)).c_str());
     return kExitOk;
 }

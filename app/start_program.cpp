@@ -10,6 +10,7 @@
 #include "files/fatal_error.h"
 #include "files/mode_schedule.h"
 #include "files/settings_file.h"
+#include "files/transponder_file.h"
 #include "orbit/math_functions.h"
 #include "orbit/observer_geometry.h"
 #include "platform/cp437.h"
@@ -141,6 +142,7 @@ void readStartFiles(state::ProgramState& s) {
     showFileName(s, "SATMODE.DAT");
     textui::clearToEndOfLine(s.kit);
     files::loadModeSchedules(s.catalog, s.settings.english);
+    s.transponders = files::loadTransponders(s.settings.english);
     clearSatelliteRow(s);
 }
 
@@ -196,6 +198,7 @@ void waitForAnyKey(state::ProgramState& s) {
 // returns when it has ended. A job that ends without its listing is a fatal error.
 void runBatchJob(state::ProgramState& s, const std::string& batchFileName) {
     readBatchFile(s, batchFileName);
+    s.batch.active = true;
     if (!s.batch.satelliteGiven && !s.devices.input.interactive())
         throw files::FatalError(std::string(
             text(s, "Batch file names no satellite: without a terminal nobody could end the list",

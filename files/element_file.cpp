@@ -1,6 +1,7 @@
 #include "files/element_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -22,7 +23,12 @@ namespace files {
 
 namespace {
 
-constexpr const char* kFileName = "elemente.dat";
+// The error lines name a file in small letters ("elemente.dat : line  3 : ...").
+std::string lowerCaseName(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return name;
+}
 constexpr std::size_t kLineColumns = 80;
 constexpr std::size_t kLine2Columns = 69;
 constexpr std::size_t kNameWidth = 11;
@@ -98,8 +104,12 @@ std::string keyOf(const std::string& line, std::size_t& valueStart) {
 class ElementReader {
   public:
     ElementReader(textui::TextKit& kit, const Settings& settings, orbit::SatelliteCatalog& catalog,
-                  platform::TextReader& file)
-        : kit_(kit), settings_(settings), catalog_(catalog), file_(file) {}
+                  platform::TextReader& file, const std::string& fileName)
+        : kit_(kit),
+          settings_(settings),
+          catalog_(catalog),
+          file_(file),
+          errorFileName_(lowerCaseName(fileName)) {}
 
     void run() {
         std::string previous;
@@ -169,11 +179,9 @@ class ElementReader {
         createEntry(nameLine);
         std::string line2;
         if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
-        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2);
-        if (verdict == TwoLineVerdict::Accepted) {
-            parseTwoLineSet(line1, line2, current());
-            return true;
-        }
+        // The pair is parsed into the entry as it is judged; a refused entry is dropped.
+        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2, current());
+        if (verdict == TwoLineVerdict::Accepted) return true;
         reject(verdict);
         return true;
     }
@@ -195,7 +203,7 @@ class ElementReader {
         closeKeywordEntry();
         const std::string name = valueText(line, valueStart, ' ');
         if (name.empty())
-            configError(settings_.english, kFileName,
+            configError(settings_.english, errorFileName_,
                         settings_.english ? "Wrong satellite name!!!" : "Satellitenname falsch!!!",
                         lineNumber_);
         createEntry(name);
@@ -209,12 +217,12 @@ class ElementReader {
         const int entryLine = keywordEntryLine_;
         keywordEntryLine_ = 0;
         if (!(current().meanMotion > 0))
-            configError(settings_.english, kFileName, "Mean motion falsch!!!", entryLine);
+            configError(settings_.english, errorFileName_, "Mean motion falsch!!!", entryLine);
         // A decay rate larger than the mean motion would drive it below zero within a day.
         if (std::fabs(current().decayRate) > current().meanMotion)
-            configError(settings_.english, kFileName, "Decay rate falsch!!!", decayRateLine_);
+            configError(settings_.english, errorFileName_, "Decay rate falsch!!!", decayRateLine_);
         if (orbitCrossesSurface(current()))
-            configError(settings_.english, kFileName, "Eccentricity falsch!!!",
+            configError(settings_.english, errorFileName_, "Eccentricity falsch!!!",
                         eccentricityLine_ != 0 ? eccentricityLine_ : entryLine);
     }
 
@@ -229,7 +237,8 @@ class ElementReader {
             if (catalog_.count() == 0) return;
             const std::string value = valueText(line, valueStart, ' ');
             const auto fail = [&] {
-                configError(settings_.english, kFileName, std::string(rule.message), lineNumber_);
+                configError(settings_.english, errorFileName_, std::string(rule.message),
+                            lineNumber_);
             };
             orbit::ElementSet& e = current();
             if (rule.field == Key::Catalog) {
@@ -269,31 +278,39 @@ class ElementReader {
                     decayRateLine_ = lineNumber_;
                     break;
                 case Key::EpochRev:
+                    if (!(std::fabs(v) <= kMaxEpochRev)) fail();
                     e.epochRev = v;
                     break;
                 case Key::Catalog:
                     break;
             }
+            // Keyword lines may amend the pair read before them: the amended set then gets
+            // the final check of a keyword entry, so that no set the model cannot use stays.
+            if (keywordEntryLine_ == 0) keywordEntryLine_ = lineNumber_;
             return;
         }
     }
 
     // YYDDD.ddd: two characters of year, then the day of year up to the next blank. A part
-    // that is not a number reads as 0.
+    // that is not a number reads as 0; a day no epoch can have is refused.
     void readEpochTime(const std::string& line, std::size_t valueStart) {
         std::size_t i = std::min(line.find_first_not_of(' ', valueStart), line.size());
         const std::string year = line.substr(i, 2);
         i = std::min(i + 2, line.size());
         const std::string day = line.substr(i, line.find(' ', i) - i);
+        const long double dayOfYear = parseDecimal(day).value_or(0);
+        if (!(std::fabs(dayOfYear) <= kMaxEpochDay))
+            configError(settings_.english, errorFileName_, "Epoch time falsch!!!", lineNumber_);
         orbit::ElementSet& e = current();
         e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
-        e.epoch = epochFromYearDay(e.epochYear, parseDecimal(day).value_or(0));
+        e.epoch = epochFromYearDay(e.epochYear, dayOfYear);
     }
 
     textui::TextKit& kit_;
     const Settings& settings_;
     orbit::SatelliteCatalog& catalog_;
     platform::TextReader& file_;
+    std::string errorFileName_;  // as the error lines name it
     int lineNumber_ = 0;
     int errorRow_ = 0;
     int rejected_ = 0;
@@ -305,7 +322,7 @@ class ElementReader {
 };
 
 // Enough of the file's beginning to tell its form.
-std::string fileStart(const char* name) {
+std::string fileStart(const std::string& name) {
     constexpr std::size_t kStartBytes = 4096;
     const auto reader = platform::ByteReader::open(name);
     if (!reader) return {};
@@ -320,19 +337,27 @@ std::string fileStart(const char* name) {
 
 }  // namespace
 
-void loadElementFile(textui::TextKit& kit, const Settings& settings,
-                     orbit::SatelliteCatalog& catalog) {
+void readElementSets(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog, const std::string& fileName) {
     using namespace platform::literals;
-    textui::setCursorShape(kit, textui::kCursorHidden);
-    const auto file = platform::TextReader::open(kFileName);
+    const auto file = platform::TextReader::open(fileName);
     if (!file)
         configError(
-            settings.english, kFileName,
-            settings.english ? "elemente.dat not found!!!" : "elemente.dat nicht gefunden!!!", 0);
+            settings.english, lowerCaseName(fileName),
+            lowerCaseName(fileName) + (settings.english ? " not found!!!" : " nicht gefunden!!!"),
+            0);
     catalog.slots.assign(1, orbit::sunEntry());
-    ElementReader reader(kit, settings, catalog, *file);
-    const OmmForm form = ommFormOf(fileStart(kFileName));
-    const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(kFileName);
+    // Room for a whole catalogue at once, so that the entries are not moved as it grows: a
+    // two-line set takes about 150 bytes of the file, with a name line.
+    constexpr std::uintmax_t kBytesPerSet = 128, kMostReserved = 1u << 20;
+    std::error_code sizeUnknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(fileName, sizeUnknown);
+    if (!sizeUnknown)
+        catalog.slots.reserve(std::size_t(std::min(bytes / kBytesPerSet + 1, kMostReserved)));
+    ElementReader reader(kit, settings, catalog, *file, fileName);
+    const OmmForm form = ommFormOf(fileStart(fileName));
+    const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(fileName);
+    const std::string& shownName = fileName;
     if (!text) {
         reader.run();
     } else {
@@ -342,24 +367,30 @@ void loadElementFile(textui::TextKit& kit, const Settings& settings,
             const char* formName = form == OmmForm::Json  ? "JSON"
                                    : form == OmmForm::Xml ? "XML"
                                                           : "CSV";
-            throw FatalError(std::string("ELEMENTE.DAT : ") +
-                             (settings.english ? "line " : "Zeile ") + std::to_string(e.line) +
+            throw FatalError(shownName + " : " + (settings.english ? "line " : "Zeile ") +
+                             std::to_string(e.line) +
                              (settings.english ? ", column " : ", Spalte ") +
                              std::to_string(e.column) + " : " + formName +
                              (settings.english ? " not readable!!!" : " nicht lesbar!!!"));
         }
     }
     if (reader.recognisedNothing())
-        throw FatalError(settings.english
-                             ? "ELEMENTE.DAT : no element sets found (two-line, keyword or OMM "
-                               "form)!!!"
-                             : std::string("ELEMENTE.DAT : keine Elementsätze gefunden "
-                                           "(Zweizeilen-, Schlüsselwort- oder OMM-Form)!!!"_cp));
+        throw FatalError(shownName +
+                         (settings.english
+                              ? " : no element sets found (two-line, keyword or OMM form)!!!"
+                              : std::string(" : keine Elementsätze gefunden (Zweizeilen-, "
+                                            "Schlüsselwort- oder OMM-Form)!!!"_cp)));
+    if (reader.rejectedAny()) kit.clock.delayMs(kErrorPauseMs);
+    for (int slot = 1; slot <= catalog.count(); ++slot) catalog[slot].name.resize(kNameWidth, ' ');
+}
+
+void loadElementFile(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog) {
+    textui::setCursorShape(kit, textui::kCursorHidden);
+    readElementSets(kit, settings, catalog, "ELEMENTE.DAT");
     applySequenceList(settings, catalog);
     applyOrderList(settings, catalog);
     textui::setCursorShape(kit, textui::kCursorNormal);
-    if (reader.rejectedAny()) kit.clock.delayMs(kErrorPauseMs);
-    for (int slot = 1; slot <= catalog.count(); ++slot) catalog[slot].name.resize(kNameWidth, ' ');
 }
 
 }  // namespace files

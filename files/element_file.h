@@ -16,6 +16,10 @@ namespace files {
 // kit; throws FatalError.
 void loadElementFile(textui::TextKit& kit, const Settings& settings,
                      orbit::SatelliteCatalog& catalog);
+// The sets of any element file (any form) into the catalogue as loadElementFile reads them,
+// without the SEQUENCE and ORDER lists; the error lines name the file. Throws FatalError.
+void readElementSets(textui::TextKit& kit, const Settings& settings,
+                     orbit::SatelliteCatalog& catalog, const std::string& fileName);
 
 bool lineChecksumOk(const Settings& settings, const std::string& line);
 // Why a two-line pair is refused: damaged (check digits, fixed characters, catalogue numbers)
@@ -23,6 +27,9 @@ bool lineChecksumOk(const Settings& settings, const std::string& line);
 enum class TwoLineVerdict { Accepted, Damaged, Unusable };
 TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
                                  const std::string& line2);
+// The same, with the pair's values parsed into `parsed` once its layout has passed.
+TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
+                                 const std::string& line2, orbit::ElementSet& parsed);
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2);
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);
@@ -43,6 +50,11 @@ long double fieldReal(const std::string& line, int firstColumn, int width);
 // it would lie deep inside the Earth.
 inline constexpr long double kMinMeanMotion = 0.005L;
 inline constexpr long double kMaxMeanMotion = 20;
+// A revolution number is a whole number of at most nine digits: the orbit numbers of the
+// listings stay whole numbers for every time the model is used at.
+inline constexpr long double kMaxEpochRev = 999999999;
+// The day of the epoch year as the two-line form writes it, DDD.dddddddd.
+inline constexpr long double kMaxEpochDay = 999.99999999L;
 
 // True when the orbit model can propagate the set: every value finite, 0 <= eccentricity < 1
 // and a mean motion above 0. The Sun's entry is such a set.

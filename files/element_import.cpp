@@ -9,6 +9,8 @@
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
+#include "files/element_refresh.h"
+#include "files/fatal_error.h"
 #include "files/satellite_names.h"
 #include "orbit/pass_reset.h"
 #include "platform/file_replace.h"
@@ -60,6 +62,50 @@ ImportOutcome importElements(const std::string& bulletinName, const Settings& se
     if (!platform::replaceKeepingBackup(kElementFile, kBackupFile, kWorkFile, newFile.text))
         return ImportOutcome::FileNotUpdated;
     return ImportOutcome::Imported;
+}
+
+WholeImport importAllElements(textui::TextKit& kit, const std::string& fileName,
+                              const Settings& settings, orbit::SatelliteCatalog& catalog,
+                              std::vector<orbit::PassEvent>& passBackup) {
+    if (platform::sameFile(fileName, kWorkFile)) return {ImportOutcome::WorkFileRefused, {}};
+    if (!platform::TextReader::open(fileName)) return {ImportOutcome::NoSuchFile, {}};
+    FreshSets fresh;
+    try {
+        fresh = readFreshSets(kit, settings, fileName);
+    } catch (const FatalError&) {
+        return {ImportOutcome::NoElementSets, {}};
+    }
+    const auto oldFile = platform::readWholeFile(kElementFile);
+    const RefreshedFile result =
+        oldFile ? refreshElementText(*oldFile, fresh, false) : RefreshedFile{};
+    // The entries in memory take what the file takes; name, modes and mark stay.
+    for (const auto& [number, name] : result.updated) {
+        const orbit::ElementSet& from = fresh.byNumber.at(number).set;
+        for (int slot = 1; slot <= catalog.count(); ++slot) {
+            orbit::ElementSet& e = catalog[slot];
+            if (e.catalogNumber != number) continue;
+            e.epochYear = from.epochYear;
+            e.epoch = from.epoch;
+            e.decayRate = from.decayRate;
+            e.inclination = from.inclination;
+            e.raan = from.raan;
+            e.eccentricity = from.eccentricity;
+            e.argPerigee = from.argPerigee;
+            e.meanAnomaly = from.meanAnomaly;
+            e.meanMotion = from.meanMotion;
+            e.epochRev = from.epochRev;
+            e.bstar = from.bstar;
+            e.meanMotionDdot = from.meanMotionDdot;
+            e.classification = from.classification;
+            e.elementSetNumber = from.elementSetNumber;
+            orbit::forgetPassData(catalog, passBackup, slot);
+        }
+    }
+    if (!oldFile) return {ImportOutcome::FileNotUpdated, {}};
+    if (result.text != *oldFile &&
+        !platform::replaceKeepingBackup(kElementFile, kBackupFile, kWorkFile, result.text))
+        return {ImportOutcome::FileNotUpdated, {}};
+    return {ImportOutcome::Imported, result.counts};
 }
 
 }  // namespace files

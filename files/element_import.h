@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/element_refresh.h"
 #include "files/settings.h"
 #include "orbit/element_set.h"
 
@@ -19,6 +20,7 @@ enum class ImportOutcome {
     // The entry has the new elements, but ELEMENTE.DAT could not be replaced ...
     FileNotUpdated,
     NoTwoLineEntry,  // ... or holds no two-line pair of the satellite
+    NoElementSets,   // the catalogue file of a whole update holds no set that can be read
 };
 
 // The entry in the slot takes the new elements and forgets its next pass (also in
@@ -26,5 +28,16 @@ enum class ImportOutcome {
 ImportOutcome importElements(const std::string& bulletinName, const Settings& settings,
                              orbit::SatelliteCatalog& catalog,
                              std::vector<orbit::PassEvent>& passBackup, int slot);
+
+// Every entry at once from a catalogue file in any form: the entries the file carries with a
+// newer epoch take its elements, in memory and in ELEMENTE.DAT (as celvista --update-elements
+// does); the counts are those of the update.
+struct WholeImport {
+    ImportOutcome outcome = ImportOutcome::Imported;
+    RefreshCounts counts;
+};
+WholeImport importAllElements(textui::TextKit& kit, const std::string& fileName,
+                              const Settings& settings, orbit::SatelliteCatalog& catalog,
+                              std::vector<orbit::PassEvent>& passBackup);
 
 }  // namespace files

@@ -63,7 +63,33 @@ bool KeyLineFile::next(std::string& buffer) {
     if (!file_.readLine(raw, kConfigLineColumns)) return false;
     ++lineNumber_;
     buffer = configLineBuffer(raw);
+    asWritten_ = configLineBuffer(raw, false);
     return true;
+}
+
+std::optional<std::vector<std::string>> commandWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (true) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size()) break;
+        std::string word;
+        if (text[i] == '"') {
+            const std::size_t close = text.find('"', i + 1);
+            if (close == std::string_view::npos) return std::nullopt;
+            word = std::string(text.substr(i + 1, close - i - 1));
+            i = close + 1;
+            if (i < text.size() && text[i] != ' ') return std::nullopt;
+        } else {
+            while (i < text.size() && text[i] != ' ') {
+                if (text[i] == '"') return std::nullopt;
+                word += text[i++];
+            }
+        }
+        words.push_back(word);
+    }
+    if (words.empty() || words.front().empty()) return std::nullopt;
+    return words;
 }
 
 bool isBlankOrComment(std::string_view buffer) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class TextReader;
@@ -29,11 +30,18 @@ class KeyLineFile {
     explicit KeyLineFile(platform::TextReader& file) : file_(file) {}
     bool next(std::string& buffer);  // false at the end of the file
     int lineNumber() const { return lineNumber_; }
+    // The line last read as written: the same columns, letters in their own case.
+    const std::string& asWritten() const { return asWritten_; }
 
   private:
     platform::TextReader& file_;
     int lineNumber_ = 0;
+    std::string asWritten_;
 };
+
+// A command line split into the program and its arguments: words between blanks, a word in
+// double quotes may hold blanks; nothing when a quote is not closed or no word is given.
+std::optional<std::vector<std::string>> commandWords(std::string_view text);
 
 // True when columns 1..79 hold only blanks, or the first non-blank character is "#".
 bool isBlankOrComment(std::string_view buffer);

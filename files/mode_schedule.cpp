@@ -9,6 +9,7 @@
 #include "files/fatal_error.h"
 #include "files/key_line.h"
 #include "files/satellite_names.h"
+#include "platform/checked_integer.h"
 #include "platform/file_system.h"
 
 namespace files {
@@ -213,6 +214,10 @@ std::string modeFor(const orbit::ElementSet& e, int phase) {
     for (int i = 0; i < count; ++i)
         if (e.modeStartPhase[std::size_t(i)] <= phase) mode = e.modeName[std::size_t(i)];
     return mode;
+}
+
+std::string modeFor(const orbit::ElementSet& e, long double phase) {
+    return modeFor(e, platform::clampedInteger<int>(phase));
 }
 
 }  // namespace files

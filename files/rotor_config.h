@@ -26,7 +26,13 @@ struct RotorConfig {
     int rotctldPort = 4533;
     std::string rigctldHost;  // empty: no radio is tuned
     int rigctldPort = 4532;
-    int rigDoppler = 1;  // which of the three Doppler frequencies the radio follows, 1..3
+    int rigDoppler = 1;  // which of the three Doppler frequencies the radio follows, 1..3,
+                         // or kRigDopplerTransponder
+    std::string rigctldUplinkHost;  // empty: the uplink is on the radio's sub VFO
+    int rigctldUplinkPort = 4532;
 };
+
+// RIG_DOPPLER = TRANSPONDER: downlink and uplink of TRANSPON.DAT.
+inline constexpr int kRigDopplerTransponder = 4;
 
 }  // namespace files

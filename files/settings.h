@@ -18,6 +18,9 @@ struct Site {
 };
 
 inline constexpr int kMaxListEntries = 32;
+// A prediction step no longer than the longest prediction a batch job can ask for (DAYS is
+// a 16-bit number): a longer one cannot give a second line.
+inline constexpr long double kMaxIncrementSeconds = 32767.0L * 86400;
 
 struct Settings {
     std::string call;      // at most 13 characters
@@ -28,7 +31,7 @@ struct Settings {
     // TIME = AUTO: the shift is the system time zone's offset at each reading of the clock
     // (daylight saving and half-hour zones included); timeShiftDays is then unused.
     bool timeShiftAuto = false;
-    long double incrementSeconds = 0;
+    long double incrementSeconds = 0;  // at most kMaxIncrementSeconds in magnitude
     // Element sets older than this (days before the time shown) are marked; 0: never.
     long double elementAgeDays = 0;
     bool aosOn = false;
@@ -44,6 +47,10 @@ struct Settings {
     bool rotorOn = false;
     orbit::OrbitModel orbitModel = orbit::OrbitModel::Kepler;  // MODEL = KEPLER; or SGP4;
     std::array<long double, 3> dopplerFrequencyMHz{0, 0, 0};
+    // Programs run for the marked satellites' passes, as written (case kept); empty: none.
+    std::vector<std::string> aosCommand;  // the program and its arguments
+    std::vector<std::string> losCommand;
+    int preAosMinutes = 0;                  // the AOS command runs this long before AOS
     std::vector<std::string> sequenceList;  // at most 32 patterns of up to 11 characters
     std::vector<std::string> orderList;     // at most 32 patterns of up to 11 characters
     std::vector<Site> qthList;              // at most 32 places

@@ -27,6 +27,7 @@ constexpr std::size_t kSiteNameWidth = 25;
 constexpr int kMinFootprintPoints = 25;
 constexpr int kMaxFootprintPoints = 255;
 constexpr long double kMaxTimeShiftHours = 12;
+constexpr int kMaxPreAosMinutes = 1440;
 // No station stands higher than this (metres); a larger value is a slip of the pen.
 constexpr long double kMaxStationHeightM = 100000;
 constexpr long double kMaxLongitudeDeg = 180;
@@ -38,8 +39,19 @@ struct Message {
     std::string_view german;
 };
 
-// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text.
-enum class Kind { Real, RealOrAuto, Integer, YesNo, Text, SequenceBlock, QthBlock, OrderBlock };
+// RealOrAuto: a real, or the word AUTO, which the key's rule is handed as its text. Command:
+// a program and its arguments, as written.
+enum class Kind {
+    Real,
+    RealOrAuto,
+    Integer,
+    YesNo,
+    Text,
+    Command,
+    SequenceBlock,
+    QthBlock,
+    OrderBlock
+};
 
 constexpr std::string_view kAutoValue = "AUTO";
 
@@ -170,11 +182,29 @@ const KeyRule kRules[] = {
                             "Zeitverschiebung zu groß (-12..+12)"_cp});
          r.settings().timeShiftDays = std::trunc(hours) / 24;
      }},
+    {{"AOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad AOS_COMMAND!!!", "AOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().aosCommand = *commandWords(v.text); }},
+    {{"LOS_COMMAND", ""},
+     Kind::Command,
+     {"Bad LOS_COMMAND!!!", "LOS_COMMAND falsch!!!"},
+     [](Reader& r, const Value& v) { r.settings().losCommand = *commandWords(v.text); }},
+    {{"PRE_AOS", ""},
+     Kind::Integer,
+     {"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
+     [](Reader& r, const Value& v) {
+         if (v.number < 0 || v.number > kMaxPreAosMinutes)
+             r.fail(Message{"Bad PRE_AOS!!!", "PRE_AOS falsch!!!"});
+         r.settings().preAosMinutes = int(v.number);
+     }},
     {{"INCREMENT", ""},
      Kind::Real,
      {"Bad INCREMENT!!!", "INCREMENT falsch!!!"},
      [](Reader& r, const Value& v) {
          const long double seconds = v.number;
+         if (!(std::fabs(seconds) <= kMaxIncrementSeconds))
+             r.fail(Message{"Bad INCREMENT!!!", "INCREMENT falsch!!!"});
          r.settings().incrementSeconds = seconds;
          r.incrementMinutes = seconds / 60;
      }},
@@ -314,6 +344,13 @@ void applyKey(Reader& r, const KeyRule& rule, const std::string& buffer, std::si
             const auto text = textValue(value, kConfigLineColumns);
             if (!text) r.fail(rule.message);
             rule.apply(r, Value{*text});
+            break;
+        }
+        case Kind::Command: {
+            // The command as written, not in capitals: file names and arguments keep their case.
+            const std::string written = valueText(r.file.asWritten(), afterKey);
+            if (!commandWords(written)) r.fail(rule.message);
+            rule.apply(r, Value{written});
             break;
         }
         case Kind::RealOrAuto:

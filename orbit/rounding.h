@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/checked_integer.h"
+
 namespace orbit {
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
@@ -47,9 +49,11 @@ inline long double floorOf(long double x) {
 #endif
 
 // An integer-valued extended real as an integer: through a double, which holds every whole
-// number below 2^53 exactly and converts without a rounding-mode switch.
+// number below 2^53 exactly and converts without a rounding-mode switch. Beyond the range
+// of long long the value is held to its ends, and NaN gives 0.
 inline long long wholeToInteger(long double whole) {
-    return std::fabs(whole) < 0x1p53L ? (long long)(double)whole : (long long)whole;
+    return std::fabs(whole) < 0x1p53L ? (long long)(double)whole
+                                      : platform::clampedInteger<long long>(whole);
 }
 
 // Trunc of Pascal: x cut toward zero as an integer. Below 2^52 through a double, without a

@@ -73,7 +73,10 @@ void StagedTextFile::writeLine(const std::string& text) {
 
 bool StagedTextFile::putInPlace() {
     if (!file_) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
+    // No fsync: a listing can be made again, and on the common file systems the rename over
+    // an existing file orders the data before it; a sync would cost each batch job more than
+    // its whole listing.
+    bool ok = !failed_ && std::fflush(file_) == 0;
     ok = std::fclose(file_) == 0 && ok;
     file_ = nullptr;
     // rename replaces the directory entry itself: a link of the final name goes, its target

@@ -21,7 +21,7 @@ class StagedTextFile {
     void write(const std::string& text);
     void writeLine(const std::string& text);  // ends the line with CR LF
     bool failed() const { return failed_; }   // a write so far did not land
-    // Flushes the text to the disk and renames the work file to the final name; false (and
+    // Flushes the text and renames the work file to the final name; false (and
     // the work file removed, the earlier file untouched) when anything could not be written.
     bool putInPlace();
 

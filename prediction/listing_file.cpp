@@ -25,17 +25,21 @@ bool plainListingName(std::string_view name) {
 }
 
 // An output directory that exists in another case (output/) is the one used, as at start-up.
-std::string ListingFile::pathFor(const std::string& baseName) {
+std::string ListingFile::pathFor(const std::string& baseName, const std::string& extension) {
     const std::string directory =
         platform::findDirectory(kListingDirectory).value_or(kListingDirectory);
-    return directory + "/" + files::upperCaseAscii(baseName) + ".SAT";
+    return directory + "/" + files::upperCaseAscii(baseName) + extension;
 }
 
 std::unique_ptr<ListingFile> ListingFile::create(const std::string& baseName) {
     if (!plainListingName(baseName)) return nullptr;
-    auto writer = platform::StagedTextFile::create(pathFor(baseName));
+    auto writer = ListingSink::file(pathFor(baseName));
     if (!writer) return nullptr;
     return std::unique_ptr<ListingFile>(new ListingFile(std::move(writer)));
+}
+
+std::unique_ptr<ListingFile> ListingFile::toStandardOutput() {
+    return std::unique_ptr<ListingFile>(new ListingFile(ListingSink::standardOutput()));
 }
 
 void ListingFile::write(const std::string& text) {
@@ -45,12 +49,13 @@ void ListingFile::write(const std::string& text) {
 
 void ListingFile::writeLine(const std::string& text) {
     if (!writer_) return;
-    writer_->writeLine(text);
+    writer_->write(text);
+    writer_->write("\r\n");
 }
 
 bool ListingFile::close() {
     if (writer_) {
-        if (!writer_->putInPlace()) failed_ = true;
+        if (!writer_->close()) failed_ = true;
         writer_.reset();
     }
     return !failed_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/staged_text_file.h"
+#include "prediction/listing_sink.h"
 #include "prediction/prediction_output.h"
 
 namespace prediction {
@@ -25,7 +25,10 @@ class ListingFile : public PredictionOutput {
     // and replaces an earlier file of the name (or a link in its place) only once it is
     // closed whole; a listing that could not be written leaves the earlier file.
     static std::unique_ptr<ListingFile> create(const std::string& baseName);
-    static std::string pathFor(const std::string& baseName);  // "OUTPUT/<NAME>.SAT"
+    // The listing on standard output, for a pipe.
+    static std::unique_ptr<ListingFile> toStandardOutput();
+    // "OUTPUT/<NAME>.SAT", or with another extension
+    static std::string pathFor(const std::string& baseName, const std::string& extension = ".SAT");
 
     void write(const std::string& text) override;
     void writeLine(const std::string& text = {}) override;
@@ -33,9 +36,8 @@ class ListingFile : public PredictionOutput {
     bool close() override;
 
   private:
-    explicit ListingFile(std::unique_ptr<platform::StagedTextFile> writer)
-        : writer_(std::move(writer)) {}
-    std::unique_ptr<platform::StagedTextFile> writer_;
+    explicit ListingFile(std::unique_ptr<ListingSink> writer) : writer_(std::move(writer)) {}
+    std::unique_ptr<ListingSink> writer_;
     bool failed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/checked_integer.h"
 #include "platform/cp437.h"
 #include "textui/number_text.h"
 
@@ -132,7 +133,7 @@ std::vector<std::string> newDateSeparator(bool english, const std::string& date)
 std::vector<std::string> newOrbitSeparator(long double orbitNumber) {
     return {"",
             rightAligned("*** Orbit-Nr. ", kOrbitLabelWidth) +
-                std::to_string(static_cast<long long>(std::trunc(orbitNumber))) + " ***",
+                std::to_string(platform::clampedInteger<long long>(orbitNumber)) + " ***",
             ""};
 }
 

@@ -12,6 +12,7 @@
 #include "prediction/pass_backup.h"
 #include "state/current_time.h"
 #include "state/pass_times.h"
+#include "state/propagate.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -64,7 +65,10 @@ void flushShortLine(state::ProgramState& s, bool complete) {
             ++l.pageLines;
             l.shortFormDate = l.pendingDate;
         }
-        if (s.predictionOutput) s.predictionOutput->write(l.pendingLine);
+        if (s.predictionOutput) {
+            s.predictionOutput->write(l.pendingLine);
+            s.predictionOutput->passRecord(l.pendingPass);
+        }
         if (complete) {
             line(s);
             ++l.pageLines;
@@ -72,6 +76,7 @@ void flushShortLine(state::ProgramState& s, bool complete) {
     }
     l.pendingLine.clear();
     l.pendingQualifies = false;
+    l.pendingPass = {};
 }
 
 // A jump of simulated time: forward always; back only to a moment later than every earlier
@@ -108,6 +113,29 @@ void jumpToNextPass(state::ProgramState& s, long double t) {
     }
 }
 
+// The step as values for the listing for scripts: station 1's look angles (the row's), and in
+// the two-site form the second station's from the last model step.
+void stepRecord(state::ProgramState& s, const orbit::SatState& sat, const ListingSighting& station1,
+                long double t, const std::string& mode) {
+    if (!s.predictionOutput) return;
+    const int slot = s.run.predictedSatellite;
+    prediction::StepRecord r;
+    r.time = t;
+    r.twoSites = s.run.twoSiteMode;
+    r.station1 = {station1.azimuthDeg, station1.elevationDeg, station1.range};
+    if (r.twoSites) r.station2 = {sat.azimuth, sat.elevation, sat.range};
+    r.phase = sat.phase;
+    r.subLatitudeDeg = sat.subLatitude;
+    r.subLongitudeDeg = sat.subLongitude;
+    r.height = sat.height;
+    r.mode = mode;
+    r.visibility = station1.visibility;
+    r.rangeRateKmPerS = s.catalog[slot].rangeRate;
+    for (std::size_t i = 0; i < r.dopplerKHz.size(); ++i)
+        r.dopplerKHz[i] = state::dopplerShift(s, slot, s.settings.dopplerFrequencyMHz[i]);
+    s.predictionOutput->stepRecord(r);
+}
+
 void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
                   const ListingSighting& station1, long double t, long double e, long double p) {
     prediction::ListingState& l = s.listing;
@@ -127,30 +155,39 @@ void longFormStep(state::ProgramState& s, const orbit::SatState& sat,
         ++l.pageLines;
     }
     const std::string time = timeOf(t, false);
-    const std::string mode = files::modeFor(s.catalog[s.run.predictedSatellite], int(sat.phase));
+    const std::string mode = files::modeFor(s.catalog[s.run.predictedSatellite], sat.phase);
     const char visibility = station1.visibility;
     if (s.run.twoSiteMode) {
         const listing::LookAngles first{station1.azimuthDeg, e, station1.range};
         line(s, listing::twoSiteDataLine(time, first, sat, mode, visibility));
         ++l.pageLines;
         l.lastWrittenTime = t;
+        stepRecord(s, sat, station1, t, mode);
     } else if (!(inBatch(s) && s.batch.visualOnly) || visibility == 'V') {
         line(s, listing::oneSiteDataLine(time, sat, mode, visibility));
         ++l.pageLines;
         l.lastWrittenTime = t;
+        stepRecord(s, sat, station1, t, mode);
     }
 }
 
 // A satellite up since before the back-off's reach: its line starts at the start. One that
 // stays up past the pass search's span ends the listing with a text that says so.
-void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long double t) {
+void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long double t,
+                        char visibility) {
     prediction::ListingState& l = s.listing;
     state::RunState& run = s.run;
     orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
     l.upAtStart = false;
     l.pendingDate = textui::dateText(t, s.settings.english);
     l.pendingLine = listing::shortAosPart(l.pendingDate, timeOf(t, true), sat.azimuth,
-                                          files::modeFor(entry, int(sat.phase)));
+                                          files::modeFor(entry, sat.phase));
+    l.pendingPass = {};
+    l.pendingPass.aosTime = t;
+    l.pendingPass.aosAzimuthDeg = sat.azimuth;
+    l.pendingPass.orbitNumber = sat.orbitNumber;
+    l.pendingPass.mode = files::modeFor(entry, sat.phase);
+    l.pendingPass.visibility = visibility;
     l.pendingQualifies = true;
     l.passOpen = true;
     l.maxWritten = false;
@@ -162,19 +199,25 @@ void shortFormUpAtStart(state::ProgramState& s, const orbit::SatState& sat, long
     }
 }
 
-void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long double t, long double e,
-                   long double p) {
+void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
+                   const ListingSighting& station1, long double t, long double e, long double p) {
     prediction::ListingState& l = s.listing;
     state::RunState& run = s.run;
     orbit::ElementSet& entry = s.catalog[run.predictedSatellite];
     // Most steps of a pass add nothing; the time and mode texts are made for the ones that do.
     const auto time = [&] { return timeOf(t, true); };
-    const auto mode = [&] { return files::modeFor(entry, int(sat.phase)); };
+    const auto mode = [&] { return files::modeFor(entry, sat.phase); };
     if (e >= 0 && p < 0) {
         flushShortLine(s, false);  // a line still open from an interrupted pass
         l.pendingDate = textui::dateText(t, s.settings.english);
         l.pendingLine = listing::shortAosPart(l.pendingDate, time(), sat.azimuth, mode());
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, 0);
+        l.pendingPass = {};
+        l.pendingPass.aosTime = t;
+        l.pendingPass.aosAzimuthDeg = sat.azimuth;
+        l.pendingPass.orbitNumber = sat.orbitNumber;
+        l.pendingPass.mode = mode();
+        l.pendingPass.visibility = station1.visibility;
         l.passOpen = true;
         l.maxWritten = false;
         l.lastWrittenTime = t;
@@ -183,6 +226,11 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
     if (p > e && !l.maxWritten && e >= 0) {
         if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
         l.pendingLine += listing::shortMaxPart(time(), sat.azimuth, e);
+        l.pendingPass.hasMax = true;
+        l.pendingPass.maxTime = t;
+        l.pendingPass.maxAzimuthDeg = sat.azimuth;
+        l.pendingPass.maxElevationDeg = e;
+        l.pendingPass.visibility = station1.visibility;
         l.pendingQualifies = shortFormPassListed(s.prediction.minElevationLimit, e);
         l.maxWritten = true;
         l.lastWrittenTime = t;
@@ -191,6 +239,9 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat, long doub
     }
     if (e < 0 && p >= 0) {
         l.pendingLine += listing::shortLosPart(time(), sat.azimuth, mode());
+        l.pendingPass.hasLos = true;
+        l.pendingPass.losTime = t;
+        l.pendingPass.losAzimuthDeg = sat.azimuth;
         flushShortLine(s, true);
         l.maxWritten = false;
         l.passOpen = false;
@@ -298,9 +349,9 @@ bool predictionStep(state::ProgramState& s, const ListingSighting& station1) {
         writePredictionHeader(s);
     }
     if (upAtStart)
-        shortFormUpAtStart(s, sat, t);
+        shortFormUpAtStart(s, sat, t, station1.visibility);
     else if (run.shortOutput)
-        shortFormStep(s, sat, t, e, p);
+        shortFormStep(s, sat, station1, t, e, p);
     else
         longFormStep(s, sat, station1, t, e, p);
     return false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "prediction/listing_records.h"
+
 namespace prediction {
 
 class PredictionOutput {
@@ -15,6 +17,9 @@ class PredictionOutput {
     // True once anything could not be written; close() reports the same for the whole file.
     virtual bool failed() const = 0;
     virtual bool close() = 0;
+    // The same entries as values, for an output that writes them instead of the text.
+    virtual void passRecord(const PassRecord&) {}
+    virtual void stepRecord(const StepRecord&) {}
 };
 
 }  // namespace prediction

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "prediction/listing_records.h"
+
 namespace prediction {
 
 // The values of the prediction dialog as last entered (the texts as typed, without leading
@@ -31,6 +33,7 @@ struct PredictionParameters {
 
 // The batch file's job; filled once before the tracking list starts, read-only afterwards.
 struct BatchJob {
+    bool active = false;             // a batch file is being run
     bool satelliteGiven = false;     // only then does the tracking list start a prediction itself
     std::int32_t catalogNumber = 0;  // 0: none; takes precedence over the name
     std::string satelliteName;       // padded with blanks to 11 characters
@@ -42,6 +45,13 @@ struct BatchJob {
     bool shortOutput = false;
     bool visualOnly = false;         // one-site long form: only the lines of visible passes
     std::string outputFile = "OUT";  // at most 8 characters
+    // For scripts: the listing as comma-separated values (OUTPUT/<NAME>.CSV), on standard
+    // output instead of a file (OUTFILE = -), and a start of its own instead of now.
+    bool csv = false;
+    bool toStandardOutput = false;
+    bool startGiven = false;
+    int startYear = 0, startMonth = 0, startDay = 0, startHour = 0, startMinute = 0;
+    int hours = 0, minutes = 0;  // added to the days
 };
 
 // How a batch job ended, for the program's exit status and its last line.
@@ -65,6 +75,7 @@ struct ListingState {
     std::string pendingLine;
     std::string pendingDate;
     bool pendingQualifies = false;
+    prediction::PassRecord pendingPass;  // the same line as values
     // The progress of simulated time: a jump back never goes before the last written line,
     // nor twice to the same moment (back jumps go to ever later moments).
     long double startTime = 0;                // day number of the listing's start

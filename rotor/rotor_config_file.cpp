@@ -23,6 +23,7 @@ constexpr int kConfigWindowDelayMs = 500;
 constexpr std::size_t kMaxHostLength = 253;
 constexpr int kMaxPort = 65535;
 constexpr int kDopplerFrequencies = 3;
+constexpr std::string_view kTransponderWord = "TRANSPONDER";
 
 struct Message {
     std::string_view english;
@@ -93,7 +94,17 @@ void applyKey(Reader& r, const std::string& key, const std::string& value) {
     } else if (key == "RIGCTLD") {
         readDaemon(r, value, files::RotorConfig{}.rigctldPort,
                    {"Bad RIGCTLD!!!", "RIGCTLD falsch!!!"}, c.rigctldHost, c.rigctldPort);
+    } else if (key == "RIGCTLD_UPLINK") {
+        readDaemon(r, value, files::RotorConfig{}.rigctldUplinkPort,
+                   {"Bad RIGCTLD_UPLINK!!!", "RIGCTLD_UPLINK falsch!!!"}, c.rigctldUplinkHost,
+                   c.rigctldUplinkPort);
     } else if (key == "RIG_DOPPLER") {
+        std::string word = files::upperCaseAscii(value);
+        while (!word.empty() && word.back() == ' ') word.pop_back();
+        if (word == kTransponderWord) {
+            c.rigDoppler = files::kRigDopplerTransponder;
+            return;
+        }
         const auto number = files::integerValue(value);
         if (!number || *number < 1 || *number > kDopplerFrequencies)
             r.fail({"Bad RIG_DOPPLER!!!", "RIG_DOPPLER falsch!!!"});

@@ -7,20 +7,24 @@
 namespace rotor {
 
 RotorContext rotorContext(state::ProgramState& s) {
-    return {s.rotor,
-            rotorDrive(s.rotorDrive, s.devices.port),
-            s.settings,
-            s.run,
-            s.catalog.count(),
-            [&s](long double day) {
-                state::propagateInto(s, day, s.run.rotorSatellite, orbit::kStation1, false);
-                orbit::SatState seen = s.sat;
-                if (s.settings.milesOn) {
-                    seen.height /= geo::kMileFactor;
-                    seen.range /= geo::kMileFactor;
-                }
-                return seen;
-            }};
+    const int followed = s.run.rotorSatellite;
+    const bool valid = followed >= 1 && followed <= s.catalog.count();
+    return {
+        s.rotor,
+        rotorDrive(s.rotorDrive, s.devices.port),
+        s.settings,
+        s.run,
+        s.catalog.count(),
+        [&s](long double day) {
+            state::propagateInto(s, day, s.run.rotorSatellite, orbit::kStation1, false);
+            orbit::SatState seen = s.sat;
+            if (s.settings.milesOn) {
+                seen.height /= geo::kMileFactor;
+                seen.range /= geo::kMileFactor;
+            }
+            return seen;
+        },
+        valid ? files::transponderFor(s.transponders, s.catalog[followed].catalogNumber) : nullptr};
 }
 
 ClockReadings readClocks(state::ProgramState& s) {

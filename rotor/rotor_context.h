@@ -7,6 +7,7 @@
 
 #include "files/rotor_config.h"
 #include "files/settings.h"
+#include "files/transponder_file.h"
 #include "orbit/sat_state.h"
 #include "rotor/rotor_drive.h"
 #include "state/program_state.h"
@@ -28,6 +29,8 @@ struct RotorContext {
     state::RunState& run;
     int satelliteCount = 0;
     SatelliteLocator locate;
+    // The followed satellite's transponder (TRANSPON.DAT); null when it has none.
+    const files::Transponder* transponder = nullptr;
 };
 
 // The context over the program state; its locator leaves the satellite's state in s.sat.

@@ -41,6 +41,8 @@ RotorDrive::RotorDrive(RotorDevices devices) : devices_(std::move(devices)) {
     if (devices_.networkRotator)
         rotator_ = std::make_unique<NetworkRotator>(std::move(devices_.rotctld));
     if (devices_.networkRadio) radio_ = std::make_unique<NetworkRadio>(std::move(devices_.rigctld));
+    if (radio_ && devices_.rigctldUplink)
+        uplinkRadio_ = std::make_unique<NetworkRadio>(std::move(devices_.rigctldUplink));
 }
 
 bool RotorDrive::portRetryWaiting(long double nowMs) const {
@@ -94,9 +96,27 @@ void RotorDrive::tuneRadio(std::int64_t frequencyHz) {
     if (radio_) radio_->tune(frequencyHz);
 }
 
+bool RotorDrive::followTransponder(const files::Transponder& transponder,
+                                   long double dopplerFactor) {
+    if (!radio_ || uplinkRadio_) return false;
+    radio_->followTransponder(transponder, dopplerFactor);
+    return true;
+}
+
+void RotorDrive::tuneRadios(std::int64_t downlinkHz, std::int64_t uplinkHz) {
+    if (!radio_) return;
+    if (uplinkRadio_) {
+        radio_->tune(downlinkHz);
+        uplinkRadio_->tune(uplinkHz);
+    } else {
+        radio_->tunePair(downlinkHz, uplinkHz);
+    }
+}
+
 void RotorDrive::poll(long double nowMs) {
     if (rotator_) rotator_->poll(nowMs);
     if (radio_) radio_->poll(nowMs);
+    if (uplinkRadio_) uplinkRadio_->poll(nowMs);
 }
 
 std::string RotorDrive::statusText(const files::RotorConfig& config, bool english) const {
@@ -111,6 +131,9 @@ std::string RotorDrive::statusText(const files::RotorConfig& config, bool englis
     else if (radio_ && radio_->status().fault != LinkFault::None)
         text = (english ? "Radio: " : std::string("Funkgerät: "_cp)) +
                linkText(radio_->status(), english);
+    else if (uplinkRadio_ && uplinkRadio_->status().fault != LinkFault::None)
+        text = (english ? "Radio: " : std::string("Funkgerät: "_cp)) +
+               linkText(uplinkRadio_->status(), english);
     return text.substr(0, kMaxStatusLength);
 }
 

@@ -30,6 +30,8 @@ struct RotorDevices {
     std::unique_ptr<platform::StreamConnector> rotctld;  // empty when its name did not resolve
     bool networkRadio = false;                           // RIGCTLD was given
     std::unique_ptr<platform::StreamConnector> rigctld;
+    // RIGCTLD_UPLINK: a second radio for the uplink; none: the uplink is on the sub VFO.
+    std::unique_ptr<platform::StreamConnector> rigctldUplink;
 };
 
 // The rotator interface on `port`, no daemons.
@@ -58,6 +60,11 @@ class RotorDrive {
     bool portRetryWaiting(long double nowMs) const;
     void noteBadPosition() { badPosition_ = true; }
     void tuneRadio(std::int64_t frequencyHz);
+    // The downlink and uplink of a transponder: both VFOs, or the uplink radio.
+    void tuneRadios(std::int64_t downlinkHz, std::int64_t uplinkHz);
+    // A linear transponder on one radio's two VFOs, following the operator's tuning; with an
+    // uplink radio, false (the caller tunes the passband's centre).
+    bool followTransponder(const files::Transponder& transponder, long double dopplerFactor);
     bool hasRadio() const { return radio_ != nullptr; }
     void poll(long double nowMs);
 
@@ -68,6 +75,7 @@ class RotorDrive {
 
     const NetworkRotator* networkRotator() const { return rotator_.get(); }
     const NetworkRadio* networkRadio() const { return radio_.get(); }
+    const NetworkRadio* uplinkRadio() const { return uplinkRadio_.get(); }
     long double lastDopplerMs = -1;  // when the radio's frequency was last worked out
 
   private:
@@ -76,6 +84,7 @@ class RotorDrive {
     std::optional<long double> portFailedMs_;
     std::unique_ptr<NetworkRotator> rotator_;
     std::unique_ptr<NetworkRadio> radio_;
+    std::unique_ptr<NetworkRadio> uplinkRadio_;
     bool badPosition_ = false;
     int planSatellite_ = 0;
     long double planUntilDay_ = 0;

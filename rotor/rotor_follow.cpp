@@ -73,6 +73,21 @@ void tuneRadio(const RotorContext& c, const ClockReadings& now) {
     const long double before = c.locate(now.realDay - halfDays).range;
     const long double after = c.locate(now.realDay + halfDays).range;
     if (!(c.locate(now.realDay).elevation > 0)) return;
+    const long double rangeRateKmS = (after - before) / kRateIntervalSeconds;
+    if (c.config.rigDoppler == files::kRigDopplerTransponder) {
+        if (!c.transponder) return;
+        const files::Transponder& t = *c.transponder;
+        if (t.down.highMHz > t.down.lowMHz &&
+            drive.followTransponder(t, 1 - rangeRateKmS / kSpeedOfLightKmS))
+            return;
+        // The operator hears the downlink's centre; the uplink on the transponder's line, so
+        // the satellite hears it there.
+        const long double downMHz = c.transponder->down.centreMHz();
+        const auto pair =
+            transponderFrequenciesHz(downMHz, c.transponder->uplinkForMHz(downMHz), rangeRateKmS);
+        if (pair) drive.tuneRadios(pair->downlinkHz, pair->uplinkHz);
+        return;
+    }
     const int index = std::clamp(c.config.rigDoppler, 1, 3) - 1;
     const auto hz = dopplerFrequencyHz(c.settings.dopplerFrequencyMHz[std::size_t(index)],
                                        (after - before) / kRateIntervalSeconds);
@@ -116,6 +131,16 @@ void serveRotorDrive(const RotorContext& c, const ClockReadings& now) {
     if (!c.settings.rotorOn) return;
     tuneRadio(c, now);
     c.drive.poll(now.steadyMs);
+}
+
+std::optional<RadioPair> transponderFrequenciesHz(long double downlinkMHz, long double uplinkMHz,
+                                                  long double rangeRateKmS) {
+    const auto down = dopplerFrequencyHz(downlinkMHz, rangeRateKmS);
+    if (!down || !(uplinkMHz > 0)) return std::nullopt;
+    const long double up =
+        std::round(uplinkMHz * kHzPerMHz / (1 - rangeRateKmS / kSpeedOfLightKmS));
+    if (!(up >= 1) || up > 1e15L) return std::nullopt;
+    return RadioPair{*down, static_cast<long long>(up)};
 }
 
 std::optional<long long> dopplerFrequencyHz(long double frequencyMHz, long double rangeRateKmS) {

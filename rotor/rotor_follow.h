@@ -35,6 +35,16 @@ void serveRotorDrive(const RotorContext& c, const ClockReadings& now);
 // nothing when that frequency is 0 or below or the shifted one would be.
 std::optional<long long> dopplerFrequencyHz(long double frequencyMHz, long double rangeRateKmS);
 
+// A transponder's pair for a range rate (km/s, positive receding): the downlink as the
+// station hears it, f (1 - v/c), and the uplink to send so the satellite hears its nominal
+// one, f / (1 - v/c); whole hertz.
+struct RadioPair {
+    long long downlinkHz = 0;
+    long long uplinkHz = 0;
+};
+std::optional<RadioPair> transponderFrequenciesHz(long double downlinkMHz, long double uplinkMHz,
+                                                  long double rangeRateKmS);
+
 // The drive's status, "" while everything works (at most 28 characters), and the same once
 // per change of it (for the graphics screen's message list and the list's rotor row).
 std::string rotorStatusText(const RotorContext& c);

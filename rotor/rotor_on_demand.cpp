@@ -16,6 +16,9 @@ RotorDevices configuredDevices(state::ProgramState& s) {
     if (!s.rotor.rigctldHost.empty()) {
         devices.networkRadio = true;
         devices.rigctld = platform::tcpConnector(s.rotor.rigctldHost, s.rotor.rigctldPort);
+        if (!s.rotor.rigctldUplinkHost.empty())
+            devices.rigctldUplink =
+                platform::tcpConnector(s.rotor.rigctldUplinkHost, s.rotor.rigctldUplinkPort);
     }
     return devices;
 }

@@ -15,6 +15,7 @@
 #include "files/observer_file.h"
 #include "files/rotor_config.h"
 #include "files/settings.h"
+#include "files/transponder_file.h"
 #include "files/world_map.h"
 #include "orbit/earth_rotation.h"
 #include "orbit/element_set.h"
@@ -72,6 +73,30 @@ struct RotorDriveDeleter {
 };
 using RotorDriveOwner = std::unique_ptr<rotor::RotorDrive, RotorDriveDeleter>;
 
+// ---------------------------------------------------------------- pass commands
+
+// A marked satellite's next pass as the AOS and LOS commands watch it.
+struct PassWatch {
+    std::int32_t catalogNumber = 0;  // whose pass; another one starts the watch afresh
+    bool known = false;              // a pass was looked for
+    bool found = false;              // ... and found: the times below hold
+    long double aosDay = 0, losDay = 0;
+    long double maxElevationDeg = 0, maxAzimuthDeg = 0;
+    long double searchAgainDay = 0;  // without a pass, when to look again
+    bool aosStarted = false;
+};
+
+struct RunningCommand {
+    int pid = -1;
+    std::string statusName;  // "AOS: <program>", for a failure on the status row
+};
+
+struct PassCommandState {
+    std::vector<PassWatch> watches;  // by catalogue slot
+    std::vector<RunningCommand> running;
+    std::string failure;  // the status row's text for the last failed command; "" when none
+};
+
 // ---------------------------------------------------------------- tracking list and menu
 
 inline constexpr int kMenuItems = 6;
@@ -119,6 +144,8 @@ struct ProgramState {
     files::ObserverList observerList;
     files::WorldMap worldMap;
     TrackingList tracking;
+    files::TransponderList transponders;  // TRANSPON.DAT
+    PassCommandState passCommands;
     files::RotorConfig rotor;
     bool rotorConfigRead = false;  // ROTOR.INI is read when the rotator is first switched on
     RotorDriveOwner rotorDrive;    // made when the drive is first used

@@ -214,7 +214,7 @@ std::uint8_t readEditKey(TextKit& kit, CtrlC ctrlC) {
 
 void beep(TextKit& kit, int frequencyHz, int milliseconds) {
     kit.speaker.toneOn(frequencyHz);
-    kit.clock.delayMs(milliseconds);
+    if (kit.speaker.heard()) kit.clock.delayMs(milliseconds);
     kit.speaker.toneOff();
 }
 
@@ -222,7 +222,7 @@ void signalK(TextKit& kit) {
     if (!kit.soundOn) return;
     for (const int ms : {kLongToneMs, kShortToneMs, kLongToneMs}) {
         beep(kit, kSignalHz, ms);
-        kit.clock.delayMs(kSilenceMs);
+        if (kit.speaker.heard()) kit.clock.delayMs(kSilenceMs);
     }
 }
 
@@ -230,7 +230,7 @@ void signalSK(TextKit& kit) {
     if (!kit.soundOn) return;
     for (int i = 0; i < 3; ++i) {
         beep(kit, kSignalHz, kShortToneMs);
-        kit.clock.delayMs(kSilenceMs);
+        if (kit.speaker.heard()) kit.clock.delayMs(kSilenceMs);
     }
     signalK(kit);
 }

@@ -8,6 +8,7 @@
 
 #include "orbit/day_number.h"
 #include "platform/cp437.h"
+#include "prediction/csv_listing.h"
 #include "prediction/listing_file.h"
 #include "prediction/listing_step.h"
 #include "screens/dialogs/dialog_labels.h"
@@ -116,6 +117,15 @@ void takeBatchAnswers(prediction::PredictionParameters& p, const prediction::Bat
     p.minElevationLimit = job.minElevationDeg;
     p.maxElevationLimit = job.maxElevationDeg;
     p.outputFile = job.outputFile;
+    p.durationHours = std::to_string(job.hours);
+    p.durationMinutes = std::to_string(job.minutes);
+    if (job.startGiven) {
+        p.day = std::to_string(job.startDay);
+        p.month = std::to_string(job.startMonth);
+        p.year = std::to_string(job.startYear % 100);
+        p.startHour = std::to_string(job.startHour);
+        p.startMinute = std::to_string(job.startMinute);
+    }
 }
 
 long double startOf(const prediction::PredictionParameters& p) {
@@ -132,12 +142,27 @@ long double durationOf(const prediction::PredictionParameters& p) {
            decimal(p.durationMinutes).value_or(0) / kMinutesPerDay;
 }
 
-// A name that is no plain name creates nothing.
-void createOutputFile(state::ProgramState& s) {
+// A name that is no plain name creates nothing. A batch job may ask for the listing for
+// scripts, and for standard output instead of a file.
+void createOutputFile(state::ProgramState& s, bool shortForm) {
     const std::string& name = s.prediction.outputFile;
     s.predictionOutput.reset();
     if (name.empty()) return;
-    s.predictionOutput = prediction::ListingFile::create(name);
+    const prediction::BatchJob& job = s.batch;
+    const bool batch = job.satelliteGiven;
+    if (batch && job.csv) {
+        const prediction::CsvForm form = shortForm           ? prediction::CsvForm::Passes
+                                         : s.run.twoSiteMode ? prediction::CsvForm::TwoSiteSteps
+                                                             : prediction::CsvForm::OneSiteSteps;
+        if (job.toStandardOutput)
+            s.predictionOutput = prediction::CsvListing::toStandardOutput(form, s.settings.milesOn);
+        else
+            s.predictionOutput = prediction::CsvListing::create(name, form, s.settings.milesOn);
+    } else if (batch && job.toStandardOutput) {
+        s.predictionOutput = prediction::ListingFile::toStandardOutput();
+    } else {
+        s.predictionOutput = prediction::ListingFile::create(name);
+    }
     if (s.predictionOutput) s.run.predictionToFile = true;
 }
 
@@ -249,8 +274,8 @@ void predictionDialog(state::ProgramState& s, int satellite) {
     s.run.predictionEnd = start + durationOf(p);
     s.run.timeStep = p.incrementMinutes / kMinutesPerDay;
     s.run.predictedSatellite = satellite;
-    createOutputFile(s);
     s.run.shortOutput = p.shortForm && !s.run.twoSiteMode;
+    createOutputFile(s, s.run.shortOutput);
     if (s.run.shortOutput) s.run.timeStep = kShortFormStepDays;
 
     textui::closeWindow(s.kit, saved);

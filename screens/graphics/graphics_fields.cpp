@@ -87,8 +87,8 @@ void refreshPassFields(state::ProgramState& s, GraphicsScreen& g) {
               elevation < 0 ? Color::Blue : Color::Yellow, Color::LightGray);
     showField(g, 120, 436, degrees(e.pass.maxElevation, 4, 1), g.shown.maxElevation, Color::Blue,
               Color::LightGray);
-    showField(g, 60, 446, textui::padRight(files::modeFor(e, int(g.current.phase)), 3),
-              g.shown.mode, Color::Blue, Color::LightGray);
+    showField(g, 60, 446, textui::padRight(files::modeFor(e, g.current.phase), 3), g.shown.mode,
+              Color::Blue, Color::LightGray);
 }
 
 void runPassSearch(state::ProgramState& s, int satellite) {

@@ -7,6 +7,7 @@
 #include "graphics/message_list.h"
 #include "graphics/screen_layout.h"
 #include "platform/cp437.h"
+#include "rotor/pass_commands.h"
 #include "rotor/rotor_drive.h"
 #include "rotor/rotor_follow.h"
 #include "screens/graphics/graphics_events.h"
@@ -49,6 +50,9 @@ std::string rotorElevationText(long double elevationDeg) {
 }
 
 void driveRotor(state::ProgramState& s, GraphicsScreen& g) {
+    // The pass commands go on here too; a failure comes up as a message.
+    if (rotor::servePassCommands(s) && !s.passCommands.failure.empty())
+        addRotorMessage(g, s.passCommands.failure);
     if (!s.settings.rotorOn) return;
     const rotor::RotorContext c = rotor::rotorContext(s);
     const rotor::ClockReadings now = rotor::readClocks(s);

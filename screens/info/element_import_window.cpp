@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/element_import.h"
+#include "platform/cp437.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/line_input.h"
@@ -14,6 +15,8 @@
 namespace screens {
 
 namespace {
+
+using namespace platform::literals;
 
 constexpr int kWindowLeft = 20, kWindowTop = 10, kWindowRight = 60, kWindowBottom = 14;
 constexpr int kTextColumn = 2, kTextRow = 2;
@@ -39,6 +42,7 @@ constexpr Message kFileNotUpdated{"ELEMENTE.DAT not updated!!! ",
 constexpr Message kNoTwoLineEntry{"ELEMENTE.DAT: no two-line set!!! ",
                                   "ELEMENTE.DAT: kein Zweizeilensatz!!! "};
 constexpr Message kMemoryOnly{"new elements in memory only", "neue Elemente nur im Speicher"};
+constexpr Message kNoElementSets{"no element sets found!!! ", "keine Elementsätze gefunden!!! "_cp};
 
 class InputWindow {
   public:
@@ -64,6 +68,14 @@ class InputWindow {
         const std::string name = textui::readLine(kit_, kMaxFileNameChars).value_or("");
         textui::setCursorShape(kit_, kHiddenCursor);
         return name;
+    }
+
+    // Two lines in the window's colours, long enough to be read.
+    void report(const std::string& first, const std::string& second) {
+        textui::clearScreen(kit_);
+        textui::writeAt(kit_, kTextColumn, kTextRow, first);
+        textui::writeAt(kit_, kTextColumn, kTextRow + 1, second);
+        kit_.clock.delayMs(kLongMessageMs);
     }
 
     // In the error colours, for a moment; a second line when given.
@@ -118,7 +130,43 @@ void importElements(textui::TextKit& kit, const files::Settings& settings,
             return window.show(kFileNotUpdated, &kMemoryOnly);
         case files::ImportOutcome::NoTwoLineEntry:
             return window.show(kNoTwoLineEntry, &kMemoryOnly);
+        case files::ImportOutcome::NoElementSets:
+            return window.show(kNoElementSets);
     }
+}
+
+void importAllElements(textui::TextKit& kit, const files::Settings& settings,
+                       orbit::SatelliteCatalog& catalog,
+                       std::vector<orbit::PassEvent>& passBackup) {
+    InputWindow window(kit, settings);
+    const std::string fileName = window.readFileName();
+    if (fileName.empty()) return;
+    const files::WholeImport result =
+        files::importAllElements(kit, fileName, settings, catalog, passBackup);
+    switch (result.outcome) {
+        case files::ImportOutcome::Imported:
+            break;
+        case files::ImportOutcome::WorkFileRefused:
+            return window.show(kWorkFileRefused);
+        case files::ImportOutcome::NoSuchFile:
+            return window.show(kNoSuchFile);
+        case files::ImportOutcome::NoElementSets:
+            return window.show(kNoElementSets);
+        case files::ImportOutcome::FileNotUpdated:
+        case files::ImportOutcome::NoSuchSatellite:
+        case files::ImportOutcome::BadChecksum:
+        case files::ImportOutcome::NoTwoLineEntry:
+            return window.show(kFileNotUpdated, &kMemoryOnly);
+    }
+    const files::RefreshCounts& c = result.counts;
+    const auto n = [](int count) { return std::to_string(count); };
+    if (settings.english)
+        window.report("updated " + n(c.updated) + ", current " + n(c.current),
+                      "older " + n(c.olderInFile) + ", not in file " + n(c.notInFile));
+    else
+        window.report(
+            "erneuert " + n(c.updated) + ", aktuell " + n(c.current),
+            std::string("\x84lter ") + n(c.olderInFile) + ", nicht in Datei " + n(c.notInFile));
 }
 
 }  // namespace screens

@@ -13,5 +13,9 @@ namespace screens {
 void importElements(textui::TextKit& kit, const files::Settings& settings,
                     orbit::SatelliteCatalog& catalog, std::vector<orbit::PassEvent>& passBackup,
                     int slot);
+// Every entry at once from a catalogue file in any form, asked for in the same window; the
+// counts of the update are shown there (see files::importAllElements).
+void importAllElements(textui::TextKit& kit, const files::Settings& settings,
+                       orbit::SatelliteCatalog& catalog, std::vector<orbit::PassEvent>& passBackup);
 
 }  // namespace screens

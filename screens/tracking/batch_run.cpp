@@ -100,7 +100,8 @@ bool batchPassSteps(state::ProgramState& s, TrackingLoop& loop) {
         executeMenuItem(s, kPredictionItem, s.run.predictedSatellite);
         endJob(s, prediction::BatchOutcome::FileNotCreated,
                text(s, " File not created: ", " Datei nicht angelegt: ") +
-                   prediction::ListingFile::pathFor(s.batch.outputFile));
+                   prediction::ListingFile::pathFor(s.batch.outputFile,
+                                                    s.batch.csv ? ".CSV" : ".SAT"));
         return true;
     }
     if (s.run.predicting) return false;

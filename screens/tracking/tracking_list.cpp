@@ -112,7 +112,11 @@ void drawStatusLine(state::ProgramState& s) {
                         (s.settings.english ? "End)" : "Ende)"));
         }
     } else {
+        // Without the rotator the row tells of a pass command that failed.
         clearRowFrom(s, kRotorStatusColumn, kRotorStatusRow);
+        if (!s.passCommands.failure.empty())
+            putText(s, kRotorStatusColumn, kRotorStatusRow,
+                    s.passCommands.failure.substr(0, kRotorStatusWidth));
     }
     setNormalColors(s);
 }

@@ -35,6 +35,7 @@ inline constexpr int kRuleWidth = 78;
 inline constexpr int kCursorPositionColumn = 2;
 inline constexpr int kCursorPositionWidth = 8;  // up to the status line at column 10
 inline constexpr int kRotorStatusColumn = 50;
+inline constexpr int kRotorStatusWidth = 31;  // to the row's end
 
 // Menu item i (1..6) starts at column kMenuItemPitch * i - kMenuItemOffset.
 inline constexpr int kMenuItemPitch = 13;

@@ -105,7 +105,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
         aosOn && elevation > 0 ? textui::losText(e.pass) : std::string(),
         e.pass.maxElevation,
         e.pass.aos != orbit::PassMark::None,
-        files::modeFor(e, int(seen.sat.phase)),
+        files::modeFor(e, seen.sat.phase),
         seen.visibility,
         files::elementsTooOld(s.settings, e, state::currentTime(s))};
     writeMark(s, satellite, row);
@@ -137,7 +137,7 @@ RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int s
     putText(s, kSecondSiteValuesColumn, row, look2);
     setNormalColors(s);
     putText(s, kSecondSiteValuesColumn + int(look2.size()), row,
-            twoSiteOrbitText(second.sat, files::modeFor(e, int(second.sat.phase)), first.visibility,
+            twoSiteOrbitText(second.sat, files::modeFor(e, second.sat.phase), first.visibility,
                              files::elementsTooOld(s.settings, e, now)));
     return {first.sat.elevation, second.sat.elevation, first.sat.azimuth, first.sat.range,
             first.visibility};

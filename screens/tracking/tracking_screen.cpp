@@ -10,6 +10,7 @@
 #include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "prediction/prediction_back_off.h"
+#include "rotor/pass_commands.h"
 #include "rotor/rotor_follow.h"
 #include "screens/cell_text.h"
 #include "screens/dialogs/prediction_start.h"
@@ -152,6 +153,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
         return;
     }
     serveRotorOnList(s);
+    if (rotor::servePassCommands(s)) drawStatusLine(s);
     int processedRows = 0;
     for (int i = 1; i <= loop.visibleRows; ++i) {
         const int satellite = s.run.topSatellite + i - 1;

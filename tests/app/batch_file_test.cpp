@@ -47,6 +47,8 @@ TEST_F(BatchFileTest, EveryKeyWithItsKindAndItsMessage) {
         {"OUTFILE = NO AA;", "OUTFILE name expected/invalid!!!", "OUTFILE falsch/fehlend!!!"},
         {"INCREMENT = 1 0;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"INCREMENT = 60 ;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"INCREMENT = 1e4000;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"INCREMENT = 2831068801;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"MINIMUM_ELEVATION = 10", "Bad MINIMUM_ELEVATION!!!", "MINIMUM_ELEVATION falsch!!!"},
         {"MAXIMUM_ELEVATION = x;", "Bad MAXIMUM_ELEVATION!!!", "MAXIMUM_ELEVATION falsch!!!"},
         {"KURZFORM = ja;", "Bad KURZFORM!!!", "KURZFORM falsch!!!"},
@@ -65,6 +67,7 @@ TEST_F(BatchFileTest, EveryKeyWithItsKindAndItsMessage) {
         {"SATELLITES = x", "", ""},
         {"  # INCREMENT = bad", "", ""},
         {"INCREMENT = 30,5;", "", ""},
+        {"INCREMENT = 2831068800;", "", ""},
     };
     for (const bool english : {true, false}) {
         for (const Case& c : cases) {

@@ -35,6 +35,8 @@ const std::string kUsage =
     "Usage: celvista                    track satellites in real time (needs a terminal)\n"
     "       celvista BATCHFILE          write one pass prediction and end\n"
     "       celvista --new-station DIR  make a station folder DIR from the sample station\n"
+    "       celvista --update-elements FILE [--add-new]\n"
+    "                                   refresh ELEMENTE.DAT from FILE and end\n"
     "       celvista --help             show the arguments, backends and environment\n"
     "       celvista --version          show the version\n";
 
@@ -56,6 +58,11 @@ TEST_F(CommandLineTest, EachCaseWithItsOutputAndStatus) {
         {{"--HELP"}, 2, "", "celvista: unknown option --HELP\n" + kUsage},
         {{"--new-station"}, 2, "", "celvista: --new-station needs DIR\n" + kUsage},
         {{"--new-station", ""}, 2, "", "celvista: --new-station needs DIR\n" + kUsage},
+        {{"--update-elements"}, 2, "", "celvista: --update-elements needs FILE\n" + kUsage},
+        {{"--update-elements", "new.tle", "--all"},
+         2,
+         "",
+         "celvista: --update-elements FILE takes only --add-new after it\n" + kUsage},
         {{"NOSUCH.INI"}, 1, "", "Batchdatei : line  0 : NOSUCH.INI not found!\n"},
         {{"NOSUCH"}, 1, "", "Batchdatei : line  0 : NOSUCH.INI not found!\n"},
         {{"--version"}, 0, "celvista 2.3a\n", ""},
@@ -76,9 +83,9 @@ TEST(CommandLineHelp, NamesArgumentsBackendsAndEnvironment) {
     const std::string help = app::helpText();
     EXPECT_TRUE(help.starts_with(kUsage));
     for (const char* word :
-         {"BATCHFILE", "--help", "--version", "--new-station", "terminal", "unattended", "headless",
-          "window", "CELVISTA_BACKEND", "TERM", "LANG", "LC_ALL", "TZ", "DISPLAY",
-          "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "Exit status", "SATELLITE = NOAA 19;"})
+         {"BATCHFILE", "--help", "--version", "--new-station", "--update-elements", "terminal",
+          "unattended", "headless", "window", "CELVISTA_BACKEND", "TERM", "LANG", "LC_ALL", "TZ",
+          "DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER", "Exit status", "SATELLITE = NOAA 19;"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 
@@ -88,6 +95,12 @@ TEST(CommandLineParse, FirstArgumentDecides) {
     const app::CommandLine batch = app::parseCommandLine({"JOB.INI", "--frobnicate"});
     EXPECT_EQ(batch.request, app::CommandLineRequest::Run);
     EXPECT_EQ(batch.batchFile, "JOB.INI");
+    const app::CommandLine update =
+        app::parseCommandLine({"--update-elements", "new.json", "--add-new"});
+    EXPECT_EQ(update.request, app::CommandLineRequest::UpdateElements);
+    EXPECT_EQ(update.argument, "new.json");
+    EXPECT_TRUE(update.addNew);
+    EXPECT_FALSE(app::parseCommandLine({"--update-elements", "new.json"}).addNew);
     // A lone "-" is a name, as for most programs.
     EXPECT_EQ(app::parseCommandLine({"-"}).batchFile, "-");
 }

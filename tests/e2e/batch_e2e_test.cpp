@@ -57,6 +57,70 @@ TEST(BatchJob, TheSampleJobWithoutATerminal) {
     EXPECT_EQ(listing.find("\n\n"), std::string::npos);  // every line ends with CR LF
 }
 
+// --update-elements as cron runs it: a catalogue two days newer for ISS and AO-7 (keyword
+// form), one day older for NOAA 19. Only the two carried pairs change, elemente.old is the
+// previous file, and a second run changes nothing (elemente.old stays).
+TEST(UpdateElements, WithoutATerminalUpdatesOnlyTheCarriedSetsOnceAndReports) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    const std::filesystem::path dir = station.path();
+    const std::string before = readFile(dir / "ELEMENTE.DAT");
+    const auto withCheckDigit = [](std::string line) {
+        int sum = 0;
+        for (std::size_t i = 0; i < 68; ++i)
+            sum += line[i] >= '0' && line[i] <= '9' ? line[i] - '0' : line[i] == '-';
+        line[68] = char('0' + sum % 10);
+        return line;
+    };
+    const std::string issOld =
+        "1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992";
+    const std::string issNew =
+        withCheckDigit("1 25544U 98067A   18022.89808844  .00002078  00000-0  38550-4 0  9992");
+    const std::string issLine2 =
+        "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614";
+    const std::string ao7Line1 =
+        withCheckDigit("1 07530U 74089B   18022.92882759 -.00000031  00000-0  83259-4 0  9990");
+    const std::string ao7Line2 =
+        "2 07530 101.6660 350.5859 0011799 260.7489 115.8236 12.53630761975916";
+    const std::string noaa19 =
+        "NOAA 19\n" +
+        withCheckDigit("1 33591U 09005A   18019.91958580  .00000107  00000-0  83477-4 0  9992") +
+        "\n2 33591  99.1238 356.1693 0014450  24.0615 336.1228 14.12247534461122\n";
+    std::ofstream(dir / "newer.tle") << "ISS (ZARYA)\n"
+                                     << issNew << "\n"
+                                     << issLine2 << "\nOSCAR 7 (AO-7)\n"
+                                     << ao7Line1 << "\n"
+                                     << ao7Line2 << "\n"
+                                     << noaa19;
+    ASSERT_NE(before.find(issOld), std::string::npos);
+    std::string expected = before;
+    expected.replace(expected.find(issOld), issOld.size(), issNew);
+    expected.replace(expected.find("EPOCH TIME: 18020.92882759"), 26, "EPOCH TIME: 18022.92882759");
+
+    const ProgramRun first = runWithoutTerminal(station.path(), "--update-elements newer.tle");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_TRUE(
+        first.out.starts_with("ELEMENTE.DAT: 2 updated, 0 already current, 1 older in "
+                              "the file, 397 not in the file\n"))
+        << first.out;
+    EXPECT_NE(first.out.find("  updated 07530 AO-7\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("  updated 25544 ISS (ZARYA)\n"), std::string::npos) << first.out;
+    EXPECT_EQ(readFile(dir / "ELEMENTE.DAT"), expected);
+    EXPECT_EQ(readFile(dir / "elemente.old"), before);
+
+    const ProgramRun second = runWithoutTerminal(station.path(), "--update-elements newer.tle");
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(second.out.starts_with("ELEMENTE.DAT: 0 updated, 2 already current")) << second.out;
+    EXPECT_EQ(readFile(dir / "ELEMENTE.DAT"), expected);
+    EXPECT_EQ(readFile(dir / "elemente.old"), before);
+
+    const ProgramRun missing = runWithoutTerminal(station.path(), "--update-elements none.tle");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "none.tle : line  0 : none.tle not found!!!\n");
+    EXPECT_EQ(readFile(dir / "ELEMENTE.DAT"), expected);
+}
+
 TEST(BatchJob, AnUnknownSatelliteWithoutATerminalEndsWithItsMessageAndStatusOne) {
     e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
     std::ofstream(std::filesystem::path(station.path()) / "UNKNOWN.INI")
@@ -139,6 +203,40 @@ TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
                                 std::filesystem::directory_iterator{}),
                   1)
             << "no work file left";
+    }
+}
+
+// OUTFILE = - sends the listing, in either format, down a pipe and nothing else; no file is
+// written. The same job into a file gives the same bytes.
+TEST(BatchJob, AListingToStandardOutputGivesOnlyTheListingInAPipe) {
+    const char* faketime = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
+    if (!std::filesystem::exists(faketime)) GTEST_SKIP() << "no libfaketime";
+    for (const std::string format : {"TEXT", "CSV"}) {
+        SCOPED_TRACE(format);
+        e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+        const std::filesystem::path dir = station.path();
+        const std::string job =
+            "SATELLITE = ISS (ZARYA);\nSHORT_OUTPUT = 1;\nDAYS = 3;\nFORMAT = " + format + ";\n";
+        std::ofstream(dir / "PIPE.INI") << job << "OUTFILE = -;\n";
+        std::ofstream(dir / "FILE.INI") << job << "OUTFILE = FILE;\n";
+        const std::string clock = std::string("env -u CELVISTA_BACKEND TZ=UTC LD_PRELOAD=") +
+                                  faketime + " FAKETIME='@2018-01-21 12:00:00' " +
+                                  e2e::shellQuote(CELVISTA_BINARY);
+        const std::string command =
+            "cd " + e2e::shellQuote(dir.string()) + " && bash -c " +
+            e2e::shellQuote("set -o pipefail; " + clock +
+                            " PIPE.INI </dev/null 2>err.txt | cat >out.txt") +
+            " && " + clock + " FILE.INI </dev/null >/dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readFile(dir / "err.txt");
+        const std::string piped = readFile(dir / "out.txt");
+        EXPECT_EQ(piped, readFile(dir / "OUTPUT" / (format == "CSV" ? "FILE.CSV" : "FILE.SAT")));
+        EXPECT_TRUE(format == "CSV" ? piped.starts_with("aos_utc,")
+                                    : piped.starts_with("Sat-Tracking for DL0DA in JO41RG\r\n"))
+            << piped.substr(0, 80);
+        EXPECT_EQ(readFile(dir / "err.txt"), "");
+        EXPECT_FALSE(std::filesystem::exists(dir / "OUTPUT" / "-.SAT"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "OUTPUT" / "-.CSV"));
     }
 }
 

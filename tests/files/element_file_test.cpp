@@ -279,6 +279,24 @@ TEST_F(ElementFile, RejectedPairsBeepAndShowAnErrorRowEach) {
     EXPECT_GE(p.elapsedMs(), 1000 + 11 * 100);  // the pause to read the rows
 }
 
+// Without a user (a batch job from cron) the tones take no time: 5 000 refused sets cost
+// only the one pause after the reading, not 500 seconds.
+TEST(ElementFileUnattended, RefusedSetsCostNoTonePauses) {
+    std::string bad = kNoaa16Line1;
+    bad[68] = bad[68] == '9' ? '0' : char(bad[68] + 1);
+    std::string text;
+    for (int i = 1; i <= 5000; ++i) text += pair("BAD", bad, kNoaa16Line2);
+    text += kIss;
+    testing_files::TempDir dir;
+    dir.write("ELEMENTE.DAT", text);
+    platform::HeadlessPlatform p;
+    platform::UnheardSpeaker nobody;
+    testing_files::ReaderState s{platform::Devices{p, p, p, nobody, p}};
+    files::loadElementFile(s.kit, s.settings, s.catalog);
+    EXPECT_EQ(s.catalog.count(), 1);
+    EXPECT_EQ(p.elapsedMs(), 1000) << "the pause to read the rows, once";
+}
+
 struct KeywordErrorCase {
     std::string line;
     std::string message;
@@ -491,6 +509,12 @@ TEST_F(ElementFile, BadKeywordValuesStopWithTheKeysMessage) {
         {"MEAN MOTION: -2", "Mean motion falsch!!!"},
         {"DECAY RATE: --1", "Decay rate falsch!!!"},
         {"EPOCH REV: x", "Epoch rev falsch!!!"},
+        // Values the fields cannot hold: a revolution number of ten digits, a day of the
+        // year beyond the two-line form's DDD.dddddddd.
+        {"EPOCH REV: 1e30", "Epoch rev falsch!!!"},
+        {"EPOCH REV: -1000000000", "Epoch rev falsch!!!"},
+        {"EPOCH TIME: 181e4000", "Epoch time falsch!!!"},
+        {"EPOCH TIME: 181000", "Epoch time falsch!!!"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load("# header\nSATELLITE: X\nMEAN MOTION: 1\n" + c.line + "\n"),
@@ -500,6 +524,20 @@ TEST_F(ElementFile, BadKeywordValuesStopWithTheKeysMessage) {
     EXPECT_EQ(load("SATELLITE:\n"), "elemente.dat : line  1 : Wrong satellite name!!!");
     s.settings.english = false;
     EXPECT_EQ(load("SATELLITE:   \n"), "elemente.dat : Zeile 1 : Satellitenname falsch!!!");
+}
+
+// A keyword line after a pair amends that pair, and the amended set is checked as a keyword
+// entry is: a mean motion that puts the perigee of AO-91's ellipse inside the Earth is refused.
+TEST_F(ElementFile, KeywordLinesAmendingAPairAreChecked) {
+    const std::string ao91 =
+        "AO-91\n"
+        "1 43017U 17073E   18020.28504858  .00001036  00000-0  86507-4 0  9994\n"
+        "2 43017  97.6978 317.6896 0261398  33.3164 328.4197 14.77849542  9264\n";
+    EXPECT_EQ(load(ao91 + "MEAN MOTION: 16.5\n" + kIss),
+              "elemente.dat : line  4 : Eccentricity falsch!!!");
+    ASSERT_EQ(load(ao91 + "MEAN MOTION: 14.5\n" + kIss), "");
+    EXPECT_EQ(slot(1).meanMotion, 14.5L) << "the amendment is kept";
+    EXPECT_TRUE(files::satelliteElementsUsable(slot(1)));
 }
 
 TEST_F(ElementFile, KeywordEntryWithoutMeanMotionIsRefused) {

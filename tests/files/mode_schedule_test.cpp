@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "files/fatal_error.h"
@@ -180,6 +181,22 @@ TEST_F(ModeSchedules, PhaseKeepsItsLowEightBits) {
     ASSERT_EQ(load("AO-10\n-01 B\n300 C\nEND\n"), "");
     EXPECT_EQ(sat(1).modeStartPhase[0], 255);
     EXPECT_EQ(sat(1).modeStartPhase[1], 44);
+}
+
+// The model's phase as it comes: cut to a whole number, and held to int when out of range.
+TEST(ModeFor, TakesAnyPhase) {
+    constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
+    orbit::ElementSet e;
+    e.hasModes = true;
+    e.modeCount = 2;
+    e.modeStartPhase = {0, 128};
+    e.modeName[0] = "B  ";
+    e.modeName[1] = "A  ";
+    EXPECT_EQ(files::modeFor(e, 127.9L), "B  ");
+    EXPECT_EQ(files::modeFor(e, 200.7L), "A  ");
+    EXPECT_EQ(files::modeFor(e, 1e30L), "A  ");
+    EXPECT_EQ(files::modeFor(e, kNan), "B  ");
+    EXPECT_EQ(files::modeFor(e, -1e30L), "A  ") << "before the first start: the last mode";
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"TIME = 13;", "Timeshift to large (-12..+12)",
          std::string("Zeitverschiebung zu groß (-12..+12)"_cp)},
         {"INCREMENT = 1e;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        // Longer than the longest prediction (32767 days): no second line could follow.
+        {"INCREMENT = 1e4000;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
+        {"INCREMENT = -2831068801;", "Bad INCREMENT!!!", "INCREMENT falsch!!!"},
         {"ELEMENT_AGE = x;", "Bad ELEMENT_AGE!!! (0..36500 days)",
          "ELEMENTALTER falsch!!! (0..36500 Tage)"},
         {"ELEMENTALTER = -1;", "Bad ELEMENT_AGE!!! (0..36500 days)",
@@ -137,6 +140,12 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
         {"DOPPLER1 = a;", "Bad DOPPLER1!!!", "DOPPLER1 falsch!!!"},
         {"DOPPLER2 = a;", "Bad DOPPLER2!!!", "DOPPLER2 falsch!!!"},
         {"DOPPLER3 = 1e99999;", "Bad DOPPLER3!!!", "DOPPLER3 falsch!!!"},
+        {"AOS_COMMAND = ;", "Bad AOS_COMMAND!!!", "AOS_COMMAND falsch!!!"},
+        {"AOS_COMMAND = rec \"a b;", "Bad AOS_COMMAND!!!", "AOS_COMMAND falsch!!!"},
+        {"LOS_COMMAND = \"\" x;", "Bad LOS_COMMAND!!!", "LOS_COMMAND falsch!!!"},
+        {"PRE_AOS = x;", "Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
+        {"PRE_AOS = -1;", "Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
+        {"PRE_AOS = 1441;", "Bad PRE_AOS!!!", "PRE_AOS falsch!!!"},
         {"QTH\n, 1, 2;", "observer name", "observer name"},
         {"QTH\nHOME, x, 2;", "observer longitude", "observer longitude"},
         {"QTH\nHOME, 1, 2", "observer latitude", "observer latitude"},
@@ -161,6 +170,18 @@ TEST_F(SettingsFile, EveryKeyStopsWithItsMessageInTheLanguageInForce) {
 TEST_F(SettingsFile, AnErrorBeforeTheEnglishLineIsReportedInEnglish) {
     EXPECT_EQ(load("# station\n\nHEIGHT = x;\nENGLISH = 0;\n"),
               "satellit.ini : line  3 : Bad HEIGHT!!!");
+}
+
+TEST_F(SettingsFile, PassCommandsKeepTheirCaseAndTheirQuotedWords) {
+    ASSERT_EQ(load("CALL = DL0DA;\n"
+                   "aos_command = /home/Op/bin/Record \"Pass Log\" -v;\n"
+                   "LOS_COMMAND = stop-recorder;\n"
+                   "PRE_AOS = 2;\n"),
+              "");
+    EXPECT_EQ(s.settings.aosCommand,
+              (std::vector<std::string>{"/home/Op/bin/Record", "Pass Log", "-v"}));
+    EXPECT_EQ(s.settings.losCommand, std::vector<std::string>{"stop-recorder"});
+    EXPECT_EQ(s.settings.preAosMinutes, 2);
 }
 
 TEST_F(SettingsFile, EveryPhysicalLineIsCounted) {

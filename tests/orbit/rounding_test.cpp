@@ -68,4 +68,16 @@ TEST(Rounding, IntegersCutTowardZero) {
     }
 }
 
+// Whole numbers beyond long long, and NaN, are held to the ends or 0, never converted
+// out of range.
+TEST(Rounding, WholeNumbersOutOfRangeAreHeldToTheEnds) {
+    constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
+    EXPECT_EQ(orbit::wholeToInteger(1e30L), std::numeric_limits<long long>::max());
+    EXPECT_EQ(orbit::wholeToInteger(-1e30L), std::numeric_limits<long long>::min());
+    EXPECT_EQ(orbit::wholeToInteger(kNan), 0);
+    EXPECT_EQ(orbit::wholeToInteger(-12345), -12345);
+    EXPECT_EQ(orbit::truncToInteger(kNan), 0);
+    EXPECT_EQ(orbit::truncToInteger(-1e4000L), std::numeric_limits<long long>::min());
+}
+
 }  // namespace

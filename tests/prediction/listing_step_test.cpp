@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/menu/menu_actions.h"
+#include "screens/tracking/tracking_row.h"
 #include "tests/files/file_size_limit.h"
 #include "tests/prediction/listing_fixture.h"
 
@@ -248,6 +250,48 @@ TEST_F(ListingTest, TheMenusPredictionWritesTheFileNamedInTheDialog) {
         EXPECT_EQ(lines.back(), "\f");
         EXPECT_NE(lines[lines.size() - 2].find("*** End of Prediction ***"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A prediction on the screen stopped while its satellite is up in the real sky too: the row
+// takes the LOS of the real pass, none of the simulated run's.
+TEST_F(ListingTest, StoppingAPredictionLeavesNoPassTimeOfTheSimulatedRun) {
+    const int iss = add("ISS (ZARYA)");
+    s.settings.aosOn = true;
+    const long double realRise = nextCrossing(iss, now(), true);
+    setClockTo(realRise + 120.0L / 86400);
+    const long double realSet = nextCrossing(iss, now(), false);
+    start();
+    pass(2);
+    // The simulated run a pass later has searched its own LOS.
+    const long double simulatedRise = nextCrossing(iss, realSet + 0.01L, true);
+    s.run.savedAosOn = true;
+    s.run.predicting = true;
+    s.run.simulatedTime = simulatedRise + 120.0L / 86400;
+    s.catalog[iss].pass.losTime = 0;
+    state::updatePassTimesOf(s, iss);
+    ASSERT_GT(s.catalog[iss].pass.losTime, simulatedRise);
+    screens::executeMenuItem(s, 1, iss);
+    ASSERT_FALSE(s.run.predicting);
+    EXPECT_NEAR(double(s.catalog[iss].pass.losTime), double(realSet), 2.0 / 1440);
+}
+
+}  // namespace
+
+namespace {
+
+// The list's pass data belong to the real clock: a listing that starts before them (a start
+// typed in the past) still lists its own passes instead of jumping to the list's next AOS.
+TEST_F(ListingTest, AListingStartedBeforeTheListsPassDataListsItsOwnPasses) {
+    const int noaa19 = addSet(screens_test::kNoaa19);
+    s.catalog[noaa19].pass.aosTime = now() + 300;
+    s.catalog[noaa19].pass.aos = orbit::PassMark::Time;
+    const std::vector<std::string> lines = runJob(job("NOAA 19", 1, 1, "PAST"));
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(), isDataLine), 20);
+    EXPECT_EQ(s.catalog[noaa19].pass.aosTime, now() + 300) << "the list's own data come back";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
 #include "rotor/rotor_context.h"
+#include "rotor/rotor_drive.h"
 #include "rotor/rotor_follow.h"
 
 namespace {
@@ -329,15 +330,9 @@ TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
     for (; program.day < aos + (kPassMinutes + 1) * kMinute; program.day += 5.0L / 86400) {
         if (!program.pass()) continue;
         const long double elevation = program.locate(program.day).elevation;
-        // Each position is sent before the next is taken (a repeated azimuth shows no change).
-        const auto before = program.rotator().lastCommandedDeg();
-        passUntil(
-            program,
-            [&] {
-                return program.rotator().lastCommandedDeg() &&
-                       (!before || program.rotator().lastCommandedDeg() != before);
-            },
-            300);
+        // Each position is sent and answered before the next is taken.
+        ASSERT_TRUE(passUntil(
+            program, [&] { return program.rotator().idle(); }, 3000));
         ASSERT_TRUE(program.rotator().lastCommandedDeg());
         commanded.push_back({*program.rotator().lastCommandedDeg(), elevation});
     }
@@ -354,6 +349,120 @@ TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
     ASSERT_NE(risen, commanded.end());
     EXPECT_LT(risen->first, 0) << "from AOS below north, near -4 rather than 356";
     EXPECT_GT(commanded.back().first, 140);
+}
+
+// SO-50's FM repeater (down 436.795 MHz, up 145.850 MHz) followed at three instants with
+// range rates of -5, 0 and +6.5 km/s. By hand, f (1 - v/c) and f / (1 - v/c) with
+// c = 299792.458 km/s: -5 km/s gives 436795000 * (1 + 1.66782e-5) = 436802285 Hz down and
+// 145850000 / 1.0000166782 = 145847568 Hz up; +6.5 km/s gives 436785530 Hz and 145853162 Hz.
+TEST(HamlibDaemons, BothVfosOfRigctldCarryTheDopplerShiftedTransponderPair) {
+    if (::access(kRigctld, X_OK) != 0)
+        GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRigctld, port);
+    ASSERT_TRUE(daemon.ready());
+    files::RotorConfig config;
+    config.rigDoppler = files::kRigDopplerTransponder;
+    files::Settings settings;
+    settings.rotorOn = true;
+    state::RunState run;
+    run.rotorTracking = true;
+    run.rotorSatellite = 1;
+    state::RotorDriveOwner owner;
+    rotor::RotorDevices devices;
+    devices.networkRadio = true;
+    devices.rigctld = connectorTo(port);
+    rotor::installRotorDrive(owner, std::move(devices));
+    const files::Transponder so50{27607, {436.795L, 436.795L}, {145.850L, 145.850L}, false};
+    long double rateKmS = 0;
+    const long double day = 17900.5L;
+    const rotor::RotorContext c{config,
+                                *owner,
+                                settings,
+                                run,
+                                1,
+                                [&](long double t) {
+                                    orbit::SatState seen;
+                                    seen.elevation = 30;
+                                    seen.range = 2000 + rateKmS * (t - day) * 86400;
+                                    return seen;
+                                },
+                                &so50};
+    ScriptedClock clock;
+    const rotor::NetworkRadio& radio = *owner->networkRadio();
+    struct Instant {
+        long double rateKmS;
+        const char* vfos;  // main, then sub
+    } const instants[] = {
+        {-5, "436802285\n145847568\n"},
+        {0, "436795000\n145850000\n"},
+        {6.5L, "436785530\n145853162\n"},
+    };
+    for (const Instant& instant : instants) {
+        rateKmS = instant.rateKmS;
+        clock.skip(rotor::kRadioTuningPeriodMs);
+        const long double end = clock.nowMs() + 3000;
+        std::string vfos;
+        while (clock.nowMs() < end && vfos != instant.vfos) {
+            rotor::serveRotorDrive(c, {day, clock.nowMs()});
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // Read back once the link has sent the whole pair.
+            if (radio.lastSentHz() && radio.idle()) {
+                const std::string main = ask(port, "f");
+                const std::string sub = ask(port, "V Sub\nf\nV Main");
+                vfos =
+                    main + sub.substr(sub.find('\n') + 1, sub.rfind("RPRT") - sub.find('\n') - 1);
+            }
+        }
+        EXPECT_EQ(vfos, instant.vfos) << double(instant.rateKmS) << " km/s";
+    }
+    EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
+}
+
+// AO-7's linear transponder (down 145.925-145.975, up 432.125-432.175, inverting) at a
+// standstill: the centres first; the operator turns the main VFO to 145.940 MHz and the sub
+// VFO follows to 432.175 - 0.015 = 432.160 MHz.
+TEST(HamlibDaemons, TheSubVfoFollowsTheOperatorOnALinearTransponder) {
+    if (::access(kRigctld, X_OK) != 0)
+        GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRigctld, port);
+    ASSERT_TRUE(daemon.ready());
+    rotor::RotorDevices devices;
+    devices.networkRadio = true;
+    devices.rigctld = connectorTo(port);
+    rotor::RotorDrive drive(std::move(devices));
+    const files::Transponder ao7{7530, {145.925L, 145.975L}, {432.125L, 432.175L}, true};
+    ScriptedClock clock;
+    const rotor::NetworkRadio& radio = *drive.networkRadio();
+    const auto vfosAfterACycle = [&] {
+        clock.skip(rotor::kRadioTuningPeriodMs);
+        drive.followTransponder(ao7, 1);
+        drive.poll(clock.nowMs());
+        for (int i = 0; i < 150 && !radio.idle(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            drive.poll(clock.nowMs());
+        }
+        // Both VFOs in one read-back client (a second one right behind the first may be cut off
+        // by the daemon): "main", RPRT, "sub", RPRT.
+        std::string reply;
+        for (int i = 0; i < 10 && reply.empty(); ++i) {
+            reply = ask(port, "f\nV Sub\nf\nV Main");
+            if (reply.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::istringstream lines(reply);
+        std::string main, report, sub;
+        std::getline(lines, main);
+        std::getline(lines, report);
+        std::getline(lines, sub);
+        return main + "\n" + sub + "\n";
+    };
+    EXPECT_EQ(vfosAfterACycle(), "145950000\n432150000\n");
+    // The operator's turn of the dial (asked again when the daemon cut the client off).
+    for (int i = 0; i < 10 && ask(port, "F 145940000").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(vfosAfterACycle(), "145940000\n432160000\n");
+    EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
 }
 
 TEST(HamlibDaemons, RigctldIsTunedToTheFrequency) {

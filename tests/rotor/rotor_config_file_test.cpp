@@ -61,6 +61,15 @@ TEST_F(RotorConfigFile, EveryKeyReachesTheConfiguration) {
     EXPECT_EQ(c.rigDoppler, 3);
 }
 
+TEST_F(RotorConfigFile, TheTransponderModeAndTheUplinkRadio) {
+    ASSERT_EQ(read("RIGCTLD = localhost;\nRIG_DOPPLER = Transponder;\n"
+                   "RIGCTLD_UPLINK = uplink:4540;\n"),
+              "");
+    EXPECT_EQ(s.rotor.rigDoppler, files::kRigDopplerTransponder);
+    EXPECT_EQ(s.rotor.rigctldUplinkHost, "UPLINK");
+    EXPECT_EQ(s.rotor.rigctldUplinkPort, 4540);
+}
+
 TEST_F(RotorConfigFile, EmptyFileKeepsTheDefaults) {
     ASSERT_EQ(read(""), "");
     const files::RotorConfig c = s.rotor;
@@ -127,6 +136,10 @@ TEST_F(RotorConfigFile, BadValuesEndWithTheLineAndTheMessage) {
          "rotor.ini : Zeile 2 : RIGCTLD falsch!!!"},
         {"RIG_DOPPLER = 4;", "rotor.ini : line  2 : Bad RIG_DOPPLER!!!",
          "rotor.ini : Zeile 2 : RIG_DOPPLER falsch!!!"},
+        {"RIG_DOPPLER = TRANSPONDERS;", "rotor.ini : line  2 : Bad RIG_DOPPLER!!!",
+         "rotor.ini : Zeile 2 : RIG_DOPPLER falsch!!!"},
+        {"RIGCTLD_UPLINK = host:0;", "rotor.ini : line  2 : Bad RIGCTLD_UPLINK!!!",
+         "rotor.ini : Zeile 2 : RIGCTLD_UPLINK falsch!!!"},
     };
     for (const auto& c : cases) {
         s.settings.english = true;

@@ -268,6 +268,19 @@ TEST_F(KeyboardTest, BeepAndSignals) {
     EXPECT_EQ(sks.elapsedMs(), 300 + 500);
 }
 
+// With no one to hear them, tones and their silences take no time; the tones still go out.
+TEST(Tones, TakeNoTimeWithoutAListener) {
+    platform::HeadlessPlatform p;
+    platform::UnheardSpeaker nobody;
+    KitHolder s{platform::Devices{p, p, p, nobody, p}};
+    beep(s.kit, 440, 100);
+    signalK(s.kit);
+    signalSK(s.kit);
+    EXPECT_EQ(p.elapsedMs(), 0);
+    EXPECT_FALSE(nobody.heard());
+    EXPECT_TRUE(platform::Speaker{}.heard()) << "a terminal's user hears the pauses";
+}
+
 TEST_F(KeyboardTest, SignalsAreSilentWhenSoundIsOff) {
     s.settings.soundOn = false;
     signalK(s.kit);

@@ -101,6 +101,9 @@ TEST_F(PredictionDialogTest, WrongFieldsShowTheErrorWindowAndTheFormIsEditedAgai
         {6, "-1", "Duration (d) wrong!!!"},
         {7, "25", "Duration (h) wrong!!!"},
         {8, "61", "Duration (min) wrong!!!"},
+        // A step that cannot move the clock would hold the listing at one moment.
+        {9, "0", "Increment (min) wrong!!!"},
+        {9, "-1", "Increment (min) wrong!!!"},
         {13, "../x", "Output File wrong!!!"},
         {13, "a.b", "Output File wrong!!!"},
         {13, "a/b", "Output File wrong!!!"},
@@ -169,6 +172,20 @@ TEST_F(PredictionDialogTest, StartFromTheTypedDate) {
         EXPECT_NEAR(double(s.run.simulatedTime), double(c.start), 1e-9) << c.year;
         EXPECT_NEAR(double(s.run.predictionEnd), double(c.start + 1), 1e-9) << c.year;
     }
+}
+
+// A date the user typed stays from one opening to the next; the start time follows the clock.
+TEST_F(PredictionDialogTest, ATypedDateIsKeptForTheNextOpening) {
+    answer({kClear + "15" + kEnter + kClear + "3" + kEsc});
+    open();
+    p.setClock(2018, 1, 22, 8 * 3600 + 5);
+    answer({kEsc});
+    open();
+    EXPECT_EQ(s.prediction.day, "15");
+    EXPECT_EQ(s.prediction.month, "3");
+    EXPECT_EQ(s.prediction.year, "18");
+    EXPECT_EQ(s.prediction.startHour, "8");
+    EXPECT_NEAR(double(s.run.simulatedTime), double(day(2018, 3, 15) + 8.0L / 24), 1e-9);
 }
 
 TEST_F(PredictionDialogTest, StepDurationAndShortForm) {

@@ -120,6 +120,18 @@ TEST_F(KeysTest, CtrlCAsksWhetherToQuitWhateverRuns) {
     }
 }
 
+// A batch job at a terminal ended by Ctrl+C has no complete listing: it ends as stopped.
+TEST_F(KeysTest, CtrlCEndsABatchJobAsStopped) {
+    s.batch.satelliteGiven = true;
+    s.batch.satelliteName = "NOSUCHSAT  ";
+    start();
+    p.setOutOfKeys([&] { p.pushKeys("y"); });
+    keys("\x03");
+    EXPECT_TRUE(loop.ended);
+    EXPECT_EQ(s.batchResult.outcome, prediction::BatchOutcome::Stopped);
+    EXPECT_EQ(s.batchResult.message, " Prediction stopped!!!");
+}
+
 TEST_F(KeysTest, StopFromTheMenuKeepsTheAosSwitch) {
     start();
     s.run.predicting = true;
