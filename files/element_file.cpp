@@ -301,7 +301,7 @@ class ElementReader {
         const std::string day = line.substr(i, line.find(' ', i) - i);
         const long double dayOfYear = parseDecimal(day).value_or(0);
         if (!(std::fabs(dayOfYear) <= kMaxEpochDay))
-            configError(settings_.english, kFileName, "Epoch time falsch!!!", lineNumber_);
+            configError(settings_.english, errorFileName_, "Epoch time falsch!!!", lineNumber_);
         orbit::ElementSet& e = current();
         e.epochYear = yearAfterCenturyRule(parseDecimal(year).value_or(0));
         e.epoch = epochFromYearDay(e.epochYear, dayOfYear);
