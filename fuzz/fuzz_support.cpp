@@ -36,7 +36,10 @@ void fail(const char* what, const char* file, int line, const std::string& detai
 void checkRefusal(const files::FatalError& e, std::string_view fileName) {
     const std::string line = e.line();
     FUZZ_CHECK(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos, line);
-    FUZZ_CHECK(line.rfind(fileName, 0) == 0, line);
+    std::string upper(fileName);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    FUZZ_CHECK(line.rfind(fileName, 0) == 0 || line.rfind(upper, 0) == 0, line);
     FUZZ_CHECK(line.size() > fileName.size() + 3, line);
 }
 

@@ -19,7 +19,8 @@ void writeInput(const char* fileName, const std::uint8_t* data, std::size_t size
 
 [[noreturn]] void fail(const char* what, const char* file, int line, const std::string& detail);
 
-// A refusal as the user sees it: one line that names the file and says why.
+// A refusal as the user sees it: one line that names the file (as written, or in capitals)
+// and says why.
 void checkRefusal(const files::FatalError& e, std::string_view fileName);
 
 }  // namespace fuzzing

@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::writeInput("ROTOR.INI", data, size);
-    state::RotorConfig config;
+    files::RotorConfig config;
     try {
         rotor::readRotorConfig(config, size % 2 == 0);
     } catch (const files::FatalError& e) {

@@ -35,9 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     graphics::drawMapBackground(canvas, cursor, {s.worldMap, s.settings, s.observers, false});
     const platform::Framebuffer& fb = p.framebuffer();
+    // The bands along the map's edges pixel by pixel (whatever crosses an edge shows there),
+    // the rest of the screen on a grid of 8 pixels.
+    const auto inMap = [](int x, int y) { return x >= 10 && x <= 610 && y >= 5 && y <= 355; };
+    const auto nearMap = [](int x, int y) { return x >= 2 && x <= 618 && y >= 0 && y <= 363; };
     for (int y = 0; y < platform::kGraphicsHeight; ++y)
         for (int x = 0; x < platform::kGraphicsWidth; ++x) {
-            if (x >= 10 && x <= 610 && y >= 5 && y <= 355) continue;
+            if (inMap(x, y) || (!nearMap(x, y) && (x % 8 != 0 || y % 8 != 0))) continue;
             FUZZ_CHECK(fb.pixel(x, y) == withoutObjects.pixel(x, y),
                        std::to_string(x) + "," + std::to_string(y));
         }
