@@ -1,6 +1,7 @@
 #include "files/element_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -178,11 +179,9 @@ class ElementReader {
         createEntry(nameLine);
         std::string line2;
         if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
-        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2);
-        if (verdict == TwoLineVerdict::Accepted) {
-            parseTwoLineSet(line1, line2, current());
-            return true;
-        }
+        // The pair is parsed into the entry as it is judged; a refused entry is dropped.
+        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2, current());
+        if (verdict == TwoLineVerdict::Accepted) return true;
         reject(verdict);
         return true;
     }
@@ -348,6 +347,13 @@ void readElementSets(textui::TextKit& kit, const Settings& settings,
             lowerCaseName(fileName) + (settings.english ? " not found!!!" : " nicht gefunden!!!"),
             0);
     catalog.slots.assign(1, orbit::sunEntry());
+    // Room for a whole catalogue at once, so that the entries are not moved as it grows: a
+    // two-line set takes about 150 bytes of the file, with a name line.
+    constexpr std::uintmax_t kBytesPerSet = 128, kMostReserved = 1u << 20;
+    std::error_code sizeUnknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(fileName, sizeUnknown);
+    if (!sizeUnknown)
+        catalog.slots.reserve(std::size_t(std::min(bytes / kBytesPerSet + 1, kMostReserved)));
     ElementReader reader(kit, settings, catalog, *file, fileName);
     const OmmForm form = ommFormOf(fileStart(fileName));
     const auto text = form == OmmForm::None ? std::nullopt : platform::readWholeFile(fileName);

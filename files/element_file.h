@@ -27,6 +27,9 @@ bool lineChecksumOk(const Settings& settings, const std::string& line);
 enum class TwoLineVerdict { Accepted, Damaged, Unusable };
 TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
                                  const std::string& line2);
+// The same, with the pair's values parsed into `parsed` once its layout has passed.
+TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
+                                 const std::string& line2, orbit::ElementSet& parsed);
 bool checkTwoLineSet(const Settings& settings, const std::string& line1, const std::string& line2);
 void parseTwoLineSet(const std::string& line1, const std::string& line2, orbit::ElementSet& e);
 long double epochFromYearDay(long double year, long double dayOfYear);

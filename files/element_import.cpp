@@ -10,8 +10,11 @@
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/element_file_update.h"
+#include "files/element_refresh.h"
+#include "files/fatal_error.h"
 #include "files/satellite_names.h"
 #include "orbit/pass_reset.h"
+#include "platform/cp437.h"
 #include "platform/file_replace.h"
 #include "platform/file_system.h"
 #include "textui/console.h"
@@ -20,6 +23,8 @@
 #include "textui/windows.h"
 
 namespace files {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -51,6 +56,7 @@ constexpr Message kFileNotUpdated{"ELEMENTE.DAT not updated!!! ",
 constexpr Message kNoTwoLineEntry{"ELEMENTE.DAT: no two-line set!!! ",
                                   "ELEMENTE.DAT: kein Zweizeilensatz!!! "};
 constexpr Message kMemoryOnly{"new elements in memory only", "neue Elemente nur im Speicher"};
+constexpr Message kNoElementSets{"no element sets found!!! ", "keine Elementsätze gefunden!!! "_cp};
 
 class InputWindow {
   public:
@@ -76,6 +82,14 @@ class InputWindow {
         const std::string name = textui::readLine(kit_, kMaxFileNameChars).value_or("");
         textui::setCursorShape(kit_, kHiddenCursor);
         return name;
+    }
+
+    // Two lines in the window's colours, long enough to be read.
+    void report(const std::string& first, const std::string& second) {
+        textui::clearScreen(kit_);
+        textui::writeAt(kit_, kTextColumn, kTextRow, first);
+        textui::writeAt(kit_, kTextColumn, kTextRow + 1, second);
+        kit_.clock.delayMs(kLongMessageMs);
     }
 
     // In the error colours, for a moment; a second line when given.
@@ -147,6 +161,61 @@ void importElements(textui::TextKit& kit, const Settings& settings,
     if (newFile.replacedPairs == 0) return window.show(kNoTwoLineEntry, &kMemoryOnly);
     if (!platform::replaceKeepingBackup(kElementFile, kBackupFile, kWorkFile, newFile.text))
         window.show(kFileNotUpdated, &kMemoryOnly);
+}
+
+void importAllElements(textui::TextKit& kit, const Settings& settings,
+                       orbit::SatelliteCatalog& catalog,
+                       std::vector<orbit::PassEvent>& passBackup) {
+    InputWindow window(kit, settings);
+    const std::string fileName = window.readFileName();
+    if (fileName.empty()) return;
+    if (platform::sameFile(fileName, kWorkFile)) return window.show(kWorkFileRefused);
+    if (!platform::TextReader::open(fileName)) return window.show(kNoSuchFile);
+    FreshSets fresh;
+    try {
+        fresh = readFreshSets(kit, settings, fileName);
+    } catch (const FatalError&) {
+        return window.show(kNoElementSets);
+    }
+    const auto oldFile = platform::readWholeFile(kElementFile);
+    const RefreshedFile result =
+        oldFile ? refreshElementText(*oldFile, fresh, false) : RefreshedFile{};
+    // The entries in memory take what the file takes; name, modes and mark stay.
+    for (const auto& [number, name] : result.updated) {
+        const orbit::ElementSet& from = fresh.byNumber.at(number).set;
+        for (int slot = 1; slot <= catalog.count(); ++slot) {
+            orbit::ElementSet& e = catalog[slot];
+            if (e.catalogNumber != number) continue;
+            e.epochYear = from.epochYear;
+            e.epoch = from.epoch;
+            e.decayRate = from.decayRate;
+            e.inclination = from.inclination;
+            e.raan = from.raan;
+            e.eccentricity = from.eccentricity;
+            e.argPerigee = from.argPerigee;
+            e.meanAnomaly = from.meanAnomaly;
+            e.meanMotion = from.meanMotion;
+            e.epochRev = from.epochRev;
+            e.bstar = from.bstar;
+            e.meanMotionDdot = from.meanMotionDdot;
+            e.classification = from.classification;
+            e.elementSetNumber = from.elementSetNumber;
+            orbit::forgetPassData(catalog, passBackup, slot);
+        }
+    }
+    if (!oldFile) return window.show(kFileNotUpdated, &kMemoryOnly);
+    if (result.text != *oldFile &&
+        !platform::replaceKeepingBackup(kElementFile, kBackupFile, kWorkFile, result.text))
+        return window.show(kFileNotUpdated, &kMemoryOnly);
+    const RefreshCounts& c = result.counts;
+    const auto n = [](int count) { return std::to_string(count); };
+    if (settings.english)
+        window.report("updated " + n(c.updated) + ", current " + n(c.current),
+                      "older " + n(c.olderInFile) + ", not in file " + n(c.notInFile));
+    else
+        window.report(
+            "erneuert " + n(c.updated) + ", aktuell " + n(c.current),
+            std::string("\x84lter ") + n(c.olderInFile) + ", nicht in Datei " + n(c.notInFile));
 }
 
 }  // namespace files

@@ -17,4 +17,10 @@ void importElements(textui::TextKit& kit, const Settings& settings,
                     orbit::SatelliteCatalog& catalog, std::vector<orbit::PassEvent>& passBackup,
                     int slot);
 
+// Every entry at once from a catalogue file in any form, asked for in the same window: the
+// entries the file carries with a newer epoch take its elements, in memory and in
+// ELEMENTE.DAT (as celvista --update-elements does), and the counts are shown.
+void importAllElements(textui::TextKit& kit, const Settings& settings,
+                       orbit::SatelliteCatalog& catalog, std::vector<orbit::PassEvent>& passBackup);
+
 }  // namespace files

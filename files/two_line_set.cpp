@@ -193,6 +193,12 @@ bool checkTwoLineSet(const Settings& settings, const std::string& line1, const s
 
 TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
                                  const std::string& line2) {
+    orbit::ElementSet parsed;
+    return twoLineSetVerdict(settings, line1, line2, parsed);
+}
+
+TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& line1,
+                                 const std::string& line2, orbit::ElementSet& parsed) {
     constexpr TwoLineVerdict kDamaged = TwoLineVerdict::Damaged;
     if (!lineChecksumOk(settings, line1) || !lineChecksumOk(settings, line2)) return kDamaged;
     if (!columnIs(line1, 1, '1') || !columnIs(line2, 1, '2')) return kDamaged;
@@ -211,7 +217,6 @@ TwoLineVerdict twoLineSetVerdict(const Settings& settings, const std::string& li
         return kDamaged;
     for (int column : kLine2PointColumns)
         if (!columnIs(line2, column, '.')) return kDamaged;
-    orbit::ElementSet parsed;
     parseTwoLineSet(line1, line2, parsed);
     return satelliteElementsUsable(parsed) ? TwoLineVerdict::Accepted : TwoLineVerdict::Unusable;
 }

@@ -304,6 +304,36 @@ void deepSpaceInit(const CommonTerms& ct, Model& m) {
     }
 }
 
+// The mean axis (earth radii) at t, and a lower bound of the orbit's radius there: the mean
+// perigee with the eccentricity's drag terms at their largest, less the short-period terms.
+double meanAxisAt(const Model& m, double t) {
+    const double t2 = t * t;
+    double tempa = 1 - m.cc1 * t;
+    if (!m.simple) tempa -= m.d2 * t2 + m.d3 * t2 * t + m.d4 * t2 * t2;
+    return tempa > 0 ? m.axis * tempa * tempa : 0;
+}
+double lowestRadiusAt(const Model& m, double t) {
+    constexpr double kShortPeriodMargin = 0.002;
+    const double bstar = std::fabs(m.elements.bstar);
+    const double e =
+        m.elements.eccentricity + bstar * (std::fabs(m.cc4) * t + 2 * std::fabs(m.cc5));
+    return meanAxisAt(m, t) * (1 - e) - kShortPeriodMargin;
+}
+
+void findTheOrbitsEnd(Model& m) {
+    constexpr double kScanMinutes = 60 * kMinutesPerDay, kStepMinutes = 1;
+    constexpr double kSafeRadius = 1.02;  // earth radii: about 130 km above the surface
+    if (lowestRadiusAt(m, kScanMinutes) > kSafeRadius) return;
+    for (double t = 0; t <= kScanMinutes; t += kStepMinutes) {
+        const Failure failure = propagate(m, t).failure;
+        if (failure != Failure::None || meanAxisAt(m, t) < 1) {
+            m.endMinutes = t;
+            if (failure != Failure::None) m.endFailure = failure;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 double greenwichMeanSiderealAngle(double julianDateUt1, double fraction) {
@@ -422,6 +452,7 @@ Model initialise(const MeanElements& el) {
         m.t5cof = 0.2 * (3 * m.d4 + 12 * m.cc1 * m.d3 + 6 * m.d2 * m.d2 +
                          15 * cc1sq * (2 * m.d2 + cc1sq));
     }
+    if (!m.deepSpace) findTheOrbitsEnd(m);
     return m;
 }
 
@@ -590,6 +621,17 @@ TemeState propagate(const Model& m, double t) {
 
     if (!(mean.nm > 0)) {
         out.failure = Failure::MeanMotion;
+        return out;
+    }
+    // Past the zero of the drag's polynomial the axis would grow again from nothing: the orbit
+    // has decayed for good (the published model leaves these times undefined; its reference
+    // output ends before them).
+    if (t > m.endMinutes) {
+        out.failure = m.endFailure;
+        return out;
+    }
+    if (!(tempa > 0)) {
+        out.failure = Failure::Decayed;
         return out;
     }
     const double am = std::pow(kXke / mean.nm, kTwoThirds) * tempa * tempa;

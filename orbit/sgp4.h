@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace orbit::sgp4 {
 
@@ -56,6 +57,12 @@ struct Model {
     double dedt = 0, didt = 0, dmdt = 0, dnodt = 0, domdt = 0;
     double d2201 = 0, d2211 = 0, d3210 = 0, d3222 = 0, d4410 = 0, d4422 = 0, d5220 = 0;
     double d5232 = 0, d5421 = 0, d5433 = 0, del1 = 0, del2 = 0, del3 = 0, xfact = 0, xlamo = 0;
+    // The first minute after the epoch at which the near-Earth model fails, where the drag
+    // brings the orbit that low within 60 days: from then on the orbit has ended (the
+    // published model may give states again later, as its axis and eccentricity terms run
+    // on, but its reference output ends at the first failure).
+    double endMinutes = std::numeric_limits<double>::infinity();
+    Failure endFailure = Failure::Decayed;  // the failure found there, given from then on
 };
 
 Model initialise(const MeanElements& elements);
@@ -67,7 +74,8 @@ struct TemeState {
 };
 
 // The state `minutes` after the epoch. A failed state keeps the position of the step that
-// failed where the model computed one (Decayed), else zeros.
+// failed where the model computed one (Decayed), else zeros; from endMinutes on every state
+// fails with endFailure.
 TemeState propagate(const Model& model, double minutes);
 
 // The Greenwich mean sidereal angle of the IAU 1982 model at a Julian date of UT1, radians

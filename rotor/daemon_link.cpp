@@ -121,7 +121,8 @@ std::optional<Reply> DaemonLink::collectReply(long double nowMs) {
             close(LinkFault::BadReply, nowMs);
             return std::nullopt;
         }
-        if (code || line == "done") reply = Reply{std::move(lines_), code};
+        if (code || line == "done" || form_ == ReplyForm::Line)
+            reply = Reply{std::move(lines_), code};
     }
     if (reply) {
         lines_.clear();

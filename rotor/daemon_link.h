@@ -36,9 +36,10 @@ struct LinkStatus {
     friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
 };
 
-// What ends a reply: a single "RPRT n" line, or a block of lines closed by "done" (a daemon
-// that does not know the command answers with one RPRT line instead).
-enum class ReplyForm { Report, Block };
+// What ends a reply: a single "RPRT n" line, a block of lines closed by "done", or a single
+// line holding a value (a daemon that does not know the command, or fails it, answers with
+// one RPRT line instead).
+enum class ReplyForm { Report, Block, Line };
 
 struct Reply {
     std::vector<std::string> lines;

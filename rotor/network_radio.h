@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/transponder_file.h"
 #include "rotor/daemon_link.h"
 
 namespace rotor {
@@ -25,6 +26,11 @@ class NetworkRadio {
     void tune(std::int64_t frequencyHz);
     // The main VFO on the downlink and the sub VFO on the uplink.
     void tunePair(std::int64_t downlinkHz, std::int64_t uplinkHz);
+    // A linear transponder: once a second the main VFO is read; where the operator has turned
+    // it, the downlink the satellite sends there becomes the one followed. The pair is that
+    // downlink times `dopplerFactor` (1 - v/c) and its uplink on the passband's line divided
+    // by it; it starts at the passband's centre.
+    void followTransponder(const files::Transponder& transponder, long double dopplerFactor);
     void poll(long double nowMs);
     LinkStatus status() const { return link_.status(); }
     std::optional<std::int64_t> lastSentHz() const { return lastSentHz_; }
@@ -39,6 +45,13 @@ class NetworkRadio {
     std::optional<std::int64_t> lastSentHz_;
     std::optional<std::int64_t> lastSentUpHz_;
     std::vector<std::string> queued_;  // the rest of a two-VFO tuning, in order
+    void takeHeardHz(std::int64_t heardHz);
+    void queuePair();
+    std::optional<files::Transponder> linear_;
+    long double factor_ = 1;
+    long double sentFactor_ = 1;                // the factor of the pair last sent
+    std::optional<long double> nominalDownHz_;  // the downlink followed, as the satellite sends it
+    bool readingMain_ = false;
     std::optional<long double> lastSendMs_;
 };
 

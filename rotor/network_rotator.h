@@ -42,6 +42,8 @@ class NetworkRotator {
     void poll(long double nowMs);
     LinkStatus status() const { return link_.status(); }
     const std::optional<RotatorRange>& range() const { return range_; }
+    // True when the latest target has been sent and answered.
+    bool idle() const { return targetSent_ && link_.ready(); }
     // The azimuth last commanded, inside the range.
     std::optional<long double> lastCommandedDeg() const { return lastCommandedDeg_; }
 

@@ -96,6 +96,13 @@ void RotorDrive::tuneRadio(std::int64_t frequencyHz) {
     if (radio_) radio_->tune(frequencyHz);
 }
 
+bool RotorDrive::followTransponder(const files::Transponder& transponder,
+                                   long double dopplerFactor) {
+    if (!radio_ || uplinkRadio_) return false;
+    radio_->followTransponder(transponder, dopplerFactor);
+    return true;
+}
+
 void RotorDrive::tuneRadios(std::int64_t downlinkHz, std::int64_t uplinkHz) {
     if (!radio_) return;
     if (uplinkRadio_) {

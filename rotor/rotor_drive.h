@@ -62,6 +62,9 @@ class RotorDrive {
     void tuneRadio(std::int64_t frequencyHz);
     // The downlink and uplink of a transponder: both VFOs, or the uplink radio.
     void tuneRadios(std::int64_t downlinkHz, std::int64_t uplinkHz);
+    // A linear transponder on one radio's two VFOs, following the operator's tuning; with an
+    // uplink radio, false (the caller tunes the passband's centre).
+    bool followTransponder(const files::Transponder& transponder, long double dopplerFactor);
     bool hasRadio() const { return radio_ != nullptr; }
     void poll(long double nowMs);
 

@@ -76,6 +76,10 @@ void tuneRadio(const RotorContext& c, const ClockReadings& now) {
     const long double rangeRateKmS = (after - before) / kRateIntervalSeconds;
     if (c.config.rigDoppler == files::kRigDopplerTransponder) {
         if (!c.transponder) return;
+        const files::Transponder& t = *c.transponder;
+        if (t.down.highMHz > t.down.lowMHz &&
+            drive.followTransponder(t, 1 - rangeRateKmS / kSpeedOfLightKmS))
+            return;
         // The operator hears the downlink's centre; the uplink on the transponder's line, so
         // the satellite hears it there.
         const long double downMHz = c.transponder->down.centreMHz();

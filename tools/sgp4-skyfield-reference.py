@@ -5,7 +5,8 @@ Uses Debian's python3-skyfield (which propagates with python3-sgp4) at the sampl
 (DL0DA, 51.263 N, 9.417 E, 205 m on WGS-84), with UT1 = UTC and no polar motion, as the
 program takes them:
 
-  --look FILE   azimuth, elevation, range and range rate of a handful of the sample's sets
+  --look FILE   azimuth, elevation, range, range rate, sub-satellite point and height of a
+                handful of the sample's sets
                 (low, sun-synchronous, Molniya, stationary) at times around their epochs;
   --passes FILE the ISS passes of the day after the sample's epoch (AOS, highest elevation,
                 LOS) by skyfield's own event search, to a tenth of a second.
@@ -46,7 +47,8 @@ def main():
     station = wgs84.latlon(STATION[0], STATION[1], elevation_m=STATION[2])
     sets = sample_sets()
     if args.look:
-        out = ["# name|line 1|line 2|day number|azimuth deg|elevation deg|range km|range rate km/s"]
+        out = ["# name|line 1|line 2|day number|azimuth deg|elevation deg|range km|range rate km/s|"
+               "sub-satellite latitude deg|longitude deg|height km (WGS-84)"]
         for name in SETS:
             l1, l2 = sets[name]
             sat = EarthSatellite(l1, l2, name, ts)
@@ -56,9 +58,13 @@ def main():
                 t = ts.ut1_jd(day + DAY_NUMBER_JD)
                 topocentric = (sat - station).at(t)
                 alt, az, distance, _, _, range_rate = topocentric.frame_latlon_and_rates(station)
+                point = wgs84.geographic_position_of(sat.at(t))
                 out.append("|".join([name, l1, l2, repr(day), f"{az.degrees:.9f}",
                                      f"{alt.degrees:.9f}", f"{distance.km:.6f}",
-                                     f"{range_rate.km_per_s:.9f}"]))
+                                     f"{range_rate.km_per_s:.9f}",
+                                     f"{point.latitude.degrees:.9f}",
+                                     f"{point.longitude.degrees:.9f}",
+                                     f"{point.elevation.km:.6f}"]))
         pathlib.Path(args.look).write_text("\n".join(out) + "\n")
     if args.passes:
         l1, l2 = sets["ISS (ZARYA)"]

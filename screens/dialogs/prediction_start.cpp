@@ -33,6 +33,10 @@ void startPrediction(state::ProgramState& s, int satellite) {
     savePassData(s);
     if (run.predictionToFile) {
         s.settings.aosOn = true;  // the listing's pass search needs the AOS times
+        // The pass the list holds belongs to the real clock: a listing that starts before it
+        // would otherwise jump straight to it. It is saved above and put back at the end.
+        s.catalog[satellite].pass.aosTime = 0;
+        s.catalog[satellite].pass.losTime = 0;
         beginListing(s);
         writePredictionHeader(s);
     }

@@ -31,14 +31,15 @@ using namespace platform::literals;
 
 constexpr int kWindowLeft = 11, kWindowTop = 5, kWindowRight = 66, kWindowBottom = 21;
 constexpr int kButtonRow = 15;
-constexpr int kUpdateColumn = 3, kEditColumn = 26, kInfoColumn = 46;
+constexpr int kUpdateColumn = 3, kUpdateAllColumn = 13, kEditColumn = 26, kInfoColumn = 46;
 // The buttons on the screen, for the mouse.
 constexpr int kButtonScreenRow = kWindowTop + kButtonRow;
 struct Span {
     int first, last;
     bool holds(int column) const { return column >= first && column <= last; }
 };
-constexpr Span kUpdateButton{14, 21}, kEditButton{37, 42}, kInfoButton{57, 63};
+constexpr Span kUpdateButton{14, 21}, kUpdateAllButton{24, 35}, kEditButton{37, 42},
+    kInfoButton{57, 63};
 
 constexpr int kDistanceLabelColumn = 29, kAngleRow = 13, kElevationRow = 14;
 constexpr int kAngleValueColumn = 20, kDistanceValueColumn = 32;
@@ -56,7 +57,7 @@ constexpr int kRefusedToneHz = 1000, kRefusedToneMs = 200;
 constexpr int kNormalCursor = 0, kHiddenCursor = 2;
 constexpr int kLeftButton = 1, kRightButton = 2;
 
-enum class Action { None, Previous, Next, Update, Edit, Info, Leave };
+enum class Action { None, Previous, Next, Update, UpdateAll, Edit, Info, Leave };
 
 std::string_view choose(const state::ProgramState& s, std::string_view english,
                         std::string_view german) {
@@ -116,6 +117,9 @@ void drawWindow(state::ProgramState& s, const orbit::ElementSet& e) {
     textui::writeText(s.kit, rightAligned(s.settings.english ? "present" : "aktuell", 15));
     showElements(s, e);
     button(s, kUpdateColumn, " U", "pdate ");
+    // "update All": every entry from a catalogue file; its hot letter stands inside.
+    button(s, kUpdateAllColumn, "", " update ");
+    button(s, kUpdateAllColumn + 8, "A", "ll ");
     button(s, kEditColumn, " E", "dit ");
     button(s, kInfoColumn, " I", "nfo  ");
     drawDistanceLabel(s);
@@ -186,6 +190,8 @@ Action keyAction(state::ProgramState& s, int satellite) {
             return Action::Info;
         case 'U':
             return Action::Update;
+        case 'A':
+            return Action::UpdateAll;
         case 'E':
             return Action::Edit;
         default:
@@ -211,6 +217,7 @@ Action mouseAction(state::ProgramState& s) {
     if (buttons != kLeftButton || row != kButtonScreenRow) return Action::None;
     Action action = Action::None;
     if (kUpdateButton.holds(column)) action = Action::Update;
+    if (kUpdateAllButton.holds(column)) action = Action::UpdateAll;
     if (kEditButton.holds(column)) action = Action::Edit;
     if (kInfoButton.holds(column)) action = Action::Info;
     if (action != Action::None) {
@@ -263,7 +270,8 @@ void keplerScreen(state::ProgramState& s, int satellite) {
         Action action = keyAction(s, satellite);
         if (action == Action::None) action = mouseAction(s);
         if (action == Action::Leave) break;
-        if (action == Action::Update || action == Action::Edit || action == Action::Info)
+        if (action == Action::Update || action == Action::UpdateAll || action == Action::Edit ||
+            action == Action::Info)
             textui::mouseHide(s.kit);
         switch (action) {
             case Action::Previous:
@@ -280,6 +288,11 @@ void keplerScreen(state::ProgramState& s, int satellite) {
                 setInterior(s);
                 drawWindow(s, s.catalog[satellite]);
                 break;
+            case Action::UpdateAll:
+                files::importAllElements(s.kit, s.settings, s.catalog, s.tracking.passBackup);
+                setInterior(s);
+                drawWindow(s, s.catalog[satellite]);
+                break;
             case Action::Edit:
                 editElements(s, satellite);
                 break;
@@ -287,7 +300,8 @@ void keplerScreen(state::ProgramState& s, int satellite) {
             case Action::Leave:
                 break;
         }
-        if (action == Action::Update || action == Action::Edit || action == Action::Info)
+        if (action == Action::Update || action == Action::UpdateAll || action == Action::Edit ||
+            action == Action::Info)
             textui::mouseShow(s.kit);
         // A prediction on the screen moves on in its own time here; one that writes a file
         // is left alone, or its listing would skip what passes in the meantime.

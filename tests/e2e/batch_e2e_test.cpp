@@ -165,6 +165,8 @@ TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
             const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
             ::setenv("LD_PRELOAD", faketime, 1);
+            // A sanitizer build's runtime accepts a library loaded before it.
+            ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
             ::setenv("FAKETIME", "@2018-01-21 12:00:00", 1);
             ::setenv("TZ", "UTC", 1);
             ::unsetenv("CELVISTA_BACKEND");
@@ -219,7 +221,10 @@ TEST(BatchJob, AListingToStandardOutputGivesOnlyTheListingInAPipe) {
             "SATELLITE = ISS (ZARYA);\nSHORT_OUTPUT = 1;\nDAYS = 3;\nFORMAT = " + format + ";\n";
         std::ofstream(dir / "PIPE.INI") << job << "OUTFILE = -;\n";
         std::ofstream(dir / "FILE.INI") << job << "OUTFILE = FILE;\n";
-        const std::string clock = std::string("env -u CELVISTA_BACKEND TZ=UTC LD_PRELOAD=") +
+        const std::string clock = std::string(
+                                      "env -u CELVISTA_BACKEND TZ=UTC "
+                                      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 "
+                                      "LD_PRELOAD=") +
                                   faketime + " FAKETIME='@2018-01-21 12:00:00' " +
                                   e2e::shellQuote(CELVISTA_BINARY);
         const std::string command =

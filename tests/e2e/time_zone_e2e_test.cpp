@@ -46,8 +46,10 @@ bool faketimeAvailable() {
 std::vector<std::string> trackingRows(const std::string& binary, const std::string& directory,
                                       const std::string& zone) {
     const std::string command =
-        "env TZ=" + e2e::shellQuote(zone) + " FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f " +
-        e2e::shellQuote(wallClockIn(zone)) + " " + e2e::shellQuote(CELVISTA_BINARY);
+        "env TZ=" + e2e::shellQuote(zone) +
+        " ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"  // faketime loads first
+        " FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f " +
+        e2e::shellQuote(wallClockIn(zone)) + " " + e2e::shellQuote(binary);
     TmuxSession s(command, directory);
     EXPECT_TRUE(s.started());
     EXPECT_TRUE(s.waitForText("Important!!!")) << s.capture();

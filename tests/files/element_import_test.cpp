@@ -443,6 +443,39 @@ TEST_F(ElementImport, AWholeNameAndItsDesignationFindTheEntry) {
     }
 }
 
+// "update All": every entry the file carries with a newer epoch, in memory and in the file,
+// and the counts in the window.
+TEST_F(ElementImport, UpdateAllTakesEveryNewerSetAndShowsTheCounts) {
+    const std::size_t ao71 = sampleEntry("AO-71", "37854");
+    const Pair fresh = newerPair(ao71);
+    dir.write("catalogue.tle", bulletinOf("AO-71", fresh));
+    const int slot = slotOf("AO-71", 37854);
+    s.catalog[slot].pass.aosTime = 9999;
+    p.pushKeys("catalogue.tle\r");
+    files::importAllElements(s.kit, s.settings, s.catalog, s.tracking.passBackup);
+    EXPECT_EQ(bytes("ELEMENTE.DAT"), sampleWith(ao71, fresh));
+    EXPECT_EQ(bytes("elemente.old"), sampleElementFile());
+    EXPECT_EQ(s.catalog[slot].meanAnomaly, 123.4567L);
+    EXPECT_EQ(s.catalog[slot].name, "AO-71      ");
+    EXPECT_EQ(s.catalog[slot].pass.aosTime, 0);
+    EXPECT_TRUE(p.showed("updated 1, current 0")) << p.shown.front();
+    EXPECT_TRUE(p.showed("older 0, not in file 399"));
+
+    // Once more: nothing changes, elemente.old stays.
+    p.shown.clear();
+    s.settings.english = false;
+    p.pushKeys("catalogue.tle\r");
+    files::importAllElements(s.kit, s.settings, s.catalog, s.tracking.passBackup);
+    EXPECT_EQ(bytes("ELEMENTE.DAT"), sampleWith(ao71, fresh));
+    EXPECT_EQ(bytes("elemente.old"), sampleElementFile());
+    EXPECT_TRUE(p.showed("erneuert 0, aktuell 1"));
+
+    p.shown.clear();
+    p.pushKeys("missing.tle\r");
+    files::importAllElements(s.kit, s.settings, s.catalog, s.tracking.passBackup);
+    EXPECT_TRUE(p.showed("Datei nicht gefunden!!!"));
+}
+
 // A tmp.dat left as a link leads nowhere: the link is taken away, its target keeps its bytes,
 // and the update is made in a new work file.
 TEST_F(ElementImport, ATmpDatLinkIsNeverFollowed) {

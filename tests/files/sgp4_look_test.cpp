@@ -1,6 +1,6 @@
-// The SGP4 model's look angles, range and range rate against skyfield's for the sample station
-// (tools/sgp4-skyfield-reference.py wrote the values), and an ISS pass found by the program's
-// AOS/LOS search against skyfield's event search.
+// The SGP4 model's look angles, range, range rate, sub-point and height against skyfield's for the
+// sample station (tools/sgp4-skyfield-reference.py wrote the values), and an ISS pass found by the
+// program's AOS/LOS search against skyfield's event search.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "orbit/observer_geometry.h"
 #include "orbit/pass_search.h"
 #include "orbit/sat_state.h"
+#include "orbit/sun_entry.h"
+#include "textui/pass_text.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ TEST(Sgp4LookAngles, AgreeWithSkyfieldWithinAMillidegreeAndAMetre) {
     const orbit::Observer station = sampleStation(m);
     const auto reference = rows("sgp4_skyfield_look.txt");
     ASSERT_EQ(reference.size(), 24u);
-    double worstAngle = 0, worstRange = 0, worstRate = 0;
+    double worstAngle = 0, worstRange = 0, worstRate = 0, worstPoint = 0, worstHeight = 0;
     for (const auto& r : reference) {
         SCOPED_TRACE(r[0] + " " + r[3]);
         orbit::ElementSet e;
@@ -69,12 +71,20 @@ TEST(Sgp4LookAngles, AgreeWithSkyfieldWithinAMillidegreeAndAMetre) {
         EXPECT_LT(std::fabs(s.range - std::stold(r[6])), 0.001L);
         EXPECT_TRUE(s.rangeRateKnown);
         EXPECT_LT(std::fabs(s.rangeRate - std::stold(r[7])), 0.001L);
+        EXPECT_LT(std::fabs(s.subLatitude - std::stold(r[8])), 0.001L);
+        EXPECT_LT(angleDifference(s.subLongitude, std::stold(r[9])), 0.001L);
+        EXPECT_LT(std::fabs(s.height - std::stold(r[10])), 0.001L);
+        worstPoint = std::max({worstPoint, double(std::fabs(s.subLatitude - std::stold(r[8]))),
+                               double(angleDifference(s.subLongitude, std::stold(r[9])))});
+        worstHeight = std::max(worstHeight, double(std::fabs(s.height - std::stold(r[10]))));
         worstAngle = std::max({worstAngle, double(azimuth), double(elevation)});
         worstRange = std::max(worstRange, double(std::fabs(s.range - std::stold(r[6]))));
         worstRate = std::max(worstRate, double(std::fabs(s.rangeRate - std::stold(r[7]))));
     }
-    std::printf("worst angle %.3g deg, range %.3g m, range rate %.3g m/s\n", worstAngle,
-                worstRange * 1000, worstRate * 1000);
+    std::printf(
+        "worst angle %.3g deg, range %.3g m, range rate %.3g m/s, sub-point %.3g deg, "
+        "height %.3g m\n",
+        worstAngle, worstRange * 1000, worstRate * 1000, worstPoint, worstHeight * 1000);
 }
 
 // skyfield's ISS passes of the day after the sample's epoch: the model's elevation changes
@@ -123,6 +133,74 @@ TEST(Sgp4Passes, IssPassesAgreeWithSkyfieldsEventSearch) {
         }
     }
     EXPECT_GE(aosCount, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The model's error states are a decayed orbit for the list, the search and the listing:
+// after the decay of 29141 (its orbit ends before 440 minutes) the search gives DECAY at once;
+// 28872, whose orbit ends 55 minutes after its epoch, is DECAY already from its epoch on,
+// since the orbit ends before any pass.
+TEST(Sgp4Decay, ErrorStatesAreADecayedOrbit) {
+    const orbit::MathFunctions m = orbit::mathFunctionsFor(false, orbit::OrbitModel::Sgp4);
+    const orbit::Observer station = sampleStation(m);
+    struct Case {
+        std::string line1, line2;
+        long double minutesAfterEpoch;
+        bool belowTheGroundNow;
+    };
+    const Case cases[] = {
+        {"1 29141U 85108AA  06170.26783845  .99999999  00000-0  13519-0 0   718",
+         "2 29141  82.4288 273.4882 0015848 277.2124  83.9133 15.93343074  6828", 440, true},
+        {"1 28872U 05037B   05333.02012661  .25992681  00000-0  24476-3 0  1534",
+         "2 28872  96.4736 157.9986 0303955 244.0492 110.6523 16.46015938 10708", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1.substr(2, 5));
+        orbit::ElementSet e;
+        files::parseTwoLineSet(c.line1, c.line2, e);
+        orbit::prepareElements(e, m);
+        const long double now = e.epoch + c.minutesAfterEpoch / 1440;
+        const orbit::SatState s = orbit::locate(e, station, now, m);
+        EXPECT_EQ(s.height < 0, c.belowTheGroundNow);
+        const orbit::PassSearchResult r = orbit::findNextPass(e, station, now, m);
+        EXPECT_EQ(r.pass.aos, orbit::PassMark::Decay);
+        EXPECT_EQ(textui::aosText(r.pass), "DECAY");
+        EXPECT_EQ(r.decayed, c.belowTheGroundNow);
+    }
+    // Once ended the orbit stays ended, though the published model's terms give states again
+    // (28872 at 100 minutes, with a radius of 6693 km).
+    orbit::ElementSet e;
+    files::parseTwoLineSet(cases[1].line1, cases[1].line2, e);
+    orbit::prepareElements(e, m);
+    for (long double minutes : {56.0L, 100.0L, 180.0L, 1000.0L})
+        EXPECT_LT(orbit::locate(e, station, e.epoch + minutes / 1440, m).height, 0) << minutes;
+}
+
+// The Sun keeps its built-in orbit whatever the model; a satellite does not.
+TEST(Sgp4Seam, TheSunStaysOnItsOrbitAndSatellitesFollowTheModel) {
+    const orbit::MathFunctions kepler = orbit::mathFunctionsFor(false);
+    const orbit::MathFunctions sgp4 = orbit::mathFunctionsFor(false, orbit::OrbitModel::Sgp4);
+    const orbit::Observer station = sampleStation(kepler);
+    orbit::ElementSet sun = orbit::sunEntry();
+    const long double t = 14631.5L;
+    EXPECT_EQ(orbit::locate(sun, station, t, sgp4).azimuth,
+              orbit::locate(sun, station, t, kepler).azimuth);
+    orbit::ElementSet iss;
+    files::parseTwoLineSet("1 25544U 98067A   18020.89808844  .00002078  00000-0  38550-4 0  9992",
+                           "2 25544  51.6424  32.9776 0003646  28.7227  39.5332 15.54190080 95614",
+                           iss);
+    orbit::prepareElements(iss, kepler);
+    const orbit::SatState viaKepler = orbit::locate(iss, iss.constants, station, t, kepler);
+    EXPECT_FALSE(viaKepler.rangeRateKnown);
+    // The constants kept for the other model are made afresh.
+    const orbit::SatState viaSgp4 = orbit::locate(iss, station, t, sgp4);
+    EXPECT_TRUE(viaSgp4.rangeRateKnown);
+    EXPECT_NE(viaSgp4.azimuth, viaKepler.azimuth);
+    orbit::prepareElements(iss, sgp4);
+    EXPECT_EQ(orbit::locate(iss, iss.constants, station, t, sgp4).azimuth, viaSgp4.azimuth);
 }
 
 }  // namespace

@@ -312,6 +312,37 @@ TEST(RadioLink, APairTunesTheMainAndTheSubVfoAndEndsOnTheMain) {
     EXPECT_FALSE(radio.idle());
 }
 
+// AO-7's mode B: down 145.925-145.975, up 432.125-432.175, inverting. At a standstill
+// (factor 1) the centres; when the operator turns the main VFO to 145.940 the uplink goes
+// to 432.175 - (145.940 - 145.925) = 432.160.
+TEST(RadioLink, ALinearTransponderFollowsTheOperatorsTuningOnTheInvertingLine) {
+    std::vector<std::shared_ptr<FakePeer>> peers;
+    rotor::NetworkRadio radio(std::make_unique<FakeConnector>(peers, Status::Open));
+    const files::Transponder ao7{7530, {145.925L, 145.975L}, {432.125L, 432.175L}, true};
+    radio.followTransponder(ao7, 1);
+    long double ms = 0;
+    const auto cycle = [&](const std::string& mainVfo) {
+        if (!peers.empty()) peers.back()->sent.clear();
+        radio.poll(ms += 1000);  // connects at first, and reads the main VFO
+        peers.back()->chunks.push_back(mainVfo + "\n");
+        radio.poll(ms += 10);
+        // Each command of the pair answered in turn.
+        for (std::size_t sent = 0; sent < 4 && !radio.idle(); ++sent) {
+            peers.back()->chunks.push_back("RPRT 0\n");
+            radio.poll(ms += 10);
+        }
+        return peers.back()->sent;
+    };
+    EXPECT_EQ(cycle("145000000"), "f\nF 145950000\nV Sub\nF 432150000\nV Main\n");
+    EXPECT_EQ(cycle("145950000"), "f\n") << "unchanged: only read";
+    EXPECT_EQ(cycle("145940000"), "f\nF 145940000\nV Sub\nF 432160000\nV Main\n");
+    EXPECT_EQ(cycle("146100000"), "f\nF 145975000\nV Sub\nF 432125000\nV Main\n")
+        << "kept inside the passband";
+    // Moving away: the same downlink is followed, shifted.
+    radio.followTransponder(ao7, 1 - 5 / 299792.458L);
+    EXPECT_EQ(cycle("145975000"), "f\nF 145972565\nV Sub\nF 432132207\nV Main\n");
+}
+
 TEST(RadioLink, AfterAReconnectTheFrequencyIsSentAgain) {
     std::vector<std::shared_ptr<FakePeer>> peers;
     rotor::NetworkRadio radio(std::make_unique<FakeConnector>(peers, Status::Open));

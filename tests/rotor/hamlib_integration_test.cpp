@@ -30,6 +30,7 @@
 #include "rotor/network_radio.h"
 #include "rotor/network_rotator.h"
 #include "rotor/rotor_context.h"
+#include "rotor/rotor_drive.h"
 #include "rotor/rotor_follow.h"
 
 namespace {
@@ -329,15 +330,9 @@ TEST(HamlibDaemons, ANorthCrossingPassIsFollowedWithoutASwing) {
     for (; program.day < aos + (kPassMinutes + 1) * kMinute; program.day += 5.0L / 86400) {
         if (!program.pass()) continue;
         const long double elevation = program.locate(program.day).elevation;
-        // Each position is sent before the next is taken (a repeated azimuth shows no change).
-        const auto before = program.rotator().lastCommandedDeg();
-        passUntil(
-            program,
-            [&] {
-                return program.rotator().lastCommandedDeg() &&
-                       (!before || program.rotator().lastCommandedDeg() != before);
-            },
-            300);
+        // Each position is sent and answered before the next is taken.
+        ASSERT_TRUE(passUntil(
+            program, [&] { return program.rotator().idle(); }, 3000));
         ASSERT_TRUE(program.rotator().lastCommandedDeg());
         commanded.push_back({*program.rotator().lastCommandedDeg(), elevation});
     }
@@ -421,6 +416,52 @@ TEST(HamlibDaemons, BothVfosOfRigctldCarryTheDopplerShiftedTransponderPair) {
         }
         EXPECT_EQ(vfos, instant.vfos) << double(instant.rateKmS) << " km/s";
     }
+    EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
+}
+
+// AO-7's linear transponder (down 145.925-145.975, up 432.125-432.175, inverting) at a
+// standstill: the centres first; the operator turns the main VFO to 145.940 MHz and the sub
+// VFO follows to 432.175 - 0.015 = 432.160 MHz.
+TEST(HamlibDaemons, TheSubVfoFollowsTheOperatorOnALinearTransponder) {
+    if (::access(kRigctld, X_OK) != 0)
+        GTEST_SKIP() << kRigctld << " not installed (Debian package libhamlib-utils)";
+    const int port = freeLoopbackPort();
+    Daemon daemon(kRigctld, port);
+    ASSERT_TRUE(daemon.ready());
+    rotor::RotorDevices devices;
+    devices.networkRadio = true;
+    devices.rigctld = connectorTo(port);
+    rotor::RotorDrive drive(std::move(devices));
+    const files::Transponder ao7{7530, {145.925L, 145.975L}, {432.125L, 432.175L}, true};
+    ScriptedClock clock;
+    const rotor::NetworkRadio& radio = *drive.networkRadio();
+    const auto vfosAfterACycle = [&] {
+        clock.skip(rotor::kRadioTuningPeriodMs);
+        drive.followTransponder(ao7, 1);
+        drive.poll(clock.nowMs());
+        for (int i = 0; i < 150 && !radio.idle(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            drive.poll(clock.nowMs());
+        }
+        // Both VFOs in one read-back client (a second one right behind the first may be cut off
+        // by the daemon): "main", RPRT, "sub", RPRT.
+        std::string reply;
+        for (int i = 0; i < 10 && reply.empty(); ++i) {
+            reply = ask(port, "f\nV Sub\nf\nV Main");
+            if (reply.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::istringstream lines(reply);
+        std::string main, report, sub;
+        std::getline(lines, main);
+        std::getline(lines, report);
+        std::getline(lines, sub);
+        return main + "\n" + sub + "\n";
+    };
+    EXPECT_EQ(vfosAfterACycle(), "145950000\n432150000\n");
+    // The operator's turn of the dial (asked again when the daemon cut the client off).
+    for (int i = 0; i < 10 && ask(port, "F 145940000").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(vfosAfterACycle(), "145940000\n432160000\n");
     EXPECT_EQ(radio.status().fault, rotor::LinkFault::None);
 }
 

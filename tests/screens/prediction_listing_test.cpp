@@ -280,3 +280,18 @@ TEST_F(ListingTest, StoppingAPredictionLeavesNoPassTimeOfTheSimulatedRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list's pass data belong to the real clock: a listing that starts before them (a start
+// typed in the past) still lists its own passes instead of jumping to the list's next AOS.
+TEST_F(ListingTest, AListingStartedBeforeTheListsPassDataListsItsOwnPasses) {
+    const int noaa19 = addSet(screens_test::kNoaa19);
+    s.catalog[noaa19].pass.aosTime = now() + 300;
+    s.catalog[noaa19].pass.aos = orbit::PassMark::Time;
+    const std::vector<std::string> lines = runJob(job("NOAA 19", 1, 1, "PAST"));
+    EXPECT_GE(std::count_if(lines.begin(), lines.end(), isDataLine), 20);
+    EXPECT_EQ(s.catalog[noaa19].pass.aosTime, now() + 300) << "the list's own data come back";
+}
+
+}  // namespace

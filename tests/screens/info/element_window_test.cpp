@@ -144,7 +144,7 @@ TEST_F(KeplerScreen, ShowsTheElementsAndTheLiveValues) {
     EXPECT_EQ(seen(0, 16, 12, 30), "Decay          :  0.0000207800");
     // 2018-01-21 12:00 is day 21.5 of the epoch year; the window opens 100 ms later.
     EXPECT_EQ(seen(0, 9, 46, 10), "21.5000012");
-    EXPECT_EQ(seen(0, 20, 12, 54), "   Update                 Edit                Info    ");
+    EXPECT_EQ(seen(0, 20, 12, 54), "   Update    update All   Edit                Info    ");
     EXPECT_EQ(seen(0, 18, 12, 17), "Azimuth        : ");
     EXPECT_EQ(seen(0, 18, 40, 22), "communication distance");
     EXPECT_EQ(seen(0, 19, 12, 17), "Elevation      : ");
