@@ -166,6 +166,8 @@ TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
             ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
             ::setenv("LD_PRELOAD", faketime, 1);
             ::setenv("FAKETIME", "@2018-01-21 12:00:00", 1);
+            // A sanitizer build accepts the library loaded ahead of its runtime.
+            ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
             ::setenv("TZ", "UTC", 1);
             ::unsetenv("CELVISTA_BACKEND");
             // The signals a shell leaves ignored for background jobs are the program's again.
@@ -219,7 +221,9 @@ TEST(BatchJob, AListingToStandardOutputGivesOnlyTheListingInAPipe) {
             "SATELLITE = ISS (ZARYA);\nSHORT_OUTPUT = 1;\nDAYS = 3;\nFORMAT = " + format + ";\n";
         std::ofstream(dir / "PIPE.INI") << job << "OUTFILE = -;\n";
         std::ofstream(dir / "FILE.INI") << job << "OUTFILE = FILE;\n";
-        const std::string clock = std::string("env -u CELVISTA_BACKEND TZ=UTC LD_PRELOAD=") +
+        const std::string clock = std::string(
+                                      "env -u CELVISTA_BACKEND TZ=UTC "
+                                      "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=") +
                                   faketime + " FAKETIME='@2018-01-21 12:00:00' " +
                                   e2e::shellQuote(CELVISTA_BINARY);
         const std::string command =
