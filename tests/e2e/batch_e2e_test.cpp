@@ -165,9 +165,9 @@ TEST(BatchJob, ASignalStopsAJobWithoutATerminalAfterItsLastWholeLine) {
             const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
             ::setenv("LD_PRELOAD", faketime, 1);
-            // A sanitizer build's runtime accepts a library loaded before it.
-            ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0:detect_leaks=0", 1);
             ::setenv("FAKETIME", "@2018-01-21 12:00:00", 1);
+            // A sanitizer build accepts the library loaded ahead of its runtime.
+            ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
             ::setenv("TZ", "UTC", 1);
             ::unsetenv("CELVISTA_BACKEND");
             // The signals a shell leaves ignored for background jobs are the program's again.
@@ -223,8 +223,7 @@ TEST(BatchJob, AListingToStandardOutputGivesOnlyTheListingInAPipe) {
         std::ofstream(dir / "FILE.INI") << job << "OUTFILE = FILE;\n";
         const std::string clock = std::string(
                                       "env -u CELVISTA_BACKEND TZ=UTC "
-                                      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 "
-                                      "LD_PRELOAD=") +
+                                      "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=") +
                                   faketime + " FAKETIME='@2018-01-21 12:00:00' " +
                                   e2e::shellQuote(CELVISTA_BINARY);
         const std::string command =
