@@ -2,6 +2,7 @@
 #include "files/omm_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "files/element_file.h"
@@ -186,6 +187,7 @@ OmmSet elementSetFromOmm(const OmmFields& fields) {
     real("MEAN_MOTION_DDOT", e.meanMotionDdot, false);
     real("BSTAR", e.bstar, false);
     real("REV_AT_EPOCH", e.epochRev, false);
+    if (!(std::fabs(e.epochRev) <= kMaxEpochRev)) ok = false;  // as in the keyword form
     long double elementSetNumber = 0;
     real("ELEMENT_SET_NO", elementSetNumber, false);
     if (elementSetNumber >= 0 && elementSetNumber <= 9999)

@@ -159,6 +159,7 @@ TEST_F(OmmFile, BadRecordsAreSkippedByName) {
         {"mean motion too high", withField(kGoodRecord, "MEAN_MOTION", "25.1")},
         {"mean motion zero", withField(kGoodRecord, "MEAN_MOTION", "0")},
         {"eccentricity 1", withField(kGoodRecord, "ECCENTRICITY", "1.0")},
+        {"revolution of ten digits", withField(kGoodRecord, "REV_AT_EPOCH", "1e30")},
     };
     for (const Case& c : cases) {
         const std::string bad = withField(c.record, "OBJECT_NAME", "\"BAD ONE\"");
