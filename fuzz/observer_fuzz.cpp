@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::HeadlessPlatform p;  // one for the whole run: a fresh one costs most of a run
     state::ProgramState s{p};
     try {
-        files::loadObserverList(s.kit, s.observerList, s.settings.english);
+        textui::NullStatusSink status;
+        files::NoReadProgress progress;
+        files::loadObserverList(s.observerList, s.settings.english, status, progress);
     } catch (const files::FatalError& e) {
         fuzzing::checkRefusal(e, "OBSERVER.DAT");
         return 0;
