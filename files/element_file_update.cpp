@@ -6,34 +6,13 @@
 #include "files/bulletin_search.h"
 #include "files/element_file.h"
 #include "files/key_line.h"
+#include "files/raw_lines.h"
 
 namespace files {
 
 namespace {
 
 constexpr std::size_t kLineColumns = 80;
-
-// One line of the file: its text and its line end ("\r\n", "\n" or nothing at the end).
-struct RawLine {
-    std::string_view text;
-    std::string_view end;
-};
-
-std::vector<RawLine> splitLines(std::string_view file) {
-    std::vector<RawLine> lines;
-    std::size_t start = 0;
-    while (start < file.size()) {
-        const std::size_t lineFeed = file.find('\n', start);
-        const std::size_t stop = lineFeed == std::string_view::npos ? file.size() : lineFeed;
-        std::size_t textEnd = stop;
-        if (textEnd > start && file[textEnd - 1] == '\r') --textEnd;
-        const std::size_t next = lineFeed == std::string_view::npos ? file.size() : lineFeed + 1;
-        lines.push_back(
-            {file.substr(start, textEnd - start), file.substr(textEnd, next - textEnd)});
-        start = next;
-    }
-    return lines;
-}
 
 // The line as the element reader sees it: at most 80 characters, upper case.
 std::string readerView(std::string_view text) {

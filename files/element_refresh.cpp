@@ -6,6 +6,7 @@
 
 #include "files/element_file.h"
 #include "files/key_line.h"
+#include "files/raw_lines.h"
 #include "platform/file_replace.h"
 
 namespace files {
@@ -14,26 +15,6 @@ namespace {
 
 constexpr std::size_t kLineColumns = 80;
 constexpr std::size_t kElementLineColumns = 69;
-
-struct RawLine {
-    std::string_view text, end;
-};
-
-std::vector<RawLine> splitLines(std::string_view file) {
-    std::vector<RawLine> lines;
-    std::size_t start = 0;
-    while (start < file.size()) {
-        const std::size_t lineFeed = file.find('\n', start);
-        const std::size_t stop = lineFeed == std::string_view::npos ? file.size() : lineFeed;
-        std::size_t textEnd = stop;
-        if (textEnd > start && file[textEnd - 1] == '\r') --textEnd;
-        const std::size_t next = lineFeed == std::string_view::npos ? file.size() : lineFeed + 1;
-        lines.push_back(
-            {file.substr(start, textEnd - start), file.substr(textEnd, next - textEnd)});
-        start = next;
-    }
-    return lines;
-}
 
 std::string view(std::string_view text, std::size_t columns = kLineColumns) {
     return upperCaseAscii(text.substr(0, columns));
