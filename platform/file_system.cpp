@@ -84,22 +84,22 @@ bool TextReader::readLine(std::string& line, std::size_t maxColumns) {
     constexpr std::size_t kSignalCheckEvery = 1 << 16;
     if (terminationNoted()) throw TerminationRequested{};
     line.clear();
-    int c = std::getc(file_);
+    int c = getc_unlocked(file_);
     if (c == EOF) return false;
     for (std::size_t read = 1; c != EOF && c != '\n' && c != '\r'; ++read) {
         if (read % kSignalCheckEvery == 0 && terminationNoted()) throw TerminationRequested{};
         if (line.size() < maxColumns) line += c == '\t' && tabs_ == Tabs::AsBlanks ? ' ' : char(c);
-        c = std::getc(file_);
+        c = getc_unlocked(file_);
     }
     if (c == '\r') {
-        const int next = std::getc(file_);
+        const int next = getc_unlocked(file_);
         if (next != '\n' && next != EOF) std::ungetc(next, file_);
     }
     return true;
 }
 
 bool TextReader::atEnd() {
-    const int c = std::getc(file_);
+    const int c = getc_unlocked(file_);
     if (c == EOF) return true;
     std::ungetc(c, file_);
     return false;
