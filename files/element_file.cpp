@@ -72,17 +72,20 @@ constexpr KeywordRule kKeywordRules[] = {
     {"EPOCH REV", Key::EpochRev, "Epoch rev falsch!!!"},
 };
 
-// The line as the element reader looks at it: at most 80 characters, upper case.
-std::string elementLine(const std::string& raw) {
-    return upperCaseAscii(std::string_view(raw).substr(0, kLineColumns));
+// The line as the element reader looks at it: at most 80 characters (the reader takes no
+// more), upper case.
+void makeElementLine(std::string& line) {
+    if (line.size() > kLineColumns) line.resize(kLineColumns);
+    for (char& c : line) c = char(platform::asciiUpper(std::uint8_t(c)));
 }
 
 bool isBlank(const std::string& line) {
     return line.find_first_not_of(' ') == std::string::npos;
 }
 
-// The key of a line: "1" for element line 1, else the text before the first colon.
-std::string keyOf(const std::string& line, std::size_t& valueStart) {
+// The key of a line: "1" for element line 1, else the text before the first colon; a view
+// into the line.
+std::string_view keyOf(const std::string& line, std::size_t& valueStart) {
     if (line.size() >= 2 && line[0] == '1' && line[1] == ' ') {
         valueStart = 2;
         return "1";
@@ -95,10 +98,11 @@ std::string keyOf(const std::string& line, std::size_t& valueStart) {
     }
     if (colon == std::string::npos) {
         valueStart = line.size();
-        return line.substr(start, kLineColumns - 1 - std::min(start, kLineColumns - 1));
+        return std::string_view(line).substr(start,
+                                             kLineColumns - 1 - std::min(start, kLineColumns - 1));
     }
     valueStart = colon + 1;
-    return start < colon ? line.substr(start, colon - start) : std::string();
+    return start < colon ? std::string_view(line).substr(start, colon - start) : std::string_view();
 }
 
 class ElementReader {
@@ -112,17 +116,19 @@ class ElementReader {
           errorFileName_(lowerCaseName(fileName)) {}
 
     void run() {
+        // Both buffers keep their room from line to line; the line read becomes the previous.
         std::string previous;
         std::string line;
         while (true) {
-            std::string raw;
-            const bool gotLine = file_.readLine(raw, kLineColumns);
-            line = gotLine ? elementLine(raw) : std::string();
+            if (file_.readLine(line, kLineColumns))
+                makeElementLine(line);
+            else
+                line.clear();
             ++lineNumber_;
             if (isBlank(line) && !file_.atEnd()) continue;
             if (!isBlank(line) && line != "ENDE" && line != "END") sawText_ = true;
             std::size_t valueStart = 0;
-            const std::string key = keyOf(line, valueStart);
+            const std::string_view key = keyOf(line, valueStart);
             if (key == "1") {
                 if (!readTwoLineEntry(previous, line)) break;
             } else if (key == "SATELLITE") {
@@ -130,8 +136,8 @@ class ElementReader {
             } else {
                 readKeyword(key, line, valueStart);
             }
-            previous = line;
             if (line == "ENDE" || line == "END" || file_.atEnd()) break;
+            previous.swap(line);
         }
         closeKeywordEntry();
     }
@@ -163,24 +169,25 @@ class ElementReader {
     orbit::ElementSet& current() { return catalog_[catalog_.count()]; }
 
     // A new entry in the next slot; the catalogue grows with the file.
-    void createEntry(const std::string& name) {
+    void createEntry(std::string_view name) {
         closeKeywordEntry();
-        catalog_.slots.emplace_back();
+        orbit::ElementSet& entry = catalog_.slots.emplace_back();
         std::string_view full = name;
         while (!full.empty() && full.back() == ' ') full.remove_suffix(1);
-        current().fullName = full;
-        current().name = shortNameOf(full);
+        entry.fullName = full;
+        entry.name = shortNameOf(full);
+        progress_.assign(entry.name);
+        progress_ += textui::integerText(catalog_.count(), 5);
         textui::gotoXY(kit_, kProgressColumn, kProgressRow);
-        textui::writeText(kit_, current().name + textui::integerText(catalog_.count(), 5));
+        textui::writeText(kit_, progress_);
         textui::clearToEndOfLine(kit_);
     }
 
     bool readTwoLineEntry(const std::string& nameLine, const std::string& line1) {
         createEntry(nameLine);
-        std::string line2;
-        if (file_.readLine(line2, kLine2Columns)) ++lineNumber_;
+        if (file_.readLine(line2_, kLine2Columns)) ++lineNumber_;
         // The pair is parsed into the entry as it is judged; a refused entry is dropped.
-        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2, current());
+        const TwoLineVerdict verdict = twoLineSetVerdict(settings_, line1, line2_, current());
         if (verdict == TwoLineVerdict::Accepted) return true;
         reject(verdict);
         return true;
@@ -226,7 +233,7 @@ class ElementReader {
                         eccentricityLine_ != 0 ? eccentricityLine_ : entryLine);
     }
 
-    void readKeyword(const std::string& key, const std::string& line, std::size_t valueStart) {
+    void readKeyword(std::string_view key, const std::string& line, std::size_t valueStart) {
         if (key == "EPOCH TIME") {
             if (catalog_.count() > 0) readEpochTime(line, valueStart);
             return;
@@ -311,6 +318,8 @@ class ElementReader {
     orbit::SatelliteCatalog& catalog_;
     platform::TextReader& file_;
     std::string errorFileName_;  // as the error lines name it
+    std::string line2_;          // element line 2, its room kept from set to set
+    std::string progress_;       // the name and count shown for the newest entry
     int lineNumber_ = 0;
     int errorRow_ = 0;
     int rejected_ = 0;

@@ -86,11 +86,23 @@ bool TextReader::readLine(std::string& line, std::size_t maxColumns) {
     line.clear();
     int c = getc_unlocked(file_);
     if (c == EOF) return false;
+    // The characters kept are gathered in a small block and added to the line a block at a
+    // time.
+    char block[128];
+    std::size_t filled = 0, kept = 0;
     for (std::size_t read = 1; c != EOF && c != '\n' && c != '\r'; ++read) {
         if (read % kSignalCheckEvery == 0 && terminationNoted()) throw TerminationRequested{};
-        if (line.size() < maxColumns) line += c == '\t' && tabs_ == Tabs::AsBlanks ? ' ' : char(c);
+        if (kept < maxColumns) {
+            block[filled++] = c == '\t' && tabs_ == Tabs::AsBlanks ? ' ' : char(c);
+            ++kept;
+            if (filled == sizeof block) {
+                line.append(block, filled);
+                filled = 0;
+            }
+        }
         c = getc_unlocked(file_);
     }
+    line.append(block, filled);
     if (c == '\r') {
         const int next = getc_unlocked(file_);
         if (next != '\n' && next != EOF) std::ungetc(next, file_);
