@@ -82,9 +82,29 @@ PixelPoint pixelOf(const MapVertex& p) {
     return {int(std::trunc(p.u)) + int(kMapLeft), int(std::trunc(p.v)) + int(kMapTop)};
 }
 
+bool onMap(const MapVertex& p) {
+    return std::ranges::all_of(kMapSides, [&](const MapSide& side) { return side.holds(p); });
+}
+
 void drawObject(Canvas& canvas, const std::vector<MapVertex>& outline, std::uint8_t colour,
                 bool filled, std::vector<PixelPoint>& pixels) {
     pixels.clear();
+    // Cutting changes nothing of an object wholly on the map (most of them): it is drawn as it is.
+    if (std::ranges::all_of(outline, onMap)) {
+        for (const MapVertex& p : outline) pixels.push_back(pixelOf(p));
+        if (filled) {
+            canvas.fb.fillPolygon(pixels, colour);
+            pixels.push_back(pixels.front());
+        }
+        if (pixels.size() == 1)
+            canvas.fb.setPixel(pixels[0].x, pixels[0].y, colour);
+        else if (filled)
+            canvas.fb.polyline(pixels, colour);
+        else
+            for (std::size_t i = 1; i < pixels.size(); ++i)
+                canvas.fb.line(pixels[i - 1].x, pixels[i - 1].y, pixels[i].x, pixels[i].y, colour);
+        return;
+    }
     if (filled) {
         for (const MapVertex& p : clipClosed(outline)) pixels.push_back(pixelOf(p));
         if (pixels.empty()) return;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "orbit/day_number.h"
-#include "tests/prediction/listing_fixture.h"
+#include "tests/screens/prediction/listing_fixture.h"
 
 namespace {
 

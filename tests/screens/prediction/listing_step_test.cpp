@@ -11,7 +11,7 @@
 #include "screens/menu/menu_actions.h"
 #include "screens/tracking/tracking_row.h"
 #include "tests/files/file_size_limit.h"
-#include "tests/prediction/listing_fixture.h"
+#include "tests/screens/prediction/listing_fixture.h"
 
 namespace {
 
