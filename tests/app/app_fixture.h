@@ -1,6 +1,7 @@
-// The start-up's fixture files, read from tests/fixtures/app.
+// The start-up's fixture files, read from tests/fixtures/app, and the sample station's files.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,18 @@ inline std::string appFixture(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A file of the bundled sample station.
+inline std::string sampleFile(const std::string& name) {
+    return readFile(std::filesystem::path(CELVISTA_SOURCE_DIR) / "sample" / name);
 }
 
 // A temporary current directory holding the four files the start-up reads.

@@ -14,22 +14,12 @@
 #include "files/fatal_error.h"
 #include "platform/headless_platform.h"
 #include "screens/tracking/batch_run.h"
+#include "tests/app/app_fixture.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/file_size_limit.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string sampleFile(const std::string& name) {
-    return readFile(std::filesystem::path(CELVISTA_SOURCE_DIR) / "sample" / name);
-}
 
 const std::filesystem::path kListings =
     std::filesystem::path(CELVISTA_FIXTURES_DIR) / "app" / "listings";

@@ -15,21 +15,11 @@
 #include "app/start_program.h"
 #include "platform/headless_platform.h"
 #include "state/propagate.h"
+#include "tests/app/app_fixture.h"
 #include "tests/files/fatal_line.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string sampleFile(const std::string& name) {
-    return readFile(std::filesystem::path(CELVISTA_SOURCE_DIR) / "sample" / name);
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
