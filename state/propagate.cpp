@@ -10,7 +10,16 @@ namespace state {
 
 namespace {
 constexpr long double kSunCacheDays = 1.0L / 1440;  // one minute of model time
+
+bool sunCacheHolds(long double cacheTime, long double t) {
+    return std::fabs(t - cacheTime) < kSunCacheDays;
 }
+
+void locateSun(ProgramState& s, long double t) {
+    propagateInto(s, t, orbit::kSunSlot, orbit::kStation1, false);
+    s.catalog[orbit::kSunSlot].lastRangeTime = t;
+}
+}  // namespace
 
 void propagateInto(ProgramState& s, long double t, int slot, int observer, bool sampleRangeRate) {
     orbit::ElementSet& e = s.catalog[slot];
@@ -37,10 +46,7 @@ long double dopplerShift(const ProgramState& s, int slot, long double frequencyM
 
 char sunlight(ProgramState& s, long double t) {
     orbit::ElementSet& sunEntry = s.catalog[orbit::kSunSlot];
-    if (!(std::fabs(t - sunEntry.lastRangeTime) < kSunCacheDays)) {
-        propagateInto(s, t, orbit::kSunSlot, orbit::kStation1, false);
-        sunEntry.lastRangeTime = t;
-    }
+    if (!sunCacheHolds(sunEntry.lastRangeTime, t)) locateSun(s, t);
     switch (orbit::illumination(s.sat, s.sun, mathFunctions(s))) {
         case orbit::Illumination::Eclipsed:
             return 'E';
@@ -50,6 +56,17 @@ char sunlight(ProgramState& s, long double t) {
             break;
     }
     return 'D';
+}
+
+void passSunlightTimes(ProgramState& s, long double origin, long double step, int count) {
+    const long double cacheTime = s.catalog[orbit::kSunSlot].lastRangeTime;
+    long double located = cacheTime;
+    long double t = origin;
+    for (int i = 0; i < count; ++i) {
+        t += step;
+        if (!sunCacheHolds(located, t)) located = t;
+    }
+    if (located != cacheTime) locateSun(s, located);
 }
 
 }  // namespace state
