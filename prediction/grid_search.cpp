@@ -1,0 +1,161 @@
+#include "prediction/grid_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace prediction {
+
+namespace {
+
+// A minute of the short form's 15-second grid: the pass search samples no more densely near
+// the horizon.
+constexpr int kMaxProbeGap = 4;
+
+// Whether a step with elevation e after one with p leaves the stretch going on (the same
+// comparisons as the listing step's).
+bool quiet(GridEvent event, long double e, long double p) {
+    switch (event) {
+        case GridEvent::Rise:
+            return e < 0;
+        case GridEvent::Set:
+            return e >= 0;
+        case GridEvent::Fall:
+            break;
+    }
+    return e >= 0 && !(p > e);
+}
+
+class GridSearch {
+  public:
+    GridSearch(const GridStretch& stretch, const ElevationAt& elevationAt)
+        : s_(stretch), elevationAt_(elevationAt) {
+        times_.push_back(s_.origin);
+        degs_.push_back(s_.previousDeg);
+        known_.push_back(s_.event != GridEvent::Rise);
+    }
+
+    GridSkip run() {
+        const GridSkip none{0, s_.origin};
+        if (!(s_.increment > 0)) return none;
+        if (s_.event != GridEvent::Rise && !(s_.previousDeg >= 0)) return none;
+        int expected = 1;
+        while (expected < kMaxGridSearchSteps && timeAt(expected) < s_.expectedTime) ++expected;
+        int lo = 0,
+            hi = 0;  // a step that keeps the stretch going (0: the origin), one that ends it
+        if (endsAt(expected)) {
+            hi = expected;
+            for (int d = 1;; d *= 2) {
+                const int j = expected - d;
+                if (j < 1) break;
+                if (!endsAt(j)) {
+                    lo = j;
+                    break;
+                }
+                hi = j;
+            }
+        } else {
+            lo = expected;
+            for (int d = 1;; d *= 2) {
+                const int j = expected + d;
+                if (j > kMaxGridSearchSteps || failed_) return none;
+                if (endsAt(j)) {
+                    hi = j;
+                    break;
+                }
+                lo = j;
+            }
+        }
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (endsAt(mid) ? hi : lo) = mid;
+        }
+        // The step before the event is processed after the step before the stretch.
+        const int steps = hi - 2;
+        if (steps < 1) return none;
+        probeGaps(hi);
+        if (failed_ || !shapeHolds() || !quiet(s_.event, degs_[hi - 1], s_.previousDeg))
+            return none;
+        return {steps, timeAt(steps)};
+    }
+
+  private:
+    long double timeAt(int i) {
+        while (int(times_.size()) <= i) times_.push_back(times_.back() + s_.increment);
+        return times_[std::size_t(i)];
+    }
+
+    long double degAt(int i) {
+        if (int(degs_.size()) <= i) {
+            degs_.resize(std::size_t(i) + 1);
+            known_.resize(std::size_t(i) + 1);
+        }
+        if (!known_[std::size_t(i)]) {
+            const long double deg = elevationAt_(timeAt(i));
+            // No finite elevation (the model has no orbit there): the rows' own steps decide.
+            if (!std::isfinite(deg)) failed_ = true;
+            degs_[std::size_t(i)] = deg;
+            known_[std::size_t(i)] = true;
+        }
+        return degs_[std::size_t(i)];
+    }
+
+    bool endsAt(int i) {
+        if (!(timeAt(i) <= s_.lastTime)) return true;
+        const long double e = degAt(i);
+        const long double p = s_.event == GridEvent::Fall ? degAt(i - 1) : 0;
+        return !quiet(s_.event, e, p);
+    }
+
+    bool known(int i) const { return i < int(known_.size()) && known_[std::size_t(i)]; }
+
+    // Probes at least every kMaxProbeGap steps from the first step to the one before the
+    // event, so that the shape the bisection assumes is checked over all the steps it leaves
+    // out.
+    void probeGaps(int event) {
+        int last = s_.event == GridEvent::Rise ? 1 : 0;
+        degAt(last);
+        for (int i = last + 1; i < event; ++i) {
+            if (!known(i) && i - last < kMaxProbeGap) continue;
+            degAt(i);
+            last = i;
+        }
+    }
+
+    // The probes in grid order rise (Rise), fall (Set), or rise and then fall (Fall), as the
+    // bisection assumes of the steps between them.
+    bool shapeHolds() const {
+        bool falling = s_.event == GridEvent::Set;
+        long double last = std::numeric_limits<long double>::quiet_NaN();
+        for (std::size_t i = 0; i < degs_.size(); ++i) {
+            if (!known_[i]) continue;
+            const long double deg = degs_[i];
+            if (!std::isnan(last)) {
+                if (deg < last && !falling) {
+                    if (s_.event == GridEvent::Rise) return false;
+                    falling = true;
+                } else if (deg > last && falling) {
+                    return false;
+                }
+            }
+            last = deg;
+        }
+        return true;
+    }
+
+    const GridStretch& s_;
+    const ElevationAt& elevationAt_;
+    std::vector<long double> times_;  // grid time i, by i additions
+    std::vector<long double> degs_;   // the elevation probed at grid time i (0: previousDeg)
+    std::vector<bool> known_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+GridSkip findQuietSteps(const GridStretch& stretch, const ElevationAt& elevationAt) {
+    return GridSearch(stretch, elevationAt).run();
+}
+
+}  // namespace prediction
