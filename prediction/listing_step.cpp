@@ -7,6 +7,7 @@
 #include "files/mode_schedule.h"
 #include "geo/great_circle.h"
 #include "platform/cp437.h"
+#include "prediction/grid_fast_forward.h"
 #include "prediction/listing_file.h"
 #include "prediction/listing_lines.h"
 #include "prediction/pass_backup.h"
@@ -30,6 +31,11 @@ using namespace platform::literals;
 constexpr long double kBeforeAosDays = 0.0020833L;       // 3 minutes
 constexpr long double kBeforeMaxOrLosDays = 0.0013889L;  // 2 minutes
 constexpr long double kOneMinuteDays = 1.0L / 1440;
+// Where the first grid step of an event is expected after the pass search's time for it: its
+// AOS lies a search step after the first sample at or above the horizon, its LOS is the first
+// sample below, and the highest sample is taken as the maximum.
+constexpr long double kRiseBeforeAosDays = 1.5L * kOneMinuteDays;
+constexpr long double kSetBeforeLosDays = 0.5L * kOneMinuteDays;
 
 constexpr int kPageBreakLines = 57;
 constexpr int kEndTextLines = 59;
@@ -91,6 +97,16 @@ void jumpTo(state::ProgramState& s, long double target) {
     }
 }
 
+// A short form into a file for a batch job nobody watches leaves out the grid steps that write
+// nothing (the rows show nothing to anyone); within a pass only while no page break is due.
+bool fastForwardOn(const state::ProgramState& s, bool inPass) {
+    const state::RunState& run = s.run;
+    const prediction::ListingState& l = s.listing;
+    return l.fastForward && run.shortOutput && !run.twoSiteMode && run.predictionToFile &&
+           unattendedBatch(s) && !l.upAtStart && run.simulatedTime <= run.predictionEnd &&
+           (!inPass || l.pageLines < kPageBreakLines);
+}
+
 void endWithLines(state::ProgramState& s, const std::vector<std::string>& texts) {
     flushShortLine(s, false);
     line(s);
@@ -110,6 +126,13 @@ void jumpToNextPass(state::ProgramState& s, long double t) {
                          listing::hopelessSearchLines(s.settings.english, textui::aosText(e.pass)));
         else if (t < run.predictionEnd)
             jumpTo(s, e.pass.aosTime - kBeforeAosDays);
+        // Up to the AOS, each step below the horizon comes here again and finds the pass
+        // still to come: nothing to do until the first step at or above the horizon, or the
+        // first one that searches again.
+        if (fastForwardOn(s, false) &&
+            !(e.pass.aosTime - (run.simulatedTime + run.timeStep) > kBeforeAosDays))
+            skipQuietSteps(s, GridEvent::Rise, 0, std::min(e.pass.aosTime, run.predictionEnd),
+                           e.pass.aosTime - kRiseBeforeAosDays);
     }
 }
 
@@ -222,6 +245,9 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
         l.maxWritten = false;
         l.lastWrittenTime = t;
         jumpTo(s, std::max(entry.pass.maxElevationTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
+        // Nothing to write while the elevation rises.
+        if (fastForwardOn(s, true))
+            skipQuietSteps(s, GridEvent::Fall, e, run.predictionEnd, entry.pass.maxElevationTime);
     }
     if (p > e && !l.maxWritten && e >= 0) {
         if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
@@ -236,6 +262,10 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
         l.lastWrittenTime = t;
         updatePassTimesOf(s, run.predictedSatellite);
         jumpTo(s, std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
+        // Nothing to write until the first step below the horizon.
+        if (fastForwardOn(s, true))
+            skipQuietSteps(s, GridEvent::Set, e, run.predictionEnd,
+                           entry.pass.losTime - kSetBeforeLosDays);
     }
     if (e < 0 && p >= 0) {
         l.pendingLine += listing::shortLosPart(time(), sat.azimuth, mode());

@@ -84,6 +84,9 @@ struct ListingState {
     // The short form's back-off found no horizon: the satellite was up for longer than it looks
     // back, so its line starts at the start of the listing.
     bool upAtStart = false;
+    // A batch job nobody watches leaves out the short form's grid steps that write nothing;
+    // off, every step is processed (the tests compare the two).
+    bool fastForward = true;
     bool finished = false;     // the last listing reached its end time and has its end text
     bool writeFailed = false;  // the last listing could not be written completely
 };
