@@ -24,6 +24,7 @@ void skipQuietSteps(state::ProgramState& s, GridEvent event, long double previou
     if (skip.steps == 0) return;
     state::passSunlightTimes(s, run.simulatedTime, run.timeStep, skip.steps);
     run.simulatedTime = skip.origin;
+    s.listing.skippedSteps += skip.steps;
 }
 
 }  // namespace prediction

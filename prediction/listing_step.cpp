@@ -302,6 +302,7 @@ void beginListing(state::ProgramState& s) {
     l.lastWrittenTime = -1e30L;
     l.lastBackJumpTarget = -1e30L;
     l.upAtStart = false;
+    l.skippedSteps = 0;
     l.finished = false;
     l.writeFailed = false;
 }

@@ -87,6 +87,7 @@ struct ListingState {
     // A batch job nobody watches leaves out the short form's grid steps that write nothing;
     // off, every step is processed (the tests compare the two).
     bool fastForward = true;
+    long skippedSteps = 0;     // the grid steps the fast-forward left out of this listing
     bool finished = false;     // the last listing reached its end time and has its end text
     bool writeFailed = false;  // the last listing could not be written completely
 };
