@@ -92,6 +92,9 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     const RowColors colors = rowColorsFor(elevation, e.trend);
     signalCrossing(s, loop, satellite, elevation, true);
     updateTrend(elevation, e.lastElevation, e.trend);
+    const RowElevations result{elevation, elevation, seen.sat.azimuth, seen.sat.range,
+                               seen.visibility};
+    if (rowsUnseen(s)) return result;
 
     // Only the pass texts the AOS field can show are made: none while it is off, the LOS
     // time only while the satellite is up.
@@ -112,7 +115,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     setRowColors(s, colors);
     writeSegments(s, kValuesColumn, row, singleSiteRow(values, s.settings.mono));
     setNormalColors(s);
-    return {elevation, elevation, seen.sat.azimuth, seen.sat.range, seen.visibility};
+    return result;
 }
 
 RowElevations twoSiteRow(state::ProgramState& s, const TrackingLoop& loop, int satellite, int row) {

@@ -38,7 +38,7 @@ constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
 // Clock, keyboard, mouse and selection line: served once per processed row.
 void serveRow(state::ProgramState& s, TrackingLoop& loop) {
     textui::setFullWindow(s.kit);
-    textui::showClock(s.kit, state::currentTime(s));
+    if (!rowsUnseen(s)) textui::showClock(s.kit, state::currentTime(s));
     handleTrackingKey(s, loop);
     handleTrackingMouse(s, loop);
     if (!s.run.predictionToFile) textui::showStatus(s.kit, selectionText(s));
@@ -103,6 +103,10 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
 }
 
 }  // namespace
+
+bool rowsUnseen(const state::ProgramState& s) {
+    return s.run.predictionToFile && prediction::unattendedBatch(s);
+}
 
 int visibleRowCount(const state::ProgramState& s) {
     return std::min(layout::kMaxListRows, s.catalog.count());
