@@ -13,18 +13,29 @@ long double rowElevationAt(state::ProgramState& s, int slot, long double t) {
     return orbit::elevationAt(e, e.constants, s.observers[orbit::kStation1], t, m);
 }
 
-void skipQuietSteps(state::ProgramState& s, GridEvent event, long double previousDeg,
+void planQuietSteps(state::ProgramState& s, GridEvent event, long double previousDeg,
                     long double lastTime, long double expectedTime) {
+    prediction::ListingState& l = s.listing;
+    l.stretchPlanned = true;
+    l.plannedStretch = {event, 0, 0, lastTime, previousDeg, expectedTime};
+}
+
+void skipPlannedSteps(state::ProgramState& s) {
+    prediction::ListingState& l = s.listing;
+    if (!l.stretchPlanned) return;
+    l.stretchPlanned = false;
     state::RunState& run = s.run;
     const int slot = run.predictedSatellite;
-    const GridStretch stretch{event,    run.simulatedTime, run.timeStep,
-                              lastTime, previousDeg,       expectedTime};
+    GridStretch stretch = l.plannedStretch;
+    stretch.origin = run.simulatedTime;
+    stretch.increment = run.timeStep;
     const GridSkip skip =
         findQuietSteps(stretch, [&](long double t) { return rowElevationAt(s, slot, t); });
     if (skip.steps == 0) return;
     state::passSunlightTimes(s, run.simulatedTime, run.timeStep, skip.steps);
     run.simulatedTime = skip.origin;
-    s.listing.skippedSteps += skip.steps;
+    s.tracking.previousPassElevation = skip.lastDeg;
+    l.skippedSteps += skip.steps;
 }
 
 }  // namespace prediction

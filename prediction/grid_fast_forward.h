@@ -12,11 +12,17 @@ namespace prediction {
 // orbit model's elevation-only step: the same value to the last bit.
 long double rowElevationAt(state::ProgramState& s, int slot, long double t);
 
-// Moves simulatedTime over the coming grid steps of the predicted satellite that end no
-// stretch of this kind before lastTime, so that the loop processes the step before the event
-// next. What those steps leave for later steps is kept: the Sun's cache for the sunlight
-// letters. previousDeg: the elevation of the step just processed.
-void skipQuietSteps(state::ProgramState& s, GridEvent event, long double previousDeg,
+// Notes the stretch of the predicted satellite's grid steps that follows the step being
+// processed: the steps that end no stretch of this kind up to lastTime write nothing.
+// previousDeg: the elevation of the step being processed.
+void planQuietSteps(state::ProgramState& s, GridEvent event, long double previousDeg,
                     long double lastTime, long double expectedTime);
+
+// Once the step is done and the tracking loop has kept its elevation as the previous one:
+// moves simulatedTime over the planned stretch's steps up to the one before its event and
+// hands over that step's elevation as the previous one, so that the loop processes the
+// event's step next as it always has. What the steps left out would have left for later
+// steps is kept: the Sun's cache for the sunlight letters.
+void skipPlannedSteps(state::ProgramState& s);
 
 }  // namespace prediction

@@ -71,13 +71,11 @@ class GridSearch {
             const int mid = lo + (hi - lo) / 2;
             (endsAt(mid) ? hi : lo) = mid;
         }
-        // The step before the event is processed after the step before the stretch.
-        const int steps = hi - 2;
+        const int steps = hi - 1;
         if (steps < 1) return none;
         probeGaps(hi);
-        if (failed_ || !shapeHolds() || !quiet(s_.event, degs_[hi - 1], s_.previousDeg))
-            return none;
-        return {steps, timeAt(steps)};
+        if (failed_ || !shapeHolds() || !probesQuiet(hi)) return none;
+        return {steps, timeAt(steps), degs_[std::size_t(steps)]};
     }
 
   private:
@@ -110,11 +108,23 @@ class GridSearch {
 
     bool known(int i) const { return i < int(known_.size()) && known_[std::size_t(i)]; }
 
-    // Probes at least every kMaxProbeGap steps from the first step to the one before the
-    // event, so that the shape the bisection assumes is checked over all the steps it leaves
-    // out.
+    // Every probed step before the event keeps the stretch going (a Fall step after the step
+    // before it, where that was probed as well).
+    bool probesQuiet(int event) const {
+        const bool fall = s_.event == GridEvent::Fall;
+        for (int i = 1; i < event; ++i) {
+            if (!known(i) || (fall && !known(i - 1))) continue;
+            const long double p = fall ? degs_[std::size_t(i - 1)] : 0;
+            if (!quiet(s_.event, degs_[std::size_t(i)], p)) return false;
+        }
+        return true;
+    }
+
+    // Probes at the first step and at least every kMaxProbeGap steps from there to the one
+    // before the event, so that the shape the bisection assumes is checked over all the steps
+    // it leaves out.
     void probeGaps(int event) {
-        int last = s_.event == GridEvent::Rise ? 1 : 0;
+        int last = 1;
         degAt(last);
         for (int i = last + 1; i < event; ++i) {
             if (!known(i) && i - last < kMaxProbeGap) continue;

@@ -24,17 +24,19 @@ struct GridStretch {
     long double increment = 0;  // days, above 0
     // A grid time after it ends the stretch as well (the end of the period, a pass search).
     long double lastTime = 0;
-    // Fall and Set: the elevation of the step processed before grid time 1; the step before
-    // the event is compared with it, not with the steps left out. At or above the horizon.
+    // Fall and Set: the elevation of the step processed before grid time 1, at or above the
+    // horizon; the first step is compared with it.
     long double previousDeg = 0;
     long double expectedTime = 0;  // where the event is expected; the bracket starts there
 };
 
-// The steps to leave out: grid times 1 .. steps. The loop goes on from `origin` (grid time
-// `steps`), processes the step before the event and then the event's step as it always has.
+// The steps to leave out: grid times 1 .. steps, the last one before the event. The loop goes
+// on from `origin` (grid time `steps`) with lastDeg, that step's elevation, as the elevation
+// before the event's step, which it processes as it always has.
 struct GridSkip {
     int steps = 0;
     long double origin = 0;
+    long double lastDeg = 0;
 };
 
 // The grid's stretch is searched up to this many steps; an event farther off is stepped to.

@@ -131,7 +131,7 @@ void jumpToNextPass(state::ProgramState& s, long double t) {
         // first one that searches again.
         if (fastForwardOn(s, false) &&
             !(e.pass.aosTime - (run.simulatedTime + run.timeStep) > kBeforeAosDays))
-            skipQuietSteps(s, GridEvent::Rise, 0, std::min(e.pass.aosTime, run.predictionEnd),
+            planQuietSteps(s, GridEvent::Rise, 0, std::min(e.pass.aosTime, run.predictionEnd),
                            e.pass.aosTime - kRiseBeforeAosDays);
     }
 }
@@ -247,7 +247,7 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
         jumpTo(s, std::max(entry.pass.maxElevationTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
         // Nothing to write while the elevation rises.
         if (fastForwardOn(s, true))
-            skipQuietSteps(s, GridEvent::Fall, e, run.predictionEnd, entry.pass.maxElevationTime);
+            planQuietSteps(s, GridEvent::Fall, e, run.predictionEnd, entry.pass.maxElevationTime);
     }
     if (p > e && !l.maxWritten && e >= 0) {
         if (l.pendingLine.empty()) l.pendingDate = l.shortFormDate;  // no AOS part to date it
@@ -264,7 +264,7 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
         jumpTo(s, std::max(entry.pass.losTime - kBeforeMaxOrLosDays, entry.pass.aosTime));
         // Nothing to write until the first step below the horizon.
         if (fastForwardOn(s, true))
-            skipQuietSteps(s, GridEvent::Set, e, run.predictionEnd,
+            planQuietSteps(s, GridEvent::Set, e, run.predictionEnd,
                            entry.pass.losTime - kSetBeforeLosDays);
     }
     if (e < 0 && p >= 0) {
@@ -302,6 +302,7 @@ void beginListing(state::ProgramState& s) {
     l.lastWrittenTime = -1e30L;
     l.lastBackJumpTarget = -1e30L;
     l.upAtStart = false;
+    l.stretchPlanned = false;
     l.skippedSteps = 0;
     l.finished = false;
     l.writeFailed = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "prediction/grid_search.h"
 #include "prediction/listing_records.h"
 
 namespace prediction {
@@ -87,6 +88,10 @@ struct ListingState {
     // A batch job nobody watches leaves out the short form's grid steps that write nothing;
     // off, every step is processed (the tests compare the two).
     bool fastForward = true;
+    // The stretch of grid steps that write nothing which the step being processed begins (its
+    // origin and increment are taken when the step is done).
+    bool stretchPlanned = false;
+    prediction::GridStretch plannedStretch;
     long skippedSteps = 0;     // the grid steps the fast-forward left out of this listing
     bool finished = false;     // the last listing reached its end time and has its end text
     bool writeFailed = false;  // the last listing could not be written completely

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orbit/day_number.h"
+#include "prediction/grid_fast_forward.h"
 #include "prediction/listing_step.h"
 #include "prediction/pass_backup.h"
 #include "prediction/prediction_back_off.h"
@@ -178,6 +179,7 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
             if (prediction::predictionStep(s, station1)) endPredictionOnScreen(s);
         }
         s.tracking.previousPassElevation = previousElevation;
+        if (followed && s.run.predicting) prediction::skipPlannedSteps(s);
         serveRow(s, loop);
         ++processedRows;
     }

@@ -1,6 +1,7 @@
 // The grid search of the short form's fast-forward on made-up elevation curves: which grid
-// steps it leaves out before a rise, a maximum and a set, where a period's end cuts the
-// stretch, and that it leaves out none when its probes contradict the curve it assumes.
+// steps it leaves out before a rise, a maximum and a set, and the elevation it hands over, where a
+// period's end cuts the stretch, and that it leaves out none when its probes contradict the curve
+// it assumes.
 #include "prediction/grid_search.h"
 
 #include <gtest/gtest.h>
@@ -44,29 +45,27 @@ long double parabola(long double x, long double topDeg, long double topIndex) {
 
 const Case kCases[] = {
     {"rising through the horizon at step 7", GridEvent::Rise,
-     [](long double x) { return x - 6.5L; }, 0, 40, 6, 5},
+     [](long double x) { return x - 6.5L; }, 0, 40, 6, 6},
     {"the same, expected far too early", GridEvent::Rise, [](long double x) { return x - 6.5L; }, 0,
-     40, 1, 5},
+     40, 1, 6},
     {"the same, expected far too late", GridEvent::Rise, [](long double x) { return x - 6.5L; }, 0,
-     40, 30, 5},
+     40, 30, 6},
     {"up at the first step", GridEvent::Rise, [](long double x) { return x - 0.5L; }, 0, 40, 4, 0},
-    {"up at the second step: nothing between", GridEvent::Rise,
-     [](long double x) { return x - 1.5L; }, 0, 40, 2, 0},
-    {"up at the third step: one step left out", GridEvent::Rise,
-     [](long double x) { return x - 2.5L; }, 0, 40, 2, 1},
+    {"up at the second step: the first left out", GridEvent::Rise,
+     [](long double x) { return x - 1.5L; }, 0, 40, 2, 1},
     {"the pass search's AOS comes first", GridEvent::Rise, [](long double x) { return x - 20; }, 0,
-     9, 12, 8},
+     9, 12, 9},
     {"highest at step 8, lower at 9", GridEvent::Fall,
-     [](long double x) { return parabola(x, 60, 8.3L); }, 1, 40, 8, 7},
+     [](long double x) { return parabola(x, 60, 8.3L); }, 1, 40, 8, 8},
     {"the same, expected early", GridEvent::Fall,
-     [](long double x) { return parabola(x, 60, 8.3L); }, 1, 40, 2, 7},
+     [](long double x) { return parabola(x, 60, 8.3L); }, 1, 40, 2, 8},
     {"the first step is lower than the one before the stretch", GridEvent::Fall,
      [](long double x) { return parabola(x, 60, 8.3L); }, 50, 40, 8, 0},
-    {"below the horizon before any step falls", GridEvent::Fall,
-     [](long double x) { return 30 - 3 * x; }, 0, 40, 8, 0},
-    {"setting at step 7", GridEvent::Set, [](long double x) { return 5 - 0.8L * x; }, 10, 40, 6, 5},
+    {"below the horizon before a step falls", GridEvent::Fall,
+     [](long double x) { return x < 5.5L ? x : -1; }, 0, 40, 6, 5},
+    {"setting at step 7", GridEvent::Set, [](long double x) { return 5 - 0.8L * x; }, 10, 40, 6, 6},
     {"the period ends first", GridEvent::Set, [](long double x) { return 30 - 0.8L * x; }, 31, 12,
-     30, 11},
+     30, 12},
     {"farther off than the search goes", GridEvent::Set, [](long double x) { return 300 - x; }, 301,
      1000, 8, 0},
     // The probes see what the bisection does not assume: the steps are processed instead.
@@ -78,8 +77,8 @@ const Case kCases[] = {
     {"a set that rises again (the probes rise)", GridEvent::Set,
      [](long double x) { return 3 + 0.1L * (x - 6) * (x - 6) - 0.8L * x + 0.3L * x; }, 10, 40, 20,
      0},
-    {"level after a fall at the first step (the step before the event would be one)",
-     GridEvent::Fall, [](long double x) { return x < 3.5L ? 9 : 8; }, 10, 40, 4, 0},
+    {"level after a fall at the first step", GridEvent::Fall,
+     [](long double x) { return x < 3.5L ? 9 : 8; }, 10, 40, 4, 0},
     // The model has no orbit there (an elevation of minus infinity): the rows' own steps decide.
     {"no orbit before the set", GridEvent::Set,
      [](long double x) {
@@ -88,7 +87,7 @@ const Case kCases[] = {
      10, 40, 6, 0},
 };
 
-TEST(GridSearch, LeavesOutTheStepsBeforeTheStepBeforeTheEvent) {
+TEST(GridSearch, LeavesOutTheStepsBeforeTheEvent) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         int probes = 0;
@@ -101,11 +100,15 @@ TEST(GridSearch, LeavesOutTheStepsBeforeTheStepBeforeTheEvent) {
                                               c.previousDeg, gridTime(c.expectedIndex)};
         const prediction::GridSkip skip = prediction::findQuietSteps(stretch, elevationAt);
         EXPECT_EQ(skip.steps, c.skipped);
-        // The time the loop goes on from is the grid's own, made by the loop's additions.
+        // The time the loop goes on from is the grid's own, made by the loop's additions, and
+        // the elevation it hands over is that of the step there.
         EXPECT_EQ(skip.origin, gridTime(skip.steps));
+        if (skip.steps > 0) {
+            EXPECT_EQ(skip.lastDeg, elevationAt(skip.origin));
+        }
         // Expected where it comes, the event costs fewer probes than the steps up to it.
-        if (c.skipped >= 4 && std::abs(c.expectedIndex - (c.skipped + 2)) <= 2) {
-            EXPECT_LT(probes, c.skipped + 2);
+        if (c.skipped >= 4 && std::abs(c.expectedIndex - (c.skipped + 1)) <= 2) {
+            EXPECT_LT(probes, c.skipped + 1);
         }
     }
 }
@@ -146,7 +149,10 @@ TEST(GridSearch, AgreesWithSteppingThroughEveryGridStep) {
                                                       gridTime(60), previousDeg, gridTime(hint)};
                 const prediction::GridSkip skip = prediction::findQuietSteps(
                     stretch, [&](long double t) { return curve((t - kOrigin) / kIncrement); });
-                EXPECT_EQ(skip.steps, std::max(0, expected - 2)) << "expected at " << hint;
+                EXPECT_EQ(skip.steps, std::max(0, expected - 1)) << "expected at " << hint;
+                if (skip.steps > 0) {
+                    EXPECT_EQ(skip.lastDeg, at(skip.steps));
+                }
             }
         }
     }
