@@ -1,9 +1,8 @@
 #include "prediction/grid_search.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace prediction {
 
@@ -31,9 +30,9 @@ class GridSearch {
   public:
     GridSearch(const GridStretch& stretch, const ElevationAt& elevationAt)
         : s_(stretch), elevationAt_(elevationAt) {
-        times_.push_back(s_.origin);
-        degs_.push_back(s_.previousDeg);
-        known_.push_back(s_.event != GridEvent::Rise);
+        times_[0] = s_.origin;
+        degs_[0] = s_.previousDeg;
+        known_[0] = s_.event != GridEvent::Rise;
     }
 
     GridSkip run() {
@@ -80,15 +79,12 @@ class GridSearch {
 
   private:
     long double timeAt(int i) {
-        while (int(times_.size()) <= i) times_.push_back(times_.back() + s_.increment);
+        for (; timesMade_ <= i; ++timesMade_)
+            times_[std::size_t(timesMade_)] = times_[std::size_t(timesMade_ - 1)] + s_.increment;
         return times_[std::size_t(i)];
     }
 
     long double degAt(int i) {
-        if (int(degs_.size()) <= i) {
-            degs_.resize(std::size_t(i) + 1);
-            known_.resize(std::size_t(i) + 1);
-        }
         if (!known_[std::size_t(i)]) {
             const long double deg = elevationAt_(timeAt(i));
             // No finite elevation (the model has no orbit there): the rows' own steps decide.
@@ -106,7 +102,7 @@ class GridSearch {
         return !quiet(s_.event, e, p);
     }
 
-    bool known(int i) const { return i < int(known_.size()) && known_[std::size_t(i)]; }
+    bool known(int i) const { return known_[std::size_t(i)]; }
 
     // Every probed step before the event keeps the stretch going (a Fall step after the step
     // before it, where that was probed as well).
@@ -138,7 +134,7 @@ class GridSearch {
     bool shapeHolds() const {
         bool falling = s_.event == GridEvent::Set;
         long double last = std::numeric_limits<long double>::quiet_NaN();
-        for (std::size_t i = 0; i < degs_.size(); ++i) {
+        for (std::size_t i = 0; i < known_.size(); ++i) {
             if (!known_[i]) continue;
             const long double deg = degs_[i];
             if (!std::isnan(last)) {
@@ -156,9 +152,12 @@ class GridSearch {
 
     const GridStretch& s_;
     const ElevationAt& elevationAt_;
-    std::vector<long double> times_;  // grid time i, by i additions
-    std::vector<long double> degs_;   // the elevation probed at grid time i (0: previousDeg)
-    std::vector<bool> known_;
+    // Grid time i (made by i additions), the elevation probed there (0: previousDeg).
+    static constexpr std::size_t kSteps = kMaxGridSearchSteps + 1;
+    std::array<long double, kSteps> times_{};
+    int timesMade_ = 1;
+    std::array<long double, kSteps> degs_{};
+    std::array<bool, kSteps> known_{};
     bool failed_ = false;
 };
 
