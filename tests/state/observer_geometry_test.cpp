@@ -189,4 +189,38 @@ TEST(Sunlight, TheSunIsRenewedOncePerMinuteOfModelTime) {
     EXPECT_EQ(o.s.catalog[orbit::kSunSlot].lastRangeTime, t - kMinute);
 }
 
+// Steps whose rows are left out leave the Sun's cache as their sunlight calls would: the same
+// cache time and the same Sun, at every phase of the 15-second grid against the minute
+// (4 steps are a minute to within the last bit, which decides), and after any count of steps.
+TEST(Sunlight, PassingStepsLeavesTheCacheAsTheirCallsWould) {
+    constexpr long double kStep = 15.0L / 86400;
+    for (int phase = 0; phase < 6; ++phase) {
+        for (int count = 0; count <= 13; ++count) {
+            SCOPED_TRACE(::testing::Message() << "phase " << phase << ", " << count << " steps");
+            OrbitState called, passed;
+            for (OrbitState* o : {&called, &passed}) {
+                o->station(48, 11);
+                o->add(orbit_test::circularOrbit(14.2L, 98.7L, 14631));
+            }
+            const long double origin = 14631.5123456789L;
+            // The Sun last located some steps before the origin.
+            long double cached = origin;
+            for (int i = 0; i < phase; ++i) cached -= kStep;
+            for (OrbitState* o : {&called, &passed}) {
+                state::propagateInto(o->s, origin, 1, 1, false);
+                state::sunlight(o->s, cached);
+            }
+            long double t = origin;
+            for (int i = 0; i < count; ++i) {
+                t += kStep;
+                state::sunlight(called.s, t);
+            }
+            state::passSunlightTimes(passed.s, origin, kStep, count);
+            EXPECT_EQ(passed.s.catalog[orbit::kSunSlot].lastRangeTime,
+                      called.s.catalog[orbit::kSunSlot].lastRangeTime);
+            EXPECT_EQ(passed.s.sun.position, called.s.sun.position);
+        }
+    }
+}
+
 }  // namespace
