@@ -148,14 +148,26 @@ constexpr auto kPowersOfTen = [] {
     return p;
 }();
 
-// Digits with at most one point and no exponent, whose digits as a whole number and whose
-// power of ten are both exact: their quotient is the correctly rounded value, the same as
-// the library's conversion gives, without its cost. Empty otherwise.
+}  // namespace
+
+// Both factors exact: the one rounding of the product or quotient is the correctly rounded
+// value, the same as the library's conversion of the decimal text gives, without its cost.
+std::optional<long double> exactDecimalValue(unsigned long long digits, int powerOfTen) {
+    if (digits > kExactWholeLimit || powerOfTen < -kExactPowers || powerOfTen > kExactPowers)
+        return std::nullopt;
+    const auto whole = static_cast<long double>(digits);
+    return powerOfTen < 0 ? whole / kPowersOfTen[std::size_t(-powerOfTen)]
+                          : whole * kPowersOfTen[std::size_t(powerOfTen)];
+}
+
+namespace {
+
+// Digits with at most one point and no exponent, as a whole number and a power of ten.
 std::optional<long double> exactDecimal(std::string_view text) {
     std::size_t i = 0;
     const bool negative = text[i] == '-';
     if (text[i] == '-' || text[i] == '+') ++i;
-    unsigned long long mantissa = 0;
+    unsigned long long digits = 0;
     int fractionDigits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -166,14 +178,13 @@ std::optional<long double> exactDecimal(std::string_view text) {
         }
         if (!isDigit(c)) return std::nullopt;
         const auto digit = static_cast<unsigned long long>(c - '0');
-        if (mantissa > (kExactWholeLimit - digit) / 10) return std::nullopt;
-        mantissa = mantissa * 10 + digit;
+        if (digits > (kExactWholeLimit - digit) / 10) return std::nullopt;
+        digits = digits * 10 + digit;
         if (point) ++fractionDigits;
     }
-    if (fractionDigits > kExactPowers) return std::nullopt;
-    const long double value =
-        static_cast<long double>(mantissa) / kPowersOfTen[std::size_t(fractionDigits)];
-    return negative ? -value : value;
+    const auto value = exactDecimalValue(digits, -fractionDigits);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 }  // namespace
