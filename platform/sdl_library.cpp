@@ -1,8 +1,6 @@
 #include "platform/sdl_library.h"
 
-#include <dlfcn.h>
-
-#include <optional>
+#include "platform/shared_library.h"
 
 namespace platform {
 
@@ -13,18 +11,6 @@ struct Lookup {
     std::string error;
 };
 
-template <typename Function>
-bool find(void* library, const char* libraryName, const char* name, Function& slot,
-          std::string& error) {
-    void* address = dlsym(library, name);
-    if (!address) {
-        error = std::string(libraryName) + " has no " + name;
-        return false;
-    }
-    slot = reinterpret_cast<Function>(address);
-    return true;
-}
-
 Lookup lookUp() {
     Lookup result;
     result.functions = loadSdlFunctions(kSdlLibraryName, result.error);
@@ -34,17 +20,13 @@ Lookup lookUp() {
 }  // namespace
 
 std::optional<SdlFunctions> loadSdlFunctions(const char* libraryName, std::string& error) {
-    void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        error = why ? why : std::string(libraryName) + " cannot be loaded";
-        return std::nullopt;
-    }
+    void* library = openSharedLibrary(libraryName, error);
+    if (!library) return std::nullopt;
     SdlFunctions functions;
-#define CELVISTA_SDL_FIND(name)                                      \
-    if (!find(library, libraryName, #name, functions.name, error)) { \
-        dlclose(library);                                            \
-        return std::nullopt;                                         \
+#define CELVISTA_SDL_FIND(name)                                              \
+    if (!findFunction(library, libraryName, #name, functions.name, error)) { \
+        closeSharedLibrary(library);                                         \
+        return std::nullopt;                                                 \
     }
     CELVISTA_SDL_FUNCTIONS(CELVISTA_SDL_FIND)
 #undef CELVISTA_SDL_FIND

@@ -57,9 +57,9 @@ TEST(BatchJob, TheSampleJobWithoutATerminal) {
     EXPECT_EQ(listing.find("\n\n"), std::string::npos);  // every line ends with CR LF
 }
 
-// SDL and the fifty libraries it brings are loaded only for a window: a batch job loads
-// neither, so it starts fast and runs on a machine without them. The dynamic loader's own log
-// names every library it loads, at start or later.
+// SDL and the fifty libraries it brings are loaded only for a window, libpng only for a
+// picture: a batch job loads none of them, so it starts fast and runs on a machine without
+// them. The dynamic loader's own log names every library it loads, at start or later.
 TEST(BatchJob, LoadsNoWindowLibraries) {
     e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
     const std::string err = station.path() + "/loader.txt";
@@ -71,7 +71,8 @@ TEST(BatchJob, LoadsNoWindowLibraries) {
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
     const std::string loaded = readFile(err);
     ASSERT_NE(loaded.find("file=libc.so.6"), std::string::npos) << "no log of the loader";
-    for (const char* library : {"libSDL2", "libX11", "libpulse", "libasound", "libwayland"})
+    for (const char* library :
+         {"libSDL2", "libX11", "libpulse", "libasound", "libwayland", "libpng"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << " loaded:\n" << loaded;
 }
 
