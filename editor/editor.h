@@ -88,6 +88,8 @@ class Editor {
     void placeCursor();
     void drawStatusLine();
     void showStatusNumbers();
+    std::uint8_t statusAttr() const;
+    bool statusShows(int column, std::string_view text) const;
     void showModeWord();
     std::string_view modeWord() const;
     void writeStatus(int column, std::string_view text, bool clearRest);

@@ -131,13 +131,31 @@ void Editor::drawStatusLine() {
     writeStatus(1, text, true);
 }
 
+std::uint8_t Editor::statusAttr() const {
+    const int background = mono_ ? textui::color::Black : textui::color::Blue;
+    return std::uint8_t(((background & 7) << 4) | (kStatusHighColor & 15));
+}
+
+// Whether the status row already shows the text at the column, in the status colours.
+bool Editor::statusShows(int column, std::string_view text) const {
+    if (column + int(text.size()) > window_.columns) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const platform::Cell cell =
+            textui::getCell(kit_, window_.left + column - 1 + int(i), window_.top);
+        if (cell.ch != std::uint8_t(text[i]) || cell.attr != statusAttr()) return false;
+    }
+    return true;
+}
+
 void Editor::showStatusNumbers() {
     std::string number = std::to_string(st_.lineNumber);
     if (overflowOf(number) != statusShift_) drawStatusLine();
     writeStatus(kLineNumberColumn,
                 textui::padRight(std::move(number), kLineNumberWidth + statusShift_), false);
-    writeStatus(kColumnColumn + statusShift_,
-                textui::padRight(std::to_string(st_.column), kColumnWidth), false);
+    // Most keys leave the column as it was: its cells are then left alone.
+    const std::string columnText = textui::padRight(std::to_string(st_.column), kColumnWidth);
+    if (!statusShows(kColumnColumn + statusShift_, columnText))
+        writeStatus(kColumnColumn + statusShift_, columnText, false);
 }
 
 void Editor::showModeWord() {
