@@ -1,7 +1,9 @@
-// The start of the real program as cron starts it: a tiny batch job (the short form of one
-// satellite, the shortest period) in a copy of the sample station, with standard input and
-// output on /dev/null; and, for comparison, the program started only to print its version
-// (loading, static set-up and exit, no station file). The time is the wall time per run.
+// The start of the real program as cron starts it, in a copy of the sample station with
+// standard input and output on /dev/null; the time is the wall time per run:
+// - a tiny batch job: the short form of one satellite for the shortest period;
+// - the start-up alone: a batch job whose second line is wrong, so that the program ends
+//   with that line's error once it has read the station's files and the batch file;
+// - the program started only to print its version (loading, static set-up and exit).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,6 +31,7 @@ class StationCopy {
         std::ofstream(path_ / "TINY.INI") << "SATELLITE = NOAA 19;\nDAYS = 0;\nMINUTES = 1;\n"
                                              "SHORT_OUTPUT = 1;\nOUTFILE = TINY;\n"
                                              "START = 2018-01-21 12:00;\n";
+        std::ofstream(path_ / "WRONG.INI") << "SATELLITE = NOAA 19;\nDAYS = x;\n";
     }
     ~StationCopy() { std::filesystem::remove_all(path_); }
     StationCopy(const StationCopy&) = delete;
@@ -72,12 +75,13 @@ int runProgram(const std::filesystem::path& directory, const std::vector<std::st
     return WEXITSTATUS(status);
 }
 
-void runEach(benchmark::State& state, const std::vector<std::string>& arguments) {
+void runEach(benchmark::State& state, const std::vector<std::string>& arguments,
+             int expectedStatus = 0) {
     const StationCopy station;
     std::vector<char*> environment = environmentWithoutBackend();
     for (auto _ : state) {
-        if (runProgram(station.path(), arguments, environment) != 0) {
-            state.SkipWithError("the program did not end with status 0");
+        if (runProgram(station.path(), arguments, environment) != expectedStatus) {
+            state.SkipWithError("the program did not end with the expected status");
             break;
         }
     }
@@ -87,6 +91,11 @@ void BM_TinyBatchJob(benchmark::State& state) {
     runEach(state, {"TINY.INI"});
 }
 BENCHMARK(BM_TinyBatchJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUpToABatchFileError(benchmark::State& state) {
+    runEach(state, {"WRONG.INI"}, 1);
+}
+BENCHMARK(BM_StartUpToABatchFileError)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ProgramVersionOnly(benchmark::State& state) {
     runEach(state, {"--version"});
