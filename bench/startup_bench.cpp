@@ -28,9 +28,9 @@ class StationCopy {
         char pattern[] = "/tmp/celvista-startup-bench-XXXXXX";
         path_ = ::mkdtemp(pattern);
         std::filesystem::copy(CELVISTA_SAMPLE_DIR, path_, std::filesystem::copy_options::recursive);
-        std::ofstream(path_ / "TINY.INI") << "SATELLITE = NOAA 19;\nDAYS = 0;\nMINUTES = 1;\n"
-                                             "SHORT_OUTPUT = 1;\nOUTFILE = TINY;\n"
-                                             "START = 2018-01-21 12:00;\n";
+        // Without DAYS the period is empty: the heading and one step (DAYS = 0 means a day).
+        std::ofstream(path_ / "TINY.INI") << "SATELLITE = NOAA 19;\nSHORT_OUTPUT = 1;\n"
+                                             "OUTFILE = TINY;\nSTART = 2018-01-21 12:00;\n";
         std::ofstream(path_ / "WRONG.INI") << "SATELLITE = NOAA 19;\nDAYS = x;\n";
     }
     ~StationCopy() { std::filesystem::remove_all(path_); }
