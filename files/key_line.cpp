@@ -1,6 +1,7 @@
 #include "files/key_line.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -127,6 +128,67 @@ std::string valueText(std::string_view buffer, std::size_t from, char terminator
     return fieldText(buffer, i, terminator, next);
 }
 
+namespace {
+
+// Every whole number up to this one is exact in long double.
+constexpr unsigned long long kExactWholeLimit =
+    std::numeric_limits<long double>::digits >= 64
+        ? std::numeric_limits<unsigned long long>::max()
+        : (1ULL << std::numeric_limits<long double>::digits) - 1;
+// Powers of ten long double holds exactly: 10^k = 2^k 5^k needs 5^k within the limit.
+constexpr int kExactPowers = [] {
+    int k = 0;
+    for (unsigned long long five = 1; five <= kExactWholeLimit / 5; five *= 5) ++k;
+    return k;
+}();
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kExactPowers + 1> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+}  // namespace
+
+// Both factors exact: the one rounding of the product or quotient is the correctly rounded
+// value, the same as the library's conversion of the decimal text gives, without its cost.
+std::optional<long double> exactDecimalValue(unsigned long long digits, int powerOfTen) {
+    if (digits > kExactWholeLimit || powerOfTen < -kExactPowers || powerOfTen > kExactPowers)
+        return std::nullopt;
+    const auto whole = static_cast<long double>(digits);
+    return powerOfTen < 0 ? whole / kPowersOfTen[std::size_t(-powerOfTen)]
+                          : whole * kPowersOfTen[std::size_t(powerOfTen)];
+}
+
+namespace {
+
+// Digits with at most one point and no exponent, as a whole number and a power of ten.
+std::optional<long double> exactDecimal(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+') ++i;
+    unsigned long long digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!isDigit(c)) return std::nullopt;
+        const auto digit = static_cast<unsigned long long>(c - '0');
+        if (digits > (kExactWholeLimit - digit) / 10) return std::nullopt;
+        digits = digits * 10 + digit;
+        if (point) ++fractionDigits;
+    }
+    const auto value = exactDecimalValue(digits, -fractionDigits);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+}  // namespace
+
 std::optional<long double> parseDecimal(std::string_view text) {
     std::size_t i = skipBlanks(text, 0);
     const std::size_t start = i;
@@ -146,6 +208,7 @@ std::optional<long double> parseDecimal(std::string_view text) {
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
+    if (const auto exact = exactDecimal(text.substr(start))) return exact;
     // from_chars ignores the locale; it takes no "+" sign.
     std::size_t first = start;
     if (text[first] == '+') ++first;

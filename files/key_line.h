@@ -68,6 +68,9 @@ std::string fieldText(std::string_view buffer, std::size_t from, char terminator
 // Decimal number: optional blanks, optional sign, digits with an optional fraction (one side
 // of the point may be empty), optional exponent; nothing may follow. Only finite results.
 std::optional<long double> parseDecimal(std::string_view text);
+// digits x 10^powerOfTen correctly rounded, when the digits and the power are both exact in
+// long double (so that one rounding gives it); empty otherwise.
+std::optional<long double> exactDecimalValue(unsigned long long digits, int powerOfTen);
 // A real value: "," taken as "." first.
 std::optional<long double> realValue(std::string_view text);
 // A single real value: as realValue, and it must fit a float.

@@ -61,22 +61,23 @@ long double read(const std::string& line, Field f) {
 }
 
 // The two-line exponent form "SMMMMMSE": sign, five digits after an implied point, the
-// exponent's sign and digit (" 38550-4" is 0.38550e-4). Made into decimal text so that the
-// library's conversion rounds the value once, exactly; a malformed field reads as zero.
+// exponent's sign and digit (" 38550-4" is 0.38550e-4). The value is rounded once, exactly:
+// the digits scaled by their power of ten, or the library's conversion of the decimal text;
+// a malformed field reads as zero.
 long double exponentField(const std::string& line, Field f) {
     if (f.firstColumn < 1 || std::size_t(f.firstColumn) > line.size()) return 0;
     std::string field = line.substr(std::size_t(f.firstColumn - 1), std::size_t(f.width));
     field.resize(std::size_t(f.width), ' ');
-    const std::string mantissa = field.substr(0, field.size() - 2);
+    const std::string_view mantissa = std::string_view(field).substr(0, field.size() - 2);
     const char exponentSign = field[field.size() - 2];
     const char exponentDigit = field[field.size() - 1];
-    std::string text;
+    char sign = 0;
     std::string digits;
     for (char c : mantissa) {
         if (c == ' ') {
             if (!digits.empty()) digits += '0';  // a blank among the digits reads as zero
-        } else if ((c == '-' || c == '+') && digits.empty() && text.empty()) {
-            text = c;
+        } else if ((c == '-' || c == '+') && digits.empty() && sign == 0) {
+            sign = c;
         } else if (c >= '0' && c <= '9') {
             digits += c;
         } else {
@@ -87,8 +88,17 @@ long double exponentField(const std::string& line, Field f) {
     const bool exponentSignOk =
         exponentSign == '-' || exponentSign == '+' || exponentSign == ' ' || exponentSign == '0';
     if (!exponentSignOk || exponentDigit < '0' || exponentDigit > '9') return 0;
-    text += "0." + digits + "e" + (exponentSign == '-' ? "-" : "") + exponentDigit;
-    return std::strtold(text.c_str(), nullptr);
+    const int exponent = (exponentSign == '-' ? -1 : 1) * (exponentDigit - '0');
+    long double value = 0;
+    if (const auto exact = digits.size() <= 18 ? exactDecimalValue(std::stoull(digits),
+                                                                   exponent - int(digits.size()))
+                                               : std::nullopt) {
+        value = *exact;
+    } else {
+        const std::string text = "0." + digits + "e" + std::to_string(exponent);
+        value = std::strtold(text.c_str(), nullptr);
+    }
+    return sign == '-' ? -value : value;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zeroed_allocator.h"
+
 namespace platform {
 
 inline constexpr int kGraphicsWidth = 640;
@@ -63,7 +65,8 @@ class Framebuffer {
     static constexpr int kWidth = kGraphicsWidth;
     static constexpr int kHeight = kGraphicsHeight;
 
-    Framebuffer() : pixels_(std::size_t(kWidth * kHeight), 0) {}
+    // All colour 0. A framebuffer nobody draws on (a batch job's) costs no page faults.
+    Framebuffer() : pixels_(std::size_t(kWidth * kHeight)) {}
 
     void clear(std::uint8_t colour = 0);
 
@@ -112,7 +115,8 @@ class Framebuffer {
     static std::size_t index(int x, int y) { return std::size_t(y) * kWidth + std::size_t(x); }
     void span(int y, long long x1, long long x2, std::uint8_t colour);
 
-    std::vector<std::uint8_t> pixels_;    // one colour number 0..15 per pixel, row by row
+    // One colour number 0..15 per pixel, row by row; always kWidth * kHeight of them.
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
     std::vector<long double> crossings_;  // scratch of fillPolygon, kept to avoid allocations
 };
 

@@ -1,10 +1,11 @@
-// libpng's simplified interface: no setjmp, errors come back in the png_image.
+// libpng's simplified interface: no setjmp, errors come back in the png_image. libpng is
+// loaded on the first picture (png_library.h).
 #include "platform/png_file.h"
-
-#include <png.h>
 
 #include <array>
 #include <cstring>
+
+#include "platform/png_library.h"
 
 namespace platform {
 
@@ -20,6 +21,8 @@ bool writeIndexedPng(const std::string& path, int width, int height,
         colormap[3 * i + 1] = kVgaPalette[i].green;
         colormap[3 * i + 2] = kVgaPalette[i].blue;
     }
+    const PngFunctions* png = pngFunctions(error);
+    if (!png) return false;
     std::vector<std::uint8_t> rows(pixels.begin(), pixels.end());
     for (auto& v : rows) v &= 0x0F;
     png_image image;
@@ -30,9 +33,9 @@ bool writeIndexedPng(const std::string& path, int width, int height,
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 16;
     const int ok =
-        png_image_write_to_file(&image, path.c_str(), 0, rows.data(), width, colormap.data());
+        png->png_image_write_to_file(&image, path.c_str(), 0, rows.data(), width, colormap.data());
     if (!ok) error = image.message;
-    png_image_free(&image);
+    png->png_image_free(&image);
     return ok != 0;
 }
 
@@ -41,19 +44,21 @@ bool writePng(const std::string& path, const Framebuffer& fb, std::string& error
 }
 
 std::optional<IndexedPicture> readIndexedPng(const std::string& path, std::string& error) {
+    const PngFunctions* png = pngFunctions(error);
+    if (!png) return std::nullopt;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    if (!png->png_image_begin_read_from_file(&image, path.c_str())) {
         error = image.message;
-        png_image_free(&image);
+        png->png_image_free(&image);
         return std::nullopt;
     }
     image.format = PNG_FORMAT_RGB;
     std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    if (!png->png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
         error = image.message;
-        png_image_free(&image);
+        png->png_image_free(&image);
         return std::nullopt;
     }
     IndexedPicture picture;

@@ -1,10 +1,11 @@
 #include "platform/sdl_tone.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <string>
+
+#include "platform/sdl_library.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ constexpr int kLowestHz = 20, kHighestHz = 20000;
 }  // namespace
 
 struct SdlTone::State {
+    const SdlFunctions* sdl = nullptr;  // set while a device is open
     SDL_AudioDeviceID device = 0;
     int sampleRateHz = kSampleRateHz;
     std::atomic<int> frequencyHz{0};
@@ -37,7 +39,9 @@ struct SdlTone::State {
 };
 
 SdlTone::SdlTone() : state_(std::make_unique<State>()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    std::string error;
+    const SdlFunctions* sdl = sdlFunctions(error);
+    if (!sdl || sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRateHz;
     wanted.format = AUDIO_S16SYS;
@@ -47,30 +51,31 @@ SdlTone::SdlTone() : state_(std::make_unique<State>()) {
     wanted.userdata = state_.get();
     SDL_AudioSpec got{};
     state_->device =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        sdl->SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (state_->device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    state_->sdl = sdl;
     state_->sampleRateHz = got.freq;
 }
 
 SdlTone::~SdlTone() {
     if (state_->device == 0) return;
-    SDL_CloseAudioDevice(state_->device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state_->sdl->SDL_CloseAudioDevice(state_->device);
+    state_->sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlTone::toneOn(int frequencyHz) {
     if (state_->device == 0) return;
     state_->frequencyHz = std::clamp(frequencyHz, kLowestHz, kHighestHz);
-    SDL_PauseAudioDevice(state_->device, 0);
+    state_->sdl->SDL_PauseAudioDevice(state_->device, 0);
 }
 
 void SdlTone::toneOff() {
     if (state_->device == 0) return;
     // Paused, the device costs nothing between tones.
-    SDL_PauseAudioDevice(state_->device, 1);
+    state_->sdl->SDL_PauseAudioDevice(state_->device, 1);
     state_->frequencyHz = 0;
 }
 

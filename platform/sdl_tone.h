@@ -1,5 +1,5 @@
 // Tones of the PC speaker through SDL audio: a square wave of the current frequency. Without
-// an audio device it is silent; the caller's delays keep the timing either way.
+// an audio device (or without SDL) it is silent; the caller's delays keep the timing either way.
 #pragma once
 
 #include <memory>

@@ -1,13 +1,12 @@
 #include "platform/sdl_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/sdl_library.h"
 #include "platform/text_screen_picture.h"
 #include "platform/window_keys.h"
 
@@ -58,6 +57,9 @@ std::optional<GraphicsRefusal> windowDisplayMissing() {
 }
 
 struct SdlWindow::State {
+    explicit State(const SdlFunctions& functions) : sdl(functions) {}
+
+    const SdlFunctions& sdl;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -82,10 +84,10 @@ struct SdlWindow::State {
     int xMin = 0, xMax = kGraphicsWidth - 1, yMin = 0, yMax = kGraphicsHeight - 1;
 
     ~State() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (texture) sdl.SDL_DestroyTexture(texture);
+        if (renderer) sdl.SDL_DestroyRenderer(renderer);
+        if (window) sdl.SDL_DestroyWindow(window);
+        sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Program pixels from window pixels: text mode has 8 per cell both ways, like the PC's
@@ -102,12 +104,12 @@ struct SdlWindow::State {
     void switchMode(DisplayMode mode) {
         if (mode == shownMode) return;
         int width = 0, height = 0;
-        SDL_GetWindowSize(window, &width, &height);
+        sdl.SDL_GetWindowSize(window, &width, &height);
         const int scale = std::max(1, (width + kGraphicsWidth / 2) / kGraphicsWidth);
         const int oldHeight = heightOf(shownMode);
         shownMode = mode;
-        SDL_RenderSetLogicalSize(renderer, kGraphicsWidth, heightOf(mode));
-        SDL_SetWindowSize(window, kGraphicsWidth * scale, heightOf(mode) * scale);
+        sdl.SDL_RenderSetLogicalSize(renderer, kGraphicsWidth, heightOf(mode));
+        sdl.SDL_SetWindowSize(window, kGraphicsWidth * scale, heightOf(mode) * scale);
         pointerY = pointerY * heightOf(mode) / oldHeight;
         resetMouseRange();
         redrawNeeded = true;
@@ -127,7 +129,7 @@ struct SdlWindow::State {
         const auto end = std::size_t((last + 1) * kGraphicsWidth);
         for (std::size_t i = begin; i < end; ++i) argb[i] = kArgbPalette[indices[i] & 0x0F];
         const SDL_Rect area{0, first, kGraphicsWidth, last - first + 1};
-        SDL_UpdateTexture(texture, &area, &argb[begin], kGraphicsWidth * 4);
+        sdl.SDL_UpdateTexture(texture, &area, &argb[begin], kGraphicsWidth * 4);
     }
 
     // Brings the texture up to the display; only the changed text rows in text mode.
@@ -146,9 +148,9 @@ struct SdlWindow::State {
 
     void render() {
         const SDL_Rect area{0, 0, kGraphicsWidth, heightOf(shownMode)};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, &area, &area);
+        sdl.SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        sdl.SDL_RenderClear(renderer);
+        sdl.SDL_RenderCopy(renderer, texture, &area, &area);
     }
 
     bool changed(const Display& display) const {
@@ -172,7 +174,7 @@ struct SdlWindow::State {
             shownPixels.assign(pixels.begin(), pixels.end());
         }
         render();
-        SDL_RenderPresent(renderer);
+        sdl.SDL_RenderPresent(renderer);
         redrawNeeded = false;
     }
 
@@ -223,34 +225,41 @@ struct SdlWindow::State {
 };
 
 std::unique_ptr<SdlWindow> SdlWindow::open(DisplayMode mode, std::string& error) {
+    const SdlFunctions* found = sdlFunctions(error);
+    if (!found) {
+        error = "cannot open a window: " + error;
+        return nullptr;
+    }
+    const SdlFunctions& sdl = *found;
     // The program's own handlers (the terminal's) stay in charge of SIGINT and SIGTERM.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // A 16-colour picture needs no GPU: SDL's software renderer on the window's own surface
     // idles at a fraction of what OpenGL costs on a software driver (Xvfb, remote displays).
     // The environment's SDL_RENDER_DRIVER still wins.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+    sdl.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + sdl.SDL_GetError();
         return nullptr;
     }
-    auto state = std::make_unique<State>();
+    auto state = std::make_unique<State>(sdl);
     state->shownMode = mode;
-    state->window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     kGraphicsWidth, heightOf(mode), SDL_WINDOW_RESIZABLE);
-    if (state->window) state->renderer = SDL_CreateRenderer(state->window, -1, 0);
+    state->window =
+        sdl.SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kGraphicsWidth, heightOf(mode), SDL_WINDOW_RESIZABLE);
+    if (state->window) state->renderer = sdl.SDL_CreateRenderer(state->window, -1, 0);
     if (state->renderer)
         state->texture =
-            SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth, kGraphicsHeight);
+            sdl.SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, kGraphicsWidth, kGraphicsHeight);
     if (!state->texture) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window: ") + sdl.SDL_GetError();
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(state->renderer, kGraphicsWidth, heightOf(mode));
+    sdl.SDL_RenderSetLogicalSize(state->renderer, kGraphicsWidth, heightOf(mode));
     state->resetMouseRange();
-    SDL_StartTextInput();
+    sdl.SDL_StartTextInput();
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(state)));
 }
 
@@ -265,10 +274,11 @@ bool SdlWindow::pump(int timeoutMs, std::deque<std::uint8_t>& keys) {
     bool input = false;
     SDL_Event e;
     if (timeoutMs != 0) {
-        const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+        const int got = timeoutMs < 0 ? state_->sdl.SDL_WaitEvent(&e)
+                                      : state_->sdl.SDL_WaitEventTimeout(&e, timeoutMs);
         if (got) input = state_->handle(e, keys);
     }
-    while (SDL_PollEvent(&e)) input = state_->handle(e, keys) || input;
+    while (state_->sdl.SDL_PollEvent(&e)) input = state_->handle(e, keys) || input;
     return input;
 }
 
@@ -300,10 +310,10 @@ void SdlWindow::moveMouseTo(int xPixels, int yPixels) {
     State& s = *state_;
     s.setPointer(std::clamp(xPixels, s.xMin, s.xMax),
                  s.windowY(std::clamp(yPixels, s.yMin, s.yMax)));
-    if (SDL_GetMouseFocus() != s.window) return;  // never pull the pointer into the window
+    if (s.sdl.SDL_GetMouseFocus() != s.window) return;  // never pull the pointer into the window
     int x = 0, y = 0;
-    SDL_RenderLogicalToWindow(s.renderer, float(s.pointerX), float(s.pointerY), &x, &y);
-    SDL_WarpMouseInWindow(s.window, x, y);
+    s.sdl.SDL_RenderLogicalToWindow(s.renderer, float(s.pointerX), float(s.pointerY), &x, &y);
+    s.sdl.SDL_WarpMouseInWindow(s.window, x, y);
 }
 
 void SdlWindow::setMouseRange(int xMin, int xMax, int yMin, int yMax) {
@@ -317,14 +327,15 @@ void SdlWindow::setMouseRange(int xMin, int xMax, int yMin, int yMax) {
 std::optional<IndexedPicture> SdlWindow::capture() {
     State& s = *state_;
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+    if (s.sdl.SDL_GetRendererOutputSize(s.renderer, &width, &height) != 0 || width <= 0 ||
+        height <= 0)
         return std::nullopt;
     // Read before presenting: after a present the back buffer's content is undefined.
     s.render();
     std::vector<std::uint32_t> output(std::size_t(width) * std::size_t(height));
-    const int failed = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                            output.data(), width * 4);
-    SDL_RenderPresent(s.renderer);
+    const int failed = s.sdl.SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                  output.data(), width * 4);
+    s.sdl.SDL_RenderPresent(s.renderer);
     if (failed != 0) return std::nullopt;
     // The logical picture sits in the middle of the output, scaled; sample each pixel's centre.
     IndexedPicture picture{kGraphicsWidth, heightOf(s.shownMode), {}};

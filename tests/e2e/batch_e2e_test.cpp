@@ -57,6 +57,25 @@ TEST(BatchJob, TheSampleJobWithoutATerminal) {
     EXPECT_EQ(listing.find("\n\n"), std::string::npos);  // every line ends with CR LF
 }
 
+// SDL and the fifty libraries it brings are loaded only for a window, libpng only for a
+// picture: a batch job loads none of them, so it starts fast and runs on a machine without
+// them. The dynamic loader's own log names every library it loads, at start or later.
+TEST(BatchJob, LoadsNoWindowLibraries) {
+    e2e::TemporaryCopy station(CELVISTA_SAMPLE_DIR);
+    const std::string err = station.path() + "/loader.txt";
+    const std::string command = "cd " + e2e::shellQuote(station.path()) +
+                                " && env -u CELVISTA_BACKEND LD_DEBUG=files " +
+                                e2e::shellQuote(CELVISTA_BINARY) +
+                                " JOB.INI </dev/null >/dev/null 2>" + e2e::shellQuote(err);
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+    const std::string loaded = readFile(err);
+    ASSERT_NE(loaded.find("file=libc.so.6"), std::string::npos) << "no log of the loader";
+    for (const char* library :
+         {"libSDL2", "libX11", "libpulse", "libasound", "libwayland", "libpng"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library << " loaded:\n" << loaded;
+}
+
 // --update-elements as cron runs it: a catalogue two days newer for ISS and AO-7 (keyword
 // form), one day older for NOAA 19. Only the two carried pairs change, elemente.old is the
 // previous file, and a second run changes nothing (elemente.old stays).

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,43 @@ TEST(KeyLineValues, RealsNeedTheWholeTextToBeANumber) {
         if (v) {
             EXPECT_NEAR(double(*v), double(*c.value), 1e-12) << c.text;
         }
+    }
+}
+
+// The value of a decimal is the library's correctly rounded one to the last bit, whatever
+// way it is found: near the limits of exact digits and powers, with signs and zeros.
+TEST(KeyLineValues, DecimalsAreTheLibrarysValueToTheLastBit) {
+    std::mt19937_64 random(20180121);
+    std::vector<std::string> texts = {"0",
+                                      "-0.0",
+                                      "0.000000000000000000000000001",
+                                      "0.0000000000000000000000000001",
+                                      "18446744073709551615",
+                                      "18446744073709551616",
+                                      "1844674407370955161.5",
+                                      "9007199254740993",
+                                      "0.1",
+                                      "2.5",
+                                      "15.54190080",
+                                      "-.99999999999999999999",
+                                      "3333333333333333333.3333333333"};
+    for (int n = 0; n < 20000; ++n) {
+        std::string digits = std::to_string(random());
+        digits.resize(1 + random() % digits.size());
+        if (random() % 4 == 0) digits.insert(0, std::string(random() % 25, '0'));
+        const std::size_t point = random() % (digits.size() + 1);
+        if (random() % 5 != 0) digits.insert(point, ".");
+        if (random() % 3 == 0) digits.insert(0, "-");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        const auto v = files::parseDecimal(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        EXPECT_EQ(0, std::memcmp(
+                         &*v, &expected,
+                         std::numeric_limits<long double>::digits >= 64 ? 10 : sizeof(long double)))
+            << text << ": " << double(*v);
     }
 }
 

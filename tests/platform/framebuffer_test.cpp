@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -38,6 +40,26 @@ Pixels referenceLine(long long x1, long long y1, long long x2, long long y2) {
             out.insert({int(x), int(y)});
     }
     return out;
+}
+
+// The pixels start as colour 0 without being written; also in memory that a framebuffer drawn
+// on gave back, and in a copy.
+TEST(FramebufferMemory, ANewFramebufferIsAllColourZero) {
+    for (int round = 0; round < 3; ++round) {
+        auto drawn = std::make_unique<Framebuffer>();
+        drawn->clear(15);
+        drawn.reset();
+        const Framebuffer fresh;
+        const auto pixels = fresh.pixels();
+        ASSERT_EQ(pixels.size(), std::size_t(Framebuffer::kWidth * Framebuffer::kHeight));
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto p) { return p == 0; }));
+    }
+    Framebuffer drawn;
+    drawn.bar(10, 10, 20, 20, 14);
+    const Framebuffer copy = drawn;
+    EXPECT_EQ(copy, drawn);
+    EXPECT_EQ(copy.pixel(15, 15), 14);
+    EXPECT_EQ(copy.pixel(0, 0), 0);
 }
 
 TEST(FramebufferLine, LightsTheSamePixelsAsTheWholeLineClippedOrNot) {
