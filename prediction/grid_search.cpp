@@ -73,7 +73,7 @@ class GridSearch {
         const int steps = hi - 1;
         if (steps < 1) return none;
         probeGaps(hi);
-        if (failed_ || !shapeHolds() || !probesQuiet(hi)) return none;
+        if (failed_ || !shapeHolds(hi) || !probesQuiet(hi)) return none;
         return {steps, timeAt(steps), degs_[std::size_t(steps)]};
     }
 
@@ -116,11 +116,11 @@ class GridSearch {
         return true;
     }
 
-    // Probes at the first step and at least every kMaxProbeGap steps from there to the one
-    // before the event, so that the shape the bisection assumes is checked over all the steps
-    // it leaves out.
+    // Probes at least every kMaxProbeGap steps from the step before the stretch (the first
+    // step for a Rise stretch, which has no elevation before it) to the one before the event,
+    // so that the shape the bisection assumes is checked over all the steps it leaves out.
     void probeGaps(int event) {
-        int last = 1;
+        int last = s_.event == GridEvent::Rise ? 1 : 0;
         degAt(last);
         for (int i = last + 1; i < event; ++i) {
             if (!known(i) && i - last < kMaxProbeGap) continue;
@@ -129,9 +129,9 @@ class GridSearch {
         }
     }
 
-    // The probes in grid order rise (Rise), fall (Set), or rise and then fall (Fall), as the
-    // bisection assumes of the steps between them.
-    bool shapeHolds() const {
+    // The probes in grid order rise (Rise), fall (Set), or rise up to the event and then fall
+    // (Fall), as the bisection assumes of the steps between them.
+    bool shapeHolds(int event) const {
         bool falling = s_.event == GridEvent::Set;
         long double last = std::numeric_limits<long double>::quiet_NaN();
         for (std::size_t i = 0; i < known_.size(); ++i) {
@@ -139,7 +139,8 @@ class GridSearch {
             const long double deg = degs_[i];
             if (!std::isnan(last)) {
                 if (deg < last && !falling) {
-                    if (s_.event == GridEvent::Rise) return false;
+                    // A Fall stretch rises up to the step before its event.
+                    if (s_.event == GridEvent::Rise || int(i) < event) return false;
                     falling = true;
                 } else if (deg > last && falling) {
                     return false;
