@@ -41,8 +41,9 @@ class GridSearch {
         if (s_.event != GridEvent::Rise && !(s_.previousDeg >= 0)) return none;
         int expected = 1;
         while (expected < kMaxGridSearchSteps && timeAt(expected) < s_.expectedTime) ++expected;
-        int lo = 0,
-            hi = 0;  // a step that keeps the stretch going (0: the origin), one that ends it
+        // The bracket, from the expected step outwards by doubling distances: lo keeps the
+        // stretch going (0: the origin), hi ends it; then bisection between them.
+        int lo = 0, hi = 0;
         if (endsAt(expected)) {
             hi = expected;
             for (int d = 1;; d *= 2) {
@@ -70,6 +71,7 @@ class GridSearch {
             const int mid = lo + (hi - lo) / 2;
             (endsAt(mid) ? hi : lo) = mid;
         }
+        // hi is the event; the steps before it are left out once the probes bear out the shape.
         const int steps = hi - 1;
         if (steps < 1) return none;
         probeGaps(hi);
