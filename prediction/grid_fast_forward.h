@@ -9,7 +9,8 @@
 namespace prediction {
 
 // The elevation (degrees) the tracking row finds for the satellite at station 1 at t, from the
-// orbit model's elevation-only step: the same value to the last bit.
+// orbit model's elevation-only step: the same value to the last bit (where the model has no
+// orbit, minus infinity instead).
 long double rowElevationAt(state::ProgramState& s, int slot, long double t);
 
 // Notes the stretch of the predicted satellite's grid steps that follows the step being
@@ -19,8 +20,8 @@ void planQuietSteps(state::ProgramState& s, GridEvent event, long double previou
                     long double lastTime, long double expectedTime);
 
 // Once the step is done and the tracking loop has kept its elevation as the previous one:
-// moves simulatedTime over the planned stretch's steps up to the one before its event and
-// hands over that step's elevation as the previous one, so that the loop processes the
+// moves simulatedTime over the planned stretch's steps, the one before its event included,
+// and hands over that step's elevation as the previous one, so that the loop processes the
 // event's step next as it always has. What the steps left out would have left for later
 // steps is kept: the Sun's cache for the sunlight letters.
 void skipPlannedSteps(state::ProgramState& s);
