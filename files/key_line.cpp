@@ -164,11 +164,12 @@ namespace {
 
 // Digits with at most one point and no exponent, as a whole number and a power of ten.
 std::optional<long double> exactDecimal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     std::size_t i = 0;
     const bool negative = text[i] == '-';
     if (text[i] == '-' || text[i] == '+') ++i;
     unsigned long long digits = 0;
-    int fractionDigits = 0;
+    int digitCount = 0, fractionDigits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
@@ -180,8 +181,10 @@ std::optional<long double> exactDecimal(std::string_view text) {
         const auto digit = static_cast<unsigned long long>(c - '0');
         if (digits > (kExactWholeLimit - digit) / 10) return std::nullopt;
         digits = digits * 10 + digit;
+        ++digitCount;
         if (point) ++fractionDigits;
     }
+    if (digitCount == 0) return std::nullopt;
     const auto value = exactDecimalValue(digits, -fractionDigits);
     if (!value) return std::nullopt;
     return negative ? -*value : *value;
@@ -191,6 +194,8 @@ std::optional<long double> exactDecimal(std::string_view text) {
 
 std::optional<long double> parseDecimal(std::string_view text) {
     std::size_t i = skipBlanks(text, 0);
+    // Most numbers of the station's files take the exact way; the rest are checked in full.
+    if (const auto exact = exactDecimal(text.substr(i))) return exact;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -208,7 +213,6 @@ std::optional<long double> parseDecimal(std::string_view text) {
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    if (const auto exact = exactDecimal(text.substr(start))) return exact;
     // from_chars ignores the locale; it takes no "+" sign.
     std::size_t first = start;
     if (text[first] == '+') ++first;

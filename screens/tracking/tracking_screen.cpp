@@ -202,10 +202,15 @@ void runTrackingScreen(state::ProgramState& s) {
     TrackingLoop loop;
     startTrackingScreen(s, loop);
     while (!loop.ended) {
+        // A batch job has nobody watching: its passes run without the real-time pacing, and
+        // without reading the clock for it.
+        if (s.batch.satelliteGiven) {
+            runTrackingPass(s, loop);
+            continue;
+        }
         PassTimer timer(s);
         runTrackingPass(s, loop);
-        // A batch job has nobody watching: its passes run without the real-time pacing.
-        if (!loop.ended && !s.batch.satelliteGiven) timer.waitForNextPass();
+        if (!loop.ended) timer.waitForNextPass();
     }
     endTrackingScreen(s, loop);
 }
@@ -255,7 +260,9 @@ constexpr int kSignalHz = 1000, kSignalMs = 50, kSilenceMs = 50;
 
 void serveRotorOnList(state::ProgramState& s) {
     const rotor::RotorContext c = rotor::rotorContext(s);
-    const rotor::ClockReadings now = rotor::readClocks(s);
+    // Without the rotor on, neither serving nor following reads the clocks.
+    const rotor::ClockReadings now =
+        s.settings.rotorOn ? rotor::readClocks(s) : rotor::ClockReadings{};
     rotor::serveRotorDrive(c, now);
     if (rotor::followRotor(c, now)) {
         setColorPair(s, slot::Yellow, s.settings.mono ? slot::Black : slot::LightGrey);
