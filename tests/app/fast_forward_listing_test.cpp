@@ -27,25 +27,11 @@ constexpr const char* kSgp4 = "MODEL = SGP4;\n";
 
 // One batch job on a copy of the sample station (with extra settings) at a frozen clock on
 // 21 January 2018; the fast-forward on or off.
-struct FastForwardRun {
-    FastForwardRun(const std::string& settings, long double secondsOfDay, bool fastForward) {
-        dir.write("SATELLIT.INI", sampleFile("SATELLIT.INI") + "\n" + settings);
-        dir.write("ELEMENTE.DAT", sampleFile("ELEMENTE.DAT"));
-        dir.write("SATMODE.DAT", sampleFile("SATMODE.DAT"));
-        p.setClock(2018, 1, 21, secondsOfDay);
-        app::initialiseModules(s);
+struct FastForwardRun : SampleJobStation {
+    FastForwardRun(const std::string& settings, long double secondsOfDay, bool fastForward)
+        : SampleJobStation("\n" + settings, secondsOfDay) {
         s.listing.fastForward = fastForward;
     }
-    std::string run(const std::string& job) {
-        dir.write("JOB.INI", job);
-        return testing_files::fatalLineOf([&] { app::startProgram(s, {"JOB.INI"}); });
-    }
-    std::string output(const std::string& name) const {
-        return readFile(dir.path() / "OUTPUT" / name);
-    }
-    testing_files::TempDir dir;
-    platform::HeadlessPlatform p;
-    state::ProgramState s{p};
 };
 
 TEST(FastForwardListing, WritesTheListingOfEveryStepByteForByte) {

@@ -27,24 +27,9 @@ std::vector<std::string> split(const std::string& text, const std::string& end) 
     return lines;
 }
 
-struct ScriptRun {
-    explicit ScriptRun(const std::string& settings = "") {
-        dir.write("SATELLIT.INI", sampleFile("SATELLIT.INI") + settings);
-        dir.write("ELEMENTE.DAT", sampleFile("ELEMENTE.DAT"));
-        dir.write("SATMODE.DAT", sampleFile("SATMODE.DAT"));
-        p.setClock(2018, 1, 21, 12 * 3600 + 0.5L);
-        app::initialiseModules(s);
-    }
-    std::string run(const std::string& job) {
-        dir.write("JOB.INI", job);
-        return testing_files::fatalLineOf([&] { app::startProgram(s, {"JOB.INI"}); });
-    }
-    std::string output(const std::string& name) const {
-        return readFile(dir.path() / "OUTPUT" / name);
-    }
-    testing_files::TempDir dir;
-    platform::HeadlessPlatform p;
-    state::ProgramState s{p};
+struct ScriptRun : SampleJobStation {
+    explicit ScriptRun(const std::string& settings = "")
+        : SampleJobStation(settings, 12 * 3600 + 0.5L) {}
 };
 
 // One row per pass; its times are the text listing's to the second, which the text cuts to
