@@ -160,10 +160,17 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
     serveRotorOnList(s);
     if (rotor::servePassCommands(s)) drawStatusLine(s);
     int processedRows = 0;
+    // Before an unattended job starts, nobody sees the list: only the job's own satellite, whose
+    // row leaves values the listing takes on, is computed.
+    const bool waitingUnseen = !s.run.predicting && loop.batchPassCounter < kBatchSearchPass &&
+                               prediction::unattendedBatch(s);
+    if (waitingUnseen && loop.batchSatellite < 0)
+        loop.batchSatellite = findBatchSatellite(s.catalog, s.batch);
     for (int i = 1; i <= loop.visibleRows; ++i) {
         const int satellite = s.run.topSatellite + i - 1;
         const bool followed = satellite == s.run.predictedSatellite;
         if (s.run.predictionToFile && !followed) continue;
+        if (waitingUnseen && satellite != loop.batchSatellite) continue;
         const RowElevations elevations =
             processTrackingRow(s, loop, satellite, layout::kFirstListRow + i - 1);
         long double previousElevation = elevations.lastComputedDeg;

@@ -21,6 +21,7 @@ struct TrackingLoop {
     bool listRedrawn = false;
     bool savedSoundOn = true;
     int batchPassCounter = 0;  // 0..17
+    int batchSatellite = -1;   // the job's satellite (0: none), once looked up
     int lastMouseColumn = 0;
     int lastMouseRow = 0;
     bool escPressed = false;  // Esc or the right button, handled at the end of the pass
