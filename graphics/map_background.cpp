@@ -79,7 +79,7 @@ std::optional<std::pair<MapVertex, MapVertex>> clipSegment(MapVertex a, MapVerte
 
 // Inside the map every coordinate is small: the whole pixel is the plain formula's.
 PixelPoint pixelOf(const MapVertex& p) {
-    return {int(std::trunc(p.u)) + int(kMapLeft), int(std::trunc(p.v)) + int(kMapTop)};
+    return {wholePixel(p.u) + int(kMapLeft), wholePixel(p.v) + int(kMapTop)};
 }
 
 bool onMap(const MapVertex& p) {

@@ -25,10 +25,6 @@ long double wrapAzimuth(long double deg) {
     return wrapped >= 360 ? 0 : wrapped;
 }
 
-int truncated(long double v) {
-    return int(std::trunc(v));
-}
-
 bool finite(long double a, long double b) {
     return std::isfinite(a) && std::isfinite(b);
 }
@@ -48,8 +44,8 @@ std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double l
     if (!finite(longitudeEastDeg, latitudeDeg)) return std::nullopt;
     const long double lon = wrapLongitude(longitudeEastDeg);
     const long double lat = std::clamp(latitudeDeg, -90.0L, 90.0L);
-    return PixelPoint{truncated((180 + lon) * kMapWidth / 360) + int(kMapLeft),
-                      truncated((90 - lat) * kMapHeight / 180) + int(kMapTop)};
+    return PixelPoint{wholePixel((180 + lon) * kMapWidth / 360) + int(kMapLeft),
+                      wholePixel((90 - lat) * kMapHeight / 180) + int(kMapTop)};
 }
 
 MapPosition mapPositionAt(int x, int y) {
@@ -64,18 +60,18 @@ std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point) {
 
 std::optional<PixelPoint> projectSky(long double azimuthDeg, long double elevationDeg) {
     if (!finite(azimuthDeg, elevationDeg)) return std::nullopt;
-    return PixelPoint{truncated(skyX(azimuthDeg)) + 10, truncated(skyY(elevationDeg)) + 5};
+    return PixelPoint{wholePixel(skyX(azimuthDeg)) + 10, wholePixel(skyY(elevationDeg)) + 5};
 }
 
 std::optional<PixelPoint> projectSkyline(long double azimuthDeg, long double elevationDeg) {
     if (!finite(azimuthDeg, elevationDeg)) return std::nullopt;
     const long double a = std::clamp(azimuthDeg, -180.0L, 180.0L);
-    return PixelPoint{truncated(a * 600 / 360 + 300) + 10, truncated(skyY(elevationDeg))};
+    return PixelPoint{wholePixel(a * 600 / 360 + 300) + 10, wholePixel(skyY(elevationDeg))};
 }
 
 std::optional<PixelPoint> sunSymbolPlace(long double azimuthDeg, long double elevationDeg) {
     if (!finite(azimuthDeg, elevationDeg)) return std::nullopt;
-    return PixelPoint{truncated(skyX(azimuthDeg)), truncated(skyY(elevationDeg))};
+    return PixelPoint{wholePixel(skyX(azimuthDeg)), wholePixel(skyY(elevationDeg))};
 }
 
 }  // namespace graphics

@@ -8,6 +8,7 @@
 
 #include "files/world_map.h"
 #include "platform/framebuffer.h"
+#include "platform/whole_pixels.h"
 
 namespace graphics {
 
@@ -18,6 +19,11 @@ using platform::PixelPoint;
 std::optional<PixelPoint> projectMap(long double longitudeEastDeg, long double latitudeDeg);
 // A point of WELT.MAP, whose longitude is kept negated.
 std::optional<PixelPoint> projectMapPoint(const files::MapPoint& point);
+
+// A pixel coordinate: x cut towards zero (for |x| below 2^31).
+inline int wholePixel(long double x) {
+    return int(platform::truncatedWhole(x));
+}
 
 // The point of the map under a pixel, the inverse of projectMap; formed so that a pixel
 // on a whole degree (x 400 is 54 E) gives that degree exactly.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/map_projection.h"
+
 namespace graphics {
 
 namespace {
@@ -65,8 +67,8 @@ std::vector<OutlinePoint> computeOutline(long double subLongitudeRad, long doubl
 platform::PixelPoint outlinePixel(const OutlinePoint& point) {
     const long double lon = std::clamp(point.longitude, -kPi, kPi);
     const long double lat = std::clamp(point.latitude, -kPi / 2, kPi / 2);
-    return {int(std::trunc((lon / (2 * kPi) + 0.5L) * 600)) + 10,
-            int(std::trunc(350 - (lat / kPi + 0.5L) * 350)) + 5};
+    return {wholePixel((lon / (2 * kPi) + 0.5L) * 600) + 10,
+            wholePixel(350 - (lat / kPi + 0.5L) * 350) + 5};
 }
 
 long double kilometres(long double value, bool milesOn) {

@@ -9,6 +9,7 @@
 
 #include "platform/font_8x8.h"
 #include "platform/stroke_font.h"
+#include "platform/whole_pixels.h"
 
 namespace platform {
 
@@ -182,11 +183,10 @@ void Framebuffer::fillPolygon(std::span<const PixelPoint> points, std::uint8_t c
         }
         std::sort(crossings_.begin(), crossings_.end());
         for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) {
-            const long double from = std::ceil(crossings_[k]);
-            const long double to = std::floor(crossings_[k + 1]);
+            const long long from = ceilWhole(crossings_[k]);
+            const long long to = floorWhole(crossings_[k + 1]);
             if (to < 0 || from >= kWidth || from > to) continue;
-            span(int(y), (long long)std::max<long double>(from, 0),
-                 (long long)std::min<long double>(to, kWidth - 1), colour);
+            span(int(y), std::max(from, 0LL), std::min<long long>(to, kWidth - 1), colour);
         }
     }
 }
