@@ -71,14 +71,16 @@ long double risingStep(long double el, long double lastStep) {
 
 class PassSearch {
   public:
-    PassSearch(const ElementSet& e, const Observer& o, long double now, const MathFunctions& m)
-        : e_(e), c_(constantsFor(e, m, madeConstants_)), o_(o), m_(m), now_(now) {
+    PassSearch(const ElementSet& e, const Observer& o, long double now, const MathFunctions& m,
+               LastState last)
+        : e_(e), c_(constantsFor(e, m, madeConstants_)), o_(o), m_(m), now_(now), last_(last) {
         result_.pass = e.pass;
     }
 
     PassSearchResult run() {
         search();
-        if (lastTime_ != now_) result_.lastState = locate(e_, c_, o_, lastTime_, m_);
+        if (lastTime_ != now_ && last_ == LastState::Located)
+            result_.lastState = locate(e_, c_, o_, lastTime_, m_);
         return result_;
     }
 
@@ -231,6 +233,7 @@ class PassSearch {
     const Observer& o_;
     const MathFunctions& m_;
     long double now_;
+    LastState last_;
     long double t_ = 0;         // the search's time
     long double lastTime_ = 0;  // the time of the last model step
     PassSearchResult result_;
@@ -240,8 +243,8 @@ class PassSearch {
 }  // namespace
 
 PassSearchResult findNextPass(const ElementSet& e, const Observer& observer, long double now,
-                              const MathFunctions& m) {
-    return PassSearch(e, observer, now, m).run();
+                              const MathFunctions& m, LastState last) {
+    return PassSearch(e, observer, now, m, last).run();
 }
 
 }  // namespace orbit

@@ -87,6 +87,11 @@ TEST(ElementConstants, AStaleCopyChangesNoResult) {
                     orbit::findNextPass(plain, station, t, *m);
                 EXPECT_EQ(keptPass.pass, plainPass.pass);
                 expectSameState(keptPass.lastState, plainPass.lastState);
+                // Asked for the state at the start only, the search finds the same pass.
+                const orbit::PassSearchResult startOnly =
+                    orbit::findNextPass(plain, station, t, *m, orbit::LastState::AtStart);
+                EXPECT_EQ(startOnly.pass, plainPass.pass);
+                expectSameState(startOnly.lastState, orbit::locate(plain, station, t, *m));
             }
         }
 }
