@@ -8,37 +8,24 @@ namespace platform {
 
 namespace {
 
-struct Lookup {
-    std::optional<PngFunctions> functions;
-    std::string error;
-};
-
-Lookup lookUp() {
-    Lookup result;
-    void* library = openSharedLibrary(kPngLibraryName, result.error);
-    if (!library) return result;
+std::optional<PngFunctions> loadPngFunctions(std::string& error) {
+    void* library = openSharedLibrary(kPngLibraryName, error);
+    if (!library) return std::nullopt;
     PngFunctions functions;
-#define CELVISTA_PNG_FIND(name)                                                         \
-    if (!findFunction(library, kPngLibraryName, #name, functions.name, result.error)) { \
-        closeSharedLibrary(library);                                                    \
-        return result;                                                                  \
+#define CELVISTA_PNG_FIND(name)                                                  \
+    if (!findFunction(library, kPngLibraryName, #name, functions.name, error)) { \
+        closeSharedLibrary(library);                                             \
+        return std::nullopt;                                                     \
     }
     CELVISTA_PNG_FUNCTIONS(CELVISTA_PNG_FIND)
 #undef CELVISTA_PNG_FIND
-    result.functions = functions;
-    return result;
+    return functions;
 }
 
 }  // namespace
 
 const PngFunctions* pngFunctions(std::string& error) {
-    // Set once, on the first call; read-only after.
-    static const Lookup lookup = lookUp();
-    if (!lookup.functions) {
-        error = lookup.error;
-        return nullptr;
-    }
-    return &*lookup.functions;
+    return functionsLoadedOnce<PngFunctions>(loadPngFunctions, error);
 }
 
 }  // namespace platform

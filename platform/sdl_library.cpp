@@ -4,21 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-struct Lookup {
-    std::optional<SdlFunctions> functions;
-    std::string error;
-};
-
-Lookup lookUp() {
-    Lookup result;
-    result.functions = loadSdlFunctions(kSdlLibraryName, result.error);
-    return result;
-}
-
-}  // namespace
-
 std::optional<SdlFunctions> loadSdlFunctions(const char* libraryName, std::string& error) {
     void* library = openSharedLibrary(libraryName, error);
     if (!library) return std::nullopt;
@@ -34,13 +19,8 @@ std::optional<SdlFunctions> loadSdlFunctions(const char* libraryName, std::strin
 }
 
 const SdlFunctions* sdlFunctions(std::string& error) {
-    // Set once, on the first call; read-only after.
-    static const Lookup lookup = lookUp();
-    if (!lookup.functions) {
-        error = lookup.error;
-        return nullptr;
-    }
-    return &*lookup.functions;
+    return functionsLoadedOnce<SdlFunctions>(
+        [](std::string& why) { return loadSdlFunctions(kSdlLibraryName, why); }, error);
 }
 
 }  // namespace platform

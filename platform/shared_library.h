@@ -2,6 +2,7 @@
 // SDL, libpng for pictures): a batch job then does not load them at its start.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,6 +27,28 @@ bool findFunction(void* library, const char* libraryName, const char* name, Func
     }
     slot = reinterpret_cast<Function>(address);
     return true;
+}
+
+// A library's functions as `load(error)` finds them, looked up on the first call and read-only
+// after (one lookup for each table type); nothing, with the first lookup's reason in `error`,
+// when they could not be found.
+template <typename Functions>
+const Functions* functionsLoadedOnce(std::optional<Functions> (*load)(std::string& error),
+                                     std::string& error) {
+    struct Lookup {
+        std::optional<Functions> functions;
+        std::string error;
+    };
+    static const Lookup lookup = [load] {
+        Lookup made;
+        made.functions = load(made.error);
+        return made;
+    }();
+    if (!lookup.functions) {
+        error = lookup.error;
+        return nullptr;
+    }
+    return &*lookup.functions;
 }
 
 }  // namespace platform
