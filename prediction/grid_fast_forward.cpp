@@ -6,11 +6,18 @@
 
 namespace prediction {
 
-long double rowElevationAt(state::ProgramState& s, int slot, long double t) {
+ElevationAt rowElevations(state::ProgramState& s, int slot) {
     orbit::ElementSet& e = s.catalog[slot];
     const orbit::MathFunctions& m = state::mathFunctions(s);
     orbit::prepareElements(e, m);
-    return orbit::elevationAt(e, e.constants, s.observers[orbit::kStation1], t, m);
+    const orbit::Observer& station = s.observers[orbit::kStation1];
+    return [&e, &station, &m](long double t) {
+        return orbit::elevationAt(e, e.constants, station, t, m);
+    };
+}
+
+long double rowElevationAt(state::ProgramState& s, int slot, long double t) {
+    return rowElevations(s, slot)(t);
 }
 
 void planQuietSteps(state::ProgramState& s, GridEvent event, long double previousDeg,
@@ -29,8 +36,7 @@ void skipPlannedSteps(state::ProgramState& s) {
     GridStretch stretch = l.plannedStretch;
     stretch.origin = run.simulatedTime;
     stretch.increment = run.timeStep;
-    const GridSkip skip =
-        findQuietSteps(stretch, [&](long double t) { return rowElevationAt(s, slot, t); });
+    const GridSkip skip = findQuietSteps(stretch, rowElevations(s, slot));
     if (skip.steps == 0) return;
     state::passSunlightTimes(s, run.simulatedTime, run.timeStep, skip.steps);
     run.simulatedTime = skip.origin;

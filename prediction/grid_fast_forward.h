@@ -12,6 +12,8 @@ namespace prediction {
 // orbit model's elevation-only step: the same value to the last bit (where the model has no
 // orbit, minus infinity instead).
 long double rowElevationAt(state::ProgramState& s, int slot, long double t);
+// The same as a function of t, with the set's constants made once for all its calls.
+ElevationAt rowElevations(state::ProgramState& s, int slot);
 
 // Notes the stretch of the predicted satellite's grid steps that follows the step being
 // processed: the steps that end no stretch of this kind up to lastTime write nothing.
