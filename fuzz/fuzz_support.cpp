@@ -1,13 +1,40 @@
 #include "fuzz/fuzz_support.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace fuzzing {
+
+namespace {
+
+constexpr std::string_view kScratchPrefix = "celvista-fuzz-";
+
+// Folders left by fuzzers that have ended: libFuzzer ends without running exit handlers, so
+// each fuzzer removes those of the others whose process is gone (the folder is named by it).
+void removeEndedScratchFolders(const std::filesystem::path& base) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kScratchPrefix, 0) != 0) continue;
+        const std::string pid = name.substr(kScratchPrefix.size());
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(pid_t(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
+}  // namespace
 
 void enterScratchFolder() {
     static bool entered = false;
@@ -16,9 +43,15 @@ void enterScratchFolder() {
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                            ? "/dev/shm"
                                            : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "celvista-fuzz-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) fail("mkdtemp", __FILE__, __LINE__, pattern);
-    std::filesystem::current_path(pattern);
+    removeEndedScratchFolders(base);
+    const std::filesystem::path folder =
+        base / (std::string(kScratchPrefix) + std::to_string(::getpid()));
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (!std::filesystem::create_directory(folder, error))
+        fail("create_directory", __FILE__, __LINE__, folder.string());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    std::filesystem::current_path(folder);
 }
 
 void writeInput(const char* fileName, const std::uint8_t* data, std::size_t size) {
