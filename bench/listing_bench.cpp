@@ -206,30 +206,27 @@ void BM_ShortFormLowOrbit30Days(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortFormLowOrbit30Days)->Unit(benchmark::kMillisecond);
 
-void BM_ShortForm33Satellites30Days(benchmark::State& state) {
+// The short form of the first satellites one after the other, with the model given.
+void shortFormOfTheFirstSatellites(benchmark::State& state, orbit::OrbitModel model) {
     state::ProgramState& s = station().s;
     int passes = 0;
     propagateCalls = modelSteps = 0;
     for (auto _ : state) {
         passes = 0;
         for (int satellite = 1; satellite <= kSatellites; ++satellite)
-            passes += runJob(s, freshCopy(), satellite, true, 1);
+            passes += runJob(s, freshCopy(), satellite, true, 1, model);
     }
     report(state, passes);
+}
+
+void BM_ShortForm33Satellites30Days(benchmark::State& state) {
+    shortFormOfTheFirstSatellites(state, orbit::OrbitModel::Kepler);
 }
 BENCHMARK(BM_ShortForm33Satellites30Days)->Unit(benchmark::kMillisecond);
 
 // The same listings with MODEL = SGP4.
 void BM_ShortForm33Satellites30DaysSgp4(benchmark::State& state) {
-    state::ProgramState& s = station().s;
-    int passes = 0;
-    propagateCalls = modelSteps = 0;
-    for (auto _ : state) {
-        passes = 0;
-        for (int satellite = 1; satellite <= kSatellites; ++satellite)
-            passes += runJob(s, freshCopy(), satellite, true, 1, orbit::OrbitModel::Sgp4);
-    }
-    report(state, passes);
+    shortFormOfTheFirstSatellites(state, orbit::OrbitModel::Sgp4);
 }
 BENCHMARK(BM_ShortForm33Satellites30DaysSgp4)->Unit(benchmark::kMillisecond);
 

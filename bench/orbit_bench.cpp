@@ -58,8 +58,8 @@ struct CatalogWalk {
     }
 };
 
-void BM_Propagate(benchmark::State& state) {
-    SampleStation station(state);
+// One satellite of the catalogue after the other, with the station's model.
+void propagateCatalog(benchmark::State& state, SampleStation& station) {
     CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
     for (auto _ : state) {
         state::propagateInto(station.s, walk.t, walk.slot, 1, false);
@@ -67,6 +67,11 @@ void BM_Propagate(benchmark::State& state) {
         walk.next();
     }
     state.counters["satellites"] = walk.count;
+}
+
+void BM_Propagate(benchmark::State& state) {
+    SampleStation station(state);
+    propagateCatalog(state, station);
 }
 BENCHMARK(BM_Propagate)->ArgName("copro")->Arg(0)->Arg(1);
 
@@ -143,13 +148,7 @@ void BM_PropagateSgp4(benchmark::State& state) {
     SampleStation station(state);
     station.s.settings.orbitModel = orbit::OrbitModel::Sgp4;
     state::selectMathFunctions(station.s);
-    CatalogWalk walk{station.s.catalog.count(), 1, station.now()};
-    for (auto _ : state) {
-        state::propagateInto(station.s, walk.t, walk.slot, 1, false);
-        benchmark::DoNotOptimize(station.s.sat.elevation);
-        walk.next();
-    }
-    state.counters["satellites"] = walk.count;
+    propagateCatalog(state, station);
 }
 BENCHMARK(BM_PropagateSgp4)->ArgName("copro")->Arg(0);
 

@@ -14,6 +14,7 @@
 #include "state/current_time.h"
 #include "state/pass_times.h"
 #include "state/propagate.h"
+#include "state/unattended_job.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -103,7 +104,7 @@ bool fastForwardOn(const state::ProgramState& s, bool inPass) {
     const state::RunState& run = s.run;
     const prediction::ListingState& l = s.listing;
     return l.fastForward && run.shortOutput && !run.twoSiteMode && run.predictionToFile &&
-           unattendedBatch(s) && !l.upAtStart && run.simulatedTime <= run.predictionEnd &&
+           state::unattendedBatch(s) && !l.upAtStart && run.simulatedTime <= run.predictionEnd &&
            (!inPass || l.pageLines < kPageBreakLines);
 }
 
@@ -281,10 +282,6 @@ void shortFormStep(state::ProgramState& s, const orbit::SatState& sat,
 
 }  // namespace
 
-bool unattendedBatch(const state::ProgramState& s) {
-    return s.batch.satelliteGiven && !s.devices.input.interactive();
-}
-
 bool shortFormPassListed(long double minElevationDeg, long double passMaxElevationDeg) {
     return minElevationDeg <= 0 || passMaxElevationDeg >= minElevationDeg;
 }
@@ -421,7 +418,7 @@ void finishPrediction(state::ProgramState& s) {
     s.listing.finished = true;
     s.tracking.backOffArmed = true;
 
-    if (!unattendedBatch(s)) {
+    if (!state::unattendedBatch(s)) {
         for (const int ms : kSignalMs) {
             textui::beep(s.kit, kSignalHz, ms);
             s.devices.clock.delayMs(kSignalPauseMs);

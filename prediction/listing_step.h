@@ -33,7 +33,4 @@ void closePredictionFile(state::ProgramState& s);
 // a minimum above 0 its AOS and LOS stay those at the horizon.
 bool shortFormPassListed(long double minElevationDeg, long double passMaxElevationDeg);
 
-// A batch job without a terminal: nobody hears its signals or watches its pauses.
-bool unattendedBatch(const state::ProgramState& s);
-
 }  // namespace prediction

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "state/current_time.h"
 #include "state/model_setup.h"
+#include "state/unattended_job.h"
 #include "textui/boxes.h"
 
 namespace state {
@@ -56,11 +57,9 @@ void updatePassTimes(ProgramState& s, int slot, textui::StatusSink& status) {
     orbit::prepareElements(e, m);
     // An unattended batch job's listing makes the next state itself before it uses one: the
     // search's last step need not be made whole.
-    const bool unseen =
-        s.run.predictionToFile && s.batch.satelliteGiven && !s.devices.input.interactive();
-    const orbit::PassSearchResult r =
-        orbit::findNextPass(e, s.observers[orbit::kStation1], now, m,
-                            unseen ? orbit::LastState::AtStart : orbit::LastState::Located);
+    const orbit::PassSearchResult r = orbit::findNextPass(
+        e, s.observers[orbit::kStation1], now, m,
+        unattendedListing(s) ? orbit::LastState::AtStart : orbit::LastState::Located);
     e.pass = r.pass;
     // What the search leaves behind, as the tracking list has always seen it: the simulated
     // clock at now, and its last model step in s.sat with the elevation from before the

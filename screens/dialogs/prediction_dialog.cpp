@@ -14,6 +14,7 @@
 #include "screens/dialogs/dialog_labels.h"
 #include "screens/dialogs/prediction_start.h"
 #include "state/current_time.h"
+#include "state/unattended_job.h"
 #include "textui/colors.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -267,7 +268,7 @@ void predictionDialog(state::ProgramState& s, int satellite) {
     p.maxElevationLimit = std::min(p.maxElevationLimit, kHighestElevationDeg);
     data = predictionFormData(p);
     textui::showForm(s.kit, data, fields);
-    if (!prediction::unattendedBatch(s)) s.devices.clock.delayMs(kShownFormPauseMs);
+    if (!state::unattendedBatch(s)) s.devices.clock.delayMs(kShownFormPauseMs);
 
     const long double start = startOf(p);
     s.run.simulatedTime = start;

@@ -7,6 +7,7 @@
 #include "screens/tracking/tracking_list.h"
 #include "state/current_time.h"
 #include "state/pass_times.h"
+#include "state/unattended_job.h"
 #include "textui/console.h"
 
 namespace screens {
@@ -39,7 +40,7 @@ void startPrediction(state::ProgramState& s, int satellite) {
         prediction::beginListing(s);
         prediction::writePredictionHeader(s);
     }
-    if (!prediction::unattendedBatch(s)) s.devices.clock.delayMs(kStartPauseMs);
+    if (!state::unattendedBatch(s)) s.devices.clock.delayMs(kStartPauseMs);
 }
 
 void endPredictionOnScreen(state::ProgramState& s) {

@@ -10,6 +10,7 @@
 #include "screens/tracking/tracking_screen.h"
 #include "state/current_time.h"
 #include "state/propagate.h"
+#include "state/unattended_job.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
 #include "textui/pass_text.h"
@@ -94,7 +95,7 @@ RowElevations singleSiteRow(state::ProgramState& s, const TrackingLoop& loop, in
     updateTrend(elevation, e.lastElevation, e.trend);
     const RowElevations result{elevation, elevation, seen.sat.azimuth, seen.sat.range,
                                seen.visibility};
-    if (rowsUnseen(s)) return result;
+    if (state::unattendedListing(s)) return result;
 
     // Only the pass texts the AOS field can show are made: none while it is off, the LOS
     // time only while the satellite is up.

@@ -22,6 +22,7 @@
 #include "screens/tracking/tracking_list.h"
 #include "screens/tracking/tracking_row.h"
 #include "state/current_time.h"
+#include "state/unattended_job.h"
 #include "textui/boxes.h"
 #include "textui/console.h"
 #include "textui/keyboard.h"
@@ -39,7 +40,7 @@ constexpr int kQuestionFirstRow = 9, kQuestionLastRow = 11;
 // Clock, keyboard, mouse and selection line: served once per processed row.
 void serveRow(state::ProgramState& s, TrackingLoop& loop) {
     textui::setFullWindow(s.kit);
-    if (!rowsUnseen(s)) textui::showClock(s.kit, state::currentTime(s));
+    if (!state::unattendedListing(s)) textui::showClock(s.kit, state::currentTime(s));
     handleTrackingKey(s, loop);
     handleTrackingMouse(s, loop);
     if (!s.run.predictionToFile) textui::showStatus(s.kit, selectionText(s));
@@ -105,10 +106,6 @@ void endPass(state::ProgramState& s, TrackingLoop& loop) {
 
 }  // namespace
 
-bool rowsUnseen(const state::ProgramState& s) {
-    return s.run.predictionToFile && prediction::unattendedBatch(s);
-}
-
 int visibleRowCount(const state::ProgramState& s) {
     return std::min(layout::kMaxListRows, s.catalog.count());
 }
@@ -162,8 +159,8 @@ void runTrackingPass(state::ProgramState& s, TrackingLoop& loop) {
     int processedRows = 0;
     // Before an unattended job starts, nobody sees the list: only the job's own satellite, whose
     // row leaves values the listing takes on, is computed.
-    const bool waitingUnseen = !s.run.predicting && loop.batchPassCounter < kBatchSearchPass &&
-                               prediction::unattendedBatch(s);
+    const bool waitingUnseen =
+        !s.run.predicting && loop.batchPassCounter < kBatchSearchPass && state::unattendedBatch(s);
     if (waitingUnseen && loop.batchSatellite < 0)
         loop.batchSatellite = findBatchSatellite(s.catalog, s.batch);
     for (int i = 1; i <= loop.visibleRows; ++i) {

@@ -34,10 +34,6 @@ void startTrackingScreen(state::ProgramState& s, TrackingLoop& loop);
 void runTrackingPass(state::ProgramState& s, TrackingLoop& loop);
 void endTrackingScreen(state::ProgramState& s, TrackingLoop& loop);
 
-// A batch job's prediction into a file without a terminal: its screen is seen by nobody, so
-// the rows and the clock make only the values the listing takes.
-bool rowsUnseen(const state::ProgramState& s);
-
 // The satellites on screen: topSatellite .. topSatellite + visibleRows - 1.
 int visibleRowCount(const state::ProgramState& s);
 int lastVisibleSatellite(const state::ProgramState& s);
